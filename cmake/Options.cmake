@@ -1,0 +1,9 @@
+# Warnings and sanitizers applied to every target of the project.
+add_library(cattown_options INTERFACE)
+target_compile_options(cattown_options INTERFACE -Wall -Wextra)
+target_include_directories(cattown_options INTERFACE ${PROJECT_SOURCE_DIR})
+if(CATTOWN_SANITIZE)
+  target_compile_options(cattown_options INTERFACE
+    -fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
+  target_link_options(cattown_options INTERFACE -fsanitize=address,undefined)
+endif()
