@@ -1,0 +1,140 @@
+#pragma once
+// Timed routines as C++20 coroutines.
+//
+//   Routine Blink(Node& eye) {
+//     for (;;) {
+//       eye.SetActive(false);
+//       co_await Wait::Seconds(0.2);
+//       eye.SetActive(true);
+//       co_await Wait::Seconds(3);
+//     }
+//   }
+//   component.StartRoutine(Blink(eye));
+//
+// A routine may co_await a Wait, another Routine (it runs at once, nested, and the caller goes on
+// when it ends) or the RoutineHandle of a routine started elsewhere (the caller waits for its end).
+#include <coroutine>
+#include <cstdint>
+#include <exception>
+#include <functional>
+#include <utility>
+
+namespace engine {
+
+class RoutineTask;
+
+class Wait {
+ public:
+  enum class Kind { NextFrame, Frames, Seconds, RealSeconds, EndOfFrame, Until, While };
+
+  static Wait NextFrame() { return Wait(Kind::NextFrame); }
+  static Wait Frames(int count) { return Wait(Kind::Frames, count < 1 ? 1 : count); }
+  // Game seconds: scaled by Time::timeScale.
+  static Wait Seconds(double seconds) { return Wait(Kind::Seconds, seconds); }
+  static Wait RealSeconds(double seconds) { return Wait(Kind::RealSeconds, seconds); }
+  static Wait EndOfFrame() { return Wait(Kind::EndOfFrame); }
+  static Wait Until(std::function<bool()> condition) {
+    return Wait(Kind::Until, 0, std::move(condition));
+  }
+  static Wait While(std::function<bool()> condition) {
+    return Wait(Kind::While, 0, std::move(condition));
+  }
+
+  Kind kind() const { return kind_; }
+  double amount() const { return amount_; }
+  const std::function<bool()>& condition() const { return condition_; }
+
+ private:
+  explicit Wait(Kind kind, double amount = 0, std::function<bool()> condition = {})
+      : kind_(kind), amount_(amount), condition_(std::move(condition)) {}
+
+  Kind kind_;
+  double amount_;
+  std::function<bool()> condition_;
+};
+
+// Names a started routine; stays valid (reading as not running) after the routine ends.
+struct RoutineHandle {
+  std::uint64_t id = 0;
+  explicit operator bool() const { return id != 0; }
+  bool operator==(const RoutineHandle&) const = default;
+};
+
+class Routine {
+ public:
+  struct promise_type {
+    RoutineTask* task = nullptr;
+    std::coroutine_handle<> parent;
+    std::exception_ptr error;
+
+    Routine get_return_object() {
+      return Routine(std::coroutine_handle<promise_type>::from_promise(*this));
+    }
+    std::suspend_always initial_suspend() noexcept { return {}; }
+    struct FinalAwaiter {
+      bool await_ready() noexcept { return false; }
+      std::coroutine_handle<> await_suspend(std::coroutine_handle<promise_type> self) noexcept;
+      void await_resume() noexcept {}
+    };
+    FinalAwaiter final_suspend() noexcept { return {}; }
+    void return_void() {}
+    void unhandled_exception() { error = std::current_exception(); }
+  };
+  using Handle = std::coroutine_handle<promise_type>;
+
+  Routine() = default;
+  Routine(Routine&& other) noexcept : handle_(std::exchange(other.handle_, {})) {}
+  Routine& operator=(Routine&& other) noexcept {
+    if (this != &other) {
+      Reset();
+      handle_ = std::exchange(other.handle_, {});
+    }
+    return *this;
+  }
+  Routine(const Routine&) = delete;
+  Routine& operator=(const Routine&) = delete;
+  ~Routine() { Reset(); }
+
+  bool Valid() const { return static_cast<bool>(handle_); }
+  bool Done() const { return !handle_ || handle_.done(); }
+  Handle handle() const { return handle_; }
+  void Reset() {
+    if (handle_) handle_.destroy();
+    handle_ = {};
+  }
+
+ private:
+  explicit Routine(Handle handle) : handle_(handle) {}
+  Handle handle_;
+};
+
+namespace routine_detail {
+
+struct WaitAwaiter {
+  Wait wait;
+  bool await_ready() const noexcept { return false; }
+  void await_suspend(Routine::Handle self);
+  void await_resume() const noexcept {}
+};
+
+struct NestedAwaiter {
+  Routine child;
+  bool await_ready() const noexcept { return false; }
+  std::coroutine_handle<> await_suspend(Routine::Handle self);
+  void await_resume();
+};
+
+struct HandleAwaiter {
+  RoutineHandle target;
+  bool await_ready() const noexcept { return false; }
+  bool await_suspend(Routine::Handle self);
+  void await_resume() const noexcept {}
+};
+
+}  // namespace routine_detail
+
+inline routine_detail::WaitAwaiter operator co_await(Wait wait) { return {std::move(wait)}; }
+inline routine_detail::NestedAwaiter operator co_await(Routine&& child) { return {std::move(child)}; }
+inline routine_detail::HandleAwaiter operator co_await(RoutineHandle target) { return {target}; }
+
+}  // namespace engine
