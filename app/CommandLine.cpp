@@ -1,0 +1,59 @@
+#include "app/CommandLine.h"
+
+#include <charconv>
+
+namespace app {
+
+const char* UsageText() {
+  return "Usage: cattown [options]\n"
+         "  --headless        run without a window or sound (tests, benchmarks, servers)\n"
+         "  --frames N        stop after N frames (headless runs use a fixed 1/60 s step)\n"
+         "  --data-dir DIR    keep the save file and settings in DIR\n"
+         "                    (default: $CATTOWN_DATA_DIR, else $XDG_DATA_HOME/cattown,\n"
+         "                    else ~/.local/share/cattown)\n"
+         "  --help            show this text\n";
+}
+
+ParseResult ParseCommandLine(const std::vector<std::string>& args) {
+  ParseResult result;
+  Options& options = result.options;
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    const std::string& arg = args[i];
+    auto value = [&](const char* name) -> const std::string* {
+      if (i + 1 >= args.size()) {
+        result.error = std::string(name) + " needs a value";
+        return nullptr;
+      }
+      return &args[++i];
+    };
+    if (arg == "--headless") {
+      options.headless = true;
+    } else if (arg == "--help" || arg == "-h") {
+      options.help = true;
+    } else if (arg == "--frames") {
+      const std::string* text = value("--frames");
+      if (!text) return result;
+      long frames = 0;
+      auto [end, ec] = std::from_chars(text->data(), text->data() + text->size(), frames);
+      if (ec != std::errc() || end != text->data() + text->size() || frames < 0) {
+        result.error = "--frames wants a whole number of frames, 0 or more, not '" + *text + "'";
+        return result;
+      }
+      options.frames = frames;
+    } else if (arg == "--data-dir") {
+      const std::string* text = value("--data-dir");
+      if (!text) return result;
+      if (text->empty()) {
+        result.error = "--data-dir wants a folder";
+        return result;
+      }
+      options.dataDir = *text;
+    } else {
+      result.error = "unknown option '" + arg + "'";
+      return result;
+    }
+  }
+  return result;
+}
+
+}  // namespace app
