@@ -175,9 +175,10 @@ std::string Application::LanguageFromLocale(const std::string& locale) {
       const auto end = std::min(rest.find_first_of("_-", start), rest.size());
       const std::string part = rest.substr(start, end - start);
       if (part == "tw" || part == "hk" || part == "mo" || part == "hant") return "zh-Hant";
+      if (part == "cn" || part == "sg" || part == "hans") return "zh-Hans";
       start = end + 1;
     }
-    return "zh-Hans";
+    return "zh";  // no script or territory: the game can't tell which Chinese is meant
   }
   return language;
 }

@@ -42,7 +42,7 @@ TEST_F(ApplicationTest, MapsLocaleTextsToLanguageCodes) {
       {"PT_br", "pt"},        {"de_DE@euro", "de"},     {"nl", "nl"},
       {"zh_TW", "zh-Hant"},   {"zh_HK.UTF-8", "zh-Hant"}, {"zh_MO", "zh-Hant"},
       {"zh-Hant", "zh-Hant"}, {"zh_CN", "zh-Hans"},     {"zh_SG.GB2312", "zh-Hans"},
-      {"zh", "zh-Hans"},      {"C", "en"},              {"C.UTF-8", "en"},
+      {"zh", "zh"},           {"C", "en"},              {"C.UTF-8", "en"},
       {"POSIX", "en"},        {"", "en"},               {"x", "en"},
       {"12_34", "en"},
   };
