@@ -29,7 +29,8 @@ class Application {
   static const std::string& Identifier();
   static void SetIdentifier(std::string identifier);
 
-  // Lower-case language code of the device ("en", "ko"); Chinese as "zh-Hans" or "zh-Hant".
+  // Lower-case language code of the device ("en", "ko"); Chinese as "zh-Hans", "zh-Hant" or, with
+  // neither script nor territory, "zh".
   static std::string SystemLanguage();
   // Maps one locale text ("ko_KR.UTF-8") the way SystemLanguage does.
   static std::string LanguageFromLocale(const std::string& locale);
