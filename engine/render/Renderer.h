@@ -1,0 +1,31 @@
+#pragma once
+// What the game loop draws through: a frame begins with a clear and ends with a present. Draw
+// calls take screen pixels with the origin at the bottom left and y up, as engine::Screen does.
+#include "engine/core/Math.h"
+#include "engine/render/Color.h"
+#include "engine/render/Rect.h"
+
+namespace engine {
+
+struct PixelSize {
+  int width = 0;
+  int height = 0;
+
+  bool operator==(const PixelSize&) const = default;
+};
+
+class Renderer {
+ public:
+  virtual ~Renderer() = default;
+
+  virtual void BeginFrame(Color clear) = 0;
+  virtual void EndFrame() = 0;
+
+  virtual void FillRect(const Rect& pixels, Color color) = 0;
+  virtual void DrawLine(const Vec2& from, const Vec2& to, Color color) = 0;
+
+  // Size of what a frame covers, in pixels.
+  virtual PixelSize OutputSize() const = 0;
+};
+
+}  // namespace engine
