@@ -12,6 +12,13 @@
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
+#include "engine/input/SdlInput.h"
+#include "engine/render/RendererFactory.h"
+#include "game/data/AssetManager.h"
+
+#include <filesystem>
+
+#include <SDL.h>
 
 namespace {
 
@@ -28,7 +35,17 @@ void ConfigureApplication(const app::Options& options) {
   }
 }
 
-int RunHeadless(engine::World& world, const app::Options& options) {
+constexpr engine::Color kBackground{250, 240, 222, 255};
+
+void AttachRenderer(engine::World& world, engine::Renderer& renderer) {
+  world.SetRenderCallback([&renderer] {
+    renderer.BeginFrame(kBackground);
+    renderer.EndFrame();
+  });
+}
+
+int RunHeadless(engine::World& world, const app::Options& options, engine::Renderer& renderer) {
+  AttachRenderer(world, renderer);
   engine::FrameLoop loop(world);
   auto beforeFrame = [] {
     engine::Input::Instance().BeginFrame();
@@ -40,6 +57,55 @@ int RunHeadless(engine::World& world, const app::Options& options) {
     loop.RunRealTime(engine::Application::TargetFrameRate, beforeFrame);
   }
   return 0;
+}
+
+// Window events: input, focus (the phone's pause and resume) and closing.
+bool PumpWindowEvents(engine::World& world, engine::SdlInput& input) {
+  bool keepGoing = true;
+  SDL_Event event;
+  while (SDL_PollEvent(&event)) {
+    if (input.Feed(event)) keepGoing = false;
+    if (event.type == SDL_WINDOWEVENT) {
+      if (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) world.SendApplicationFocus(true);
+      if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) world.SendApplicationFocus(false);
+    }
+  }
+  return keepGoing;
+}
+
+int RunWindowed(engine::World& world, const app::Options& options, engine::Renderer& renderer) {
+  AttachRenderer(world, renderer);
+  engine::SdlInput sdlInput(engine::Input::Instance());
+  long framesLeft = options.frames.value_or(-1);
+  engine::FrameLoop loop(world);
+  loop.RunRealTime(engine::Application::TargetFrameRate, [&] {
+    if (engine::Application::KeepAwake()) SDL_DisableScreenSaver();
+    if (!PumpWindowEvents(world, sdlInput)) return false;
+    engine::Input::Instance().BeginFrame();
+    if (framesLeft == 0) return false;
+    if (framesLeft > 0) --framesLeft;
+    return !engine::Application::IsQuitRequested();
+  });
+  return 0;
+}
+
+// The data sheets ship beside the program, or in the source tree for a build run in place.
+std::filesystem::path FindAssets(const char* argv0) {
+  std::error_code ignored;
+  const auto beside = std::filesystem::absolute(argv0, ignored).parent_path() / "assets";
+  if (std::filesystem::is_directory(beside / "sheets", ignored)) return beside;
+  return CATTOWN_ASSET_DIR;
+}
+
+// A broken sheet stops the game here, with every fault listed, rather than later as a crash.
+bool LoadSheets(const std::filesystem::path& assets) {
+  const std::vector<std::string> errors = game::AssetManager::Instance().LoadAll(assets / "sheets");
+  for (const std::string& error : errors) std::fprintf(stderr, "cattown: %s\n", error.c_str());
+  if (!errors.empty()) {
+    std::fprintf(stderr, "cattown: the game data in %s is broken; not starting.\n",
+                 (assets / "sheets").string().c_str());
+  }
+  return errors.empty();
 }
 
 }  // namespace
@@ -56,13 +122,22 @@ int main(int argc, char** argv) {
     return 0;
   }
   ConfigureApplication(options);
+  if (!LoadSheets(FindAssets(argv[0]))) return 1;
 
   engine::World world;
   world.AddEndOfFrameHook([] { engine::PlayerPrefs::Instance().FlushIfDirty(); });
   engine::LogInfo("cattown ", engine::Application::Version(), " starting; data in ",
                   engine::Application::DataFolder().string());
 
-  const int code = RunHeadless(world, options);
+  std::string error;
+  std::unique_ptr<engine::Renderer> renderer =
+      engine::RendererFactory::Create(options.headless, "Cat Town", error);
+  if (!renderer) {
+    std::fprintf(stderr, "cattown: %s\nTo run without a window, add --headless.\n", error.c_str());
+    return 1;
+  }
+  const int code = options.headless ? RunHeadless(world, options, *renderer)
+                                    : RunWindowed(world, options, *renderer);
   world.SendApplicationQuit();
   engine::PlayerPrefs::Instance().Save();
   return code;
