@@ -2,6 +2,7 @@
 // What player data, the shell and the stage tell the stage interface. The interface does not poll:
 // these calls are how it learns of changes. Defaults do nothing (no stage interface is showing).
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "engine/core/Math.h"
@@ -84,8 +85,11 @@ class StageHud {
   virtual bool CloseBolu() { return false; }
   virtual void SetSampleCat(const CatBody& /*body*/) {}
 
-  // ---- read by the stage ----
+  // ---- read by the stage and the rules ----
   virtual WorkPlace* SelectedWork() const { return nullptr; }
+  // Interface position of the button whose click is being handled, if any: money particles of a
+  // gain fly from there.
+  virtual std::optional<engine::Vec3> CurrentButtonPosition() const { return std::nullopt; }
 };
 
 }  // namespace game
