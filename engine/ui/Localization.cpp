@@ -1,0 +1,255 @@
+#include "engine/ui/Localization.h"
+
+#include <fstream>
+#include <iterator>
+#include <optional>
+#include <system_error>
+
+#include "engine/core/Log.h"
+
+namespace engine {
+
+namespace {
+
+constexpr std::string_view kExtension = ".csv";
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+
+struct CsvRecord {
+  int line = 0;
+  std::vector<std::string> fields;
+};
+
+// RFC 4180 records: quoted fields may hold commas, line breaks and doubled quotes. Lines end in
+// CRLF, LF or CR; a quoted line break is kept as a plain LF. Empty lines are not records.
+class CsvReader {
+ public:
+  CsvReader(std::string_view text, std::string fileName)
+      : text_(text), fileName_(std::move(fileName)) {
+    if (text_.starts_with(kByteOrderMark)) text_.remove_prefix(kByteOrderMark.size());
+  }
+
+  // nullopt at the end of the text, or after an unclosed quote (reported).
+  std::optional<CsvRecord> Next() {
+    while (pos_ < text_.size() && IsLineEnd(text_[pos_])) SkipLineEnd();
+    if (pos_ >= text_.size() || failed_) return std::nullopt;
+
+    CsvRecord record;
+    record.line = line_;
+    while (true) {
+      std::string field;
+      if (!ReadField(field)) return std::nullopt;
+      record.fields.push_back(std::move(field));
+      if (pos_ < text_.size() && text_[pos_] == ',') {
+        ++pos_;
+        continue;
+      }
+      if (pos_ < text_.size()) SkipLineEnd();
+      return record;
+    }
+  }
+
+ private:
+  static bool IsLineEnd(char c) { return c == '\n' || c == '\r'; }
+
+  void SkipLineEnd() {
+    if (text_[pos_] == '\r' && pos_ + 1 < text_.size() && text_[pos_ + 1] == '\n') ++pos_;
+    ++pos_;
+    ++line_;
+  }
+
+  bool ReadField(std::string& field) {
+    if (pos_ < text_.size() && text_[pos_] == '"') return ReadQuoted(field);
+    while (pos_ < text_.size() && text_[pos_] != ',' && !IsLineEnd(text_[pos_])) {
+      field += text_[pos_++];
+    }
+    return true;
+  }
+
+  bool ReadQuoted(std::string& field) {
+    const int openedOn = line_;
+    ++pos_;
+    while (pos_ < text_.size()) {
+      const char c = text_[pos_];
+      if (c == '"') {
+        if (pos_ + 1 < text_.size() && text_[pos_ + 1] == '"') {
+          field += '"';
+          pos_ += 2;
+          continue;
+        }
+        ++pos_;
+        // Text between the closing quote and the next comma is kept: the writer meant it.
+        while (pos_ < text_.size() && text_[pos_] != ',' && !IsLineEnd(text_[pos_])) {
+          field += text_[pos_++];
+        }
+        return true;
+      }
+      if (IsLineEnd(c)) {
+        SkipLineEnd();
+        field += '\n';
+        continue;
+      }
+      field += c;
+      ++pos_;
+    }
+    LogError(fileName_, ":", openedOn,
+             ": a quote opened here is never closed; the rest of the file is ignored");
+    failed_ = true;
+    return false;
+  }
+
+  std::string_view text_;
+  std::string fileName_;
+  std::size_t pos_ = 0;
+  int line_ = 1;
+  bool failed_ = false;
+};
+
+std::optional<std::string> ReadWholeFile(const std::filesystem::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  if (!in) return std::nullopt;
+  std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  if (in.bad()) return std::nullopt;
+  return text;
+}
+
+std::string ReplaceAll(std::string_view text, std::string_view from, std::string_view to) {
+  std::string result;
+  std::size_t start = 0;
+  for (std::size_t at = text.find(from); at != std::string_view::npos;
+       at = text.find(from, start)) {
+    result.append(text, start, at - start);
+    result.append(to);
+    start = at + from.size();
+  }
+  result.append(text, start);
+  return result;
+}
+
+}  // namespace
+
+Localization& Localization::Instance() {
+  if (!instance_) instance_ = std::make_unique<Localization>();
+  return *instance_;
+}
+
+void Localization::ResetInstance() { instance_.reset(); }
+
+bool Localization::LoadFolder(const std::filesystem::path& folder) {
+  folder_ = folder;
+  files_.clear();
+  loaded_.clear();
+  currentTable_ = nullptr;
+  fallbackTable_ = nullptr;
+  current_.clear();
+  reportedMissing_.clear();
+
+  std::error_code error;
+  std::filesystem::directory_iterator entries(folder, error);
+  if (error) {
+    LogError("text tables: cannot read the folder ", folder.string(), ": ", error.message());
+    return false;
+  }
+  for (const auto& entry : entries) {
+    const std::filesystem::path& file = entry.path();
+    if (file.extension() == kExtension && entry.is_regular_file(error)) {
+      files_[file.stem().string()] = file;
+    }
+  }
+
+  fallbackTable_ = Load(kFallbackLanguage);
+  if (!fallbackTable_) {
+    LogError("text tables: ", folder.string(), " has no usable English table (",
+             kFallbackLanguage, kExtension, "); missing texts will show their keys");
+    return false;
+  }
+  currentTable_ = fallbackTable_;
+  current_ = kFallbackLanguage;
+  return true;
+}
+
+std::vector<std::string> Localization::Languages() const {
+  std::vector<std::string> names;
+  for (const auto& [name, file] : files_) names.push_back(name);
+  return names;
+}
+
+bool Localization::HasLanguage(std::string_view name) const { return files_.contains(name); }
+
+bool Localization::SetLanguage(std::string_view name) {
+  if (!HasLanguage(name)) {
+    LogError("text tables: no table '", name, "' in ", folder_.string(), "; keeping '", current_,
+             "'");
+    return false;
+  }
+  const Table* table = Load(name);
+  if (!table) return false;
+  currentTable_ = table;
+  current_ = name;
+  return true;
+}
+
+const Localization::Table* Localization::Load(std::string_view name) {
+  if (auto found = loaded_.find(name); found != loaded_.end()) return &found->second;
+  const auto file = files_.find(name);
+  if (file == files_.end()) return nullptr;
+
+  const std::string fileName = file->second.string();
+  const std::optional<std::string> text = ReadWholeFile(file->second);
+  if (!text) {
+    LogError(fileName, ": cannot be read");
+    return nullptr;
+  }
+
+  CsvReader reader(*text, fileName);
+  const std::optional<CsvRecord> header = reader.Next();
+  if (!header || header->fields != std::vector<std::string>{"key", "text"}) {
+    LogError(fileName, ":", header ? header->line : 1, ": expected the header row \"key,text\"");
+    return nullptr;
+  }
+
+  Table table;
+  while (std::optional<CsvRecord> record = reader.Next()) {
+    // A broken row is skipped so one slip does not cost the whole language.
+    if (record->fields.size() != 2) {
+      LogError(fileName, ":", record->line, ": expected 2 fields (key,text), found ",
+               record->fields.size(), "; quote a text that holds commas");
+      continue;
+    }
+    std::string& key = record->fields[0];
+    if (key.empty()) {
+      LogError(fileName, ":", record->line, ": empty key");
+      continue;
+    }
+    if (table.contains(key)) {
+      LogWarning(fileName, ":", record->line, ": key '", key, "' repeats; the first text is kept");
+      continue;
+    }
+    table.emplace(std::move(key), std::move(record->fields[1]));
+  }
+  return &loaded_.emplace(std::string(name), std::move(table)).first->second;
+}
+
+const std::string* Localization::Find(std::string_view key) const {
+  for (const Table* table : {currentTable_, fallbackTable_}) {
+    if (!table) continue;
+    if (auto found = table->find(key); found != table->end()) return &found->second;
+  }
+  return nullptr;
+}
+
+std::string Localization::Get(std::string_view key) const {
+  if (const std::string* text = Find(key)) return *text;
+  if (reportedMissing_.insert(std::string(key)).second) {
+    LogWarning("text tables: no text for key '", key, "' in '", current_, "'",
+               current_ == kFallbackLanguage ? "" : " nor in English");
+  }
+  return std::string(key);
+}
+
+bool Localization::Has(std::string_view key) const { return Find(key) != nullptr; }
+
+std::string Localization::Format(std::string_view key, std::string_view value) const {
+  return ReplaceAll(Get(key), kPlaceholder, value);
+}
+
+}  // namespace engine
