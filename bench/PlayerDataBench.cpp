@@ -1,0 +1,212 @@
+// What the player data costs to save and load: one int field through its saver, the works list of
+// a big town, a flush of every deferred value, a whole start-up load, and the same single-int write
+// made with bare SQLite calls, which the saver should stay within about 1.5 times of.
+#include <benchmark/benchmark.h>
+#include <sqlite3.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/Log.h"
+#include "game/data/AssetManager.h"
+#include "game/data/DataManager.h"
+#include "game/data/InitConstants.h"
+#include "game/data/records/JsonSupport.h"
+#include "services/clock/ManualDeviceClock.h"
+#include "services/random/SeededRandom.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using game::DataManager;
+using game::GameData;
+
+const fs::path kSheets = fs::path(__FILE__).parent_path().parent_path() / "assets" / "sheets";
+
+// The shipped sheets, a fixed clock and seeded draws, and a folder of its own removed at the end.
+class Scene {
+ public:
+  explicit Scene(const std::string& name)
+      : folder_(fs::temp_directory_path() /
+                ("cattown-bench-" + name + "-" + std::to_string(::getpid()))) {
+    fs::remove_all(folder_);
+    fs::create_directories(folder_);
+    engine::SetMinLogLevel(engine::LogLevel::Warning);  // one "created" line per load otherwise
+    services::DeviceClock::SetCurrent(std::make_shared<services::ManualDeviceClock>());
+    services::Random::SetCurrent(std::make_shared<services::SeededRandom>(11));
+    game::InitConstants::ResetInstance();
+    ok_ = game::AssetManager::Instance().LoadAll(kSheets).empty();
+  }
+  ~Scene() {
+    game::InitConstants::ResetInstance();
+    game::AssetManager::ResetInstance();
+    services::DeviceClock::SetCurrent(nullptr);
+    services::Random::SetCurrent(nullptr);
+    fs::remove_all(folder_);
+  }
+  bool Ok() const { return ok_; }
+  fs::path File() const { return folder_ / "save.db"; }
+
+ private:
+  fs::path folder_;
+  bool ok_ = false;
+};
+
+std::unique_ptr<DataManager> Loaded(const Scene& scene) {
+  auto manager = std::make_unique<DataManager>(scene.File());
+  manager->LoadGameData();
+  manager->FlushPendingSaves();
+  return manager;
+}
+
+// A town late in the game: every list well filled.
+void FillTown(GameData& data) {
+  const auto& rows = game::AssetManager::Instance().Get<game::Entity_Work>().list;
+  data.works.clear();
+  for (int i = 0; i < 40; ++i) {
+    auto work = std::make_shared<game::WorkData>();
+    work->id = i;
+    work->workIndex = rows[static_cast<std::size_t>(i) % rows.size()].index;
+    work->level = 25 + i;
+    work->tile = {i % 8, i / 8};
+    work->investedGold = game::BigNumber(3.75f + 0.5f * static_cast<float>(i), 6 + i % 4);
+    work->count = i * 3;
+    data.works.push_back(work);
+  }
+  for (int i = 0; i < 40; ++i) {
+    auto cat = std::make_shared<game::UnitData>();
+    cat->index = i;
+    cat->workId = i;
+    cat->name = "cat " + std::to_string(i);
+    cat->equipSlots = {1, 3, 5};
+    cat->skills = {{1, 3}, {7, 1}};
+    for (int f = 0; f < 4; ++f) {
+      cat->roomFurniture.push_back(std::make_shared<game::PlacedFurniture>(
+          game::PlacedFurniture{2 + f, {0.5f * static_cast<float>(f), 0, 1}, f % 2}));
+    }
+    data.units.push_back(cat);
+  }
+  for (int i = 0; i < 8; ++i) {
+    data.counterFoods.push_back(std::make_shared<game::FoodData>(
+        game::FoodData{1 + i % 3, game::BigNumber(2.5f, 7), 638'400'000'000'000'000LL + i, false}));
+  }
+  for (int i = 0; i < 20; ++i) {
+    auto mail = std::make_shared<game::MailData>();
+    mail->kind = 6;
+    mail->rewardType = 7;
+    mail->text = "Your fish inventory was full";
+    data.mails.push_back(mail);
+  }
+  for (int i = 0; i < 40; ++i) data.fishes.push_back(1 + i % 4);
+  for (int q = 0; q < 17; ++q) data.questProgress[q] = {q, 100 + q};
+  for (int m = 0; m < 8; ++m) data.missionProgress[m] = {m % 2, 3};
+  data.missionProgress[100] = {0, 1};
+  for (int c = 1; c < 10; ++c) data.collection[c] = {true, false, true, true};
+}
+
+void BM_SaveOneIntField(benchmark::State& state) {
+  Scene scene("save-int-field");
+  if (!scene.Ok()) return state.SkipWithError("the sheets did not load");
+  auto manager = Loaded(scene);
+  std::int32_t gem = 0;
+  for (auto _ : state) {
+    manager->Data().gem = ++gem;
+    manager->SaveGem();
+  }
+}
+BENCHMARK(BM_SaveOneIntField);
+
+// The same bytes as BM_SaveOneIntField: the save file's table and statement, no wrapper.
+void BM_BareSqliteUpsertOneInt(benchmark::State& state) {
+  Scene scene("bare-upsert-int");
+  sqlite3* db = nullptr;
+  if (sqlite3_open(scene.File().c_str(), &db) != SQLITE_OK) {
+    sqlite3_close(db);
+    return state.SkipWithError("cannot open the database");
+  }
+  sqlite3_exec(db,
+               "PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL;"
+               "CREATE TABLE save_values(key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT NULL, "
+               "value BLOB) WITHOUT ROWID",
+               nullptr, nullptr, nullptr);
+  sqlite3_stmt* upsert = nullptr;
+  sqlite3_prepare_v3(db,
+                     "INSERT INTO save_values(key, type, value) VALUES(?1, ?2, ?3) "
+                     "ON CONFLICT(key) DO UPDATE SET type = excluded.type, value = excluded.value",
+                     -1, SQLITE_PREPARE_PERSISTENT, &upsert, nullptr);
+  std::int32_t gem = 0;
+  for (auto _ : state) {
+    sqlite3_bind_text(upsert, 1, "gem", 3, SQLITE_STATIC);
+    sqlite3_bind_int(upsert, 2, 1);
+    sqlite3_bind_int(upsert, 3, ++gem);
+    const int rc = sqlite3_step(upsert);
+    sqlite3_reset(upsert);
+    if (rc != SQLITE_DONE) {
+      state.SkipWithError("upsert failed");
+      break;
+    }
+  }
+  sqlite3_finalize(upsert);
+  sqlite3_close(db);
+}
+BENCHMARK(BM_BareSqliteUpsertOneInt);
+
+void BM_SaveWorksOf40Workplaces(benchmark::State& state) {
+  Scene scene("save-works");
+  if (!scene.Ok()) return state.SkipWithError("the sheets did not load");
+  auto manager = Loaded(scene);
+  FillTown(manager->Data());
+  std::int32_t tick = 0;
+  for (auto _ : state) {
+    manager->Data().works[0]->count = ++tick;
+    manager->SaveWorks();
+  }
+}
+BENCHMARK(BM_SaveWorksOf40Workplaces);
+
+void BM_FlushEveryDeferredValue(benchmark::State& state) {
+  Scene scene("flush-deferred");
+  if (!scene.Ok()) return state.SkipWithError("the sheets did not load");
+  auto manager = Loaded(scene);
+  FillTown(manager->Data());
+  for (auto _ : state) {
+    manager->QueueSaveGold();
+    manager->QueueSaveFoods();
+    manager->QueueSaveWorks();
+    manager->QueueSaveRecipes();
+    manager->QueueSaveQuests();
+    manager->QueueSaveMissions();
+    manager->FlushPendingSaves();
+  }
+}
+BENCHMARK(BM_FlushEveryDeferredValue);
+
+// A start-up: opening the file (with its integrity check) and reading every value of a full town.
+void BM_LoadGameDataOfAFullRecord(benchmark::State& state) {
+  Scene scene("load-full");
+  if (!scene.Ok()) return state.SkipWithError("the sheets did not load");
+  {
+    auto manager = Loaded(scene);
+    FillTown(manager->Data());
+    manager->SaveWorks();
+    manager->SaveUnits();
+    manager->SaveFoods();
+    manager->SaveMails();
+    manager->SaveFishes();
+    manager->SaveQuests();
+    manager->SaveMissions();
+    manager->File()->SaveJson(DataManager::KeyOf(game::SavedValue::Collection),
+                              manager->Data().collection);
+  }
+  for (auto _ : state) {
+    DataManager manager(scene.File());
+    manager.LoadGameData();
+    benchmark::DoNotOptimize(manager.Data().works.size());
+  }
+}
+BENCHMARK(BM_LoadGameDataOfAFullRecord);
+
+}  // namespace

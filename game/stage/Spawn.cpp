@@ -1,0 +1,54 @@
+#include "game/stage/Spawn.h"
+
+#include "engine/core/Log.h"
+#include "engine/core/World.h"
+#include "game/data/AssetManager.h"
+#include "game/data/DataManager.h"
+
+namespace game {
+
+Spawn* Spawn::Instance() {
+  static engine::Handle<Spawn> cached;
+  if (Spawn* spawn = cached.Get()) return spawn;
+  cached = engine::World::Current().FindObjectOfType<Spawn>(true);
+  return cached.Get();
+}
+
+WorkPlace* Spawn::GetWork(int workIndex) const {
+  for (const auto& work : works_) {
+    if (work->data && work->data->workIndex == workIndex) return work.get();
+  }
+  return nullptr;
+}
+
+WorkPlace* Spawn::FindWork(const GridCell& tile) const {
+  for (const auto& work : works_) {
+    if (work->data && work->data->tile == tile) return work.get();
+  }
+  return nullptr;
+}
+
+int Spawn::GetCookWorkCount() const {
+  int count = 0;
+  for (const auto& work : works_) count += work->asset && work->asset->type == 1 ? 1 : 0;
+  return count;
+}
+
+WorkPlace* Spawn::LoadWork(int index, bool /*isNew*/) {
+  const game::WorkList& records = DataManager::Instance().Data().works;
+  if (index < 0 || index >= static_cast<int>(records.size())) {
+    engine::LogError("No saved workplace at position ", index);
+    return nullptr;
+  }
+  auto work = std::make_unique<WorkPlace>();
+  work->data = records[static_cast<std::size_t>(index)];
+  work->asset = AssetManager::Instance().Find<Entity_Work>(work->data->workIndex);
+  if (!work->asset) {
+    engine::LogError("Workplace ", work->data->workIndex, " has no sheet row; not placed");
+    return nullptr;
+  }
+  works_.push_back(std::move(work));
+  return works_.back().get();
+}
+
+}  // namespace game

@@ -1,0 +1,44 @@
+#pragma once
+// The director of the stage scene: it owns the stage's cats and workplaces.
+#include <memory>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "game/data/records/GridCell.h"
+#include "game/stage/CatUnit.h"
+#include "game/stage/WorkPlace.h"
+
+namespace game {
+
+class Spawn : public engine::Component {
+ public:
+  using CatUnitList = std::vector<std::unique_ptr<CatUnit>>;
+  using WorkPlaceList = std::vector<std::unique_ptr<WorkPlace>>;
+
+  // The stage's director, or none outside the stage scene.
+  static Spawn* Instance();
+
+  CatUnitList& GetUnits() { return units_; }
+  WorkPlaceList& GetWorkAll() { return works_; }
+  // The first workplace of that work index, or none.
+  WorkPlace* GetWork(int workIndex) const;
+  WorkPlace* FindWork(int workIndex) const { return GetWork(workIndex); }
+  WorkPlace* FindWork(const GridCell& tile) const;
+  int GetCookWorkCount() const;
+  int GetCookCount() const { return GetCookWorkCount(); }
+
+  // Makes the run-time workplace of saved record i.
+  WorkPlace* LoadWork(int index, bool isNew);
+
+  // Ambience the rules ask for; drawn once the stage's visuals exist.
+  void SpawnBird() {}
+  void ShowUmbrella(bool /*show*/) {}
+  void ShowBalloon() {}
+  void CriticalFood(WorkPlace& /*work*/) {}
+
+ private:
+  CatUnitList units_;
+  WorkPlaceList works_;
+};
+
+}  // namespace game

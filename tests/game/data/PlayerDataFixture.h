@@ -1,0 +1,93 @@
+#pragma once
+// What the player-data tests share: the fixture sheets, a settable clock, seeded random numbers,
+// a fresh folder for the save file, and every shared instance reset before and after.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "engine/app/Application.h"
+#include "game/data/AssetManager.h"
+#include "game/data/DataManager.h"
+#include "game/data/InitConstants.h"
+#include "game/data/LevelFactorTable.h"
+#include "game/ports/Ports.h"
+#include "services/clock/ManualDeviceClock.h"
+#include "services/random/SeededRandom.h"
+#include "services/save/SaveFile.h"
+
+namespace game::testing {
+
+namespace fs = std::filesystem;
+
+inline const std::string kFixtureSheets = std::string(CATTOWN_FIXTURES) + "/sheets";
+
+class PlayerDataTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ResetShared();
+    const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
+    std::string name = std::string(test->test_suite_name()) + "-" + test->name();
+    for (char& c : name) {
+      if (c == '/') c = '_';
+    }
+    dir_ = fs::temp_directory_path() / ("cattown-data-" + name + "-" + std::to_string(::getpid()));
+    fs::remove_all(dir_);
+    fs::create_directories(dir_);
+    clock_ = std::make_shared<services::ManualDeviceClock>(services::DateTime(2024, 3, 1, 12));
+    services::DeviceClock::SetCurrent(clock_);
+    services::Random::SetCurrent(std::make_shared<services::SeededRandom>(7));
+    ASSERT_EQ(AssetManager::Instance().LoadAll(kFixtureSheets), std::vector<std::string>{});
+  }
+
+  void TearDown() override {
+    ResetShared();
+    services::DeviceClock::SetCurrent(nullptr);
+    services::Random::SetCurrent(nullptr);
+    engine::Application::Reset();
+    fs::remove_all(dir_);
+  }
+
+  static void ResetShared() {
+    DataManager::ResetInstance();
+    InitConstants::ResetInstance();
+    LevelFactorTable::ResetInstance();
+    AssetManager::ResetInstance();
+    Ports::Reset();
+  }
+
+  fs::path SavePath() const { return dir_ / "save.db"; }
+
+  std::unique_ptr<DataManager> NewManager() const {
+    return std::make_unique<DataManager>(SavePath());
+  }
+  std::unique_ptr<DataManager> LoadedManager() const {
+    auto manager = NewManager();
+    manager->LoadGameData();
+    return manager;
+  }
+
+  // A connection of the test's own to the save file, to seed it or to read what was written.
+  services::SaveFile OpenFile() const {
+    std::optional<services::SaveFile> file = services::SaveFile::Open(SavePath());
+    if (!file) throw std::runtime_error("cannot open " + SavePath().string());
+    return std::move(*file);
+  }
+
+  static nlohmann::json Json(const GameData& data) {
+    nlohmann::json json;
+    to_json(json, data);
+    return json;
+  }
+
+  std::shared_ptr<services::ManualDeviceClock> clock_;
+  fs::path dir_;
+};
+
+}  // namespace game::testing

@@ -1,0 +1,120 @@
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+
+#include "engine/core/World.h"
+#include "game/data/PlayerStore.h"
+#include "tests/game/data/PlayerDataFixture.h"
+
+namespace game::testing {
+namespace {
+
+class PlayerStoreTest : public PlayerDataTest {
+ protected:
+  // The gold stored in the file as a fresh connection sees it, or none.
+  std::optional<BigNumber> StoredGold() const {
+    const std::optional<nlohmann::json> json = OpenFile().LoadJson("gold");
+    if (!json) return std::nullopt;
+    return json->get<BigNumber>();
+  }
+};
+
+TEST_F(PlayerStoreTest, EveryValueHasItsOwnKey) {
+  std::set<std::string> keys;
+  for (int v = 0; v <= static_cast<int>(SavedValue::Season); ++v) {
+    keys.insert(std::string(PlayerStore::KeyOf(static_cast<SavedValue>(v))));
+  }
+  EXPECT_EQ(keys.size(), 43u);  // the 42 loaded values and the ground's season
+  EXPECT_EQ(keys.count("unknown"), 0u);
+}
+
+TEST_F(PlayerStoreTest, QueuedSaveIsCoalescedUntilTheFlush) {
+  auto manager = LoadedManager();
+  manager->FlushPendingSaves();
+  for (int i = 1; i <= 5; ++i) {
+    manager->Data().gold = BigNumber(static_cast<float>(i), 3);
+    manager->QueueSaveGold();
+  }
+  EXPECT_EQ(manager->PendingSaveCount(), 1u);
+  EXPECT_EQ(StoredGold(), std::nullopt);
+
+  manager->FlushPendingSaves();
+
+  EXPECT_EQ(manager->PendingSaveCount(), 0u);
+  EXPECT_EQ(StoredGold(), BigNumber(5, 3));
+}
+
+TEST_F(PlayerStoreTest, AnAtOnceSaveWritesThePendingQueueInTheSameTransaction) {
+  {
+    auto manager = LoadedManager();
+    manager->FlushPendingSaves();
+    manager->Data().gold = BigNumber(7, 4);  // paid by a claim: deferred
+    manager->QueueSaveGold();
+    manager->Data().gem = 77;  // the claim's source, cleared at once
+    manager->SaveGem();
+    EXPECT_EQ(manager->PendingSaveCount(), 0u);
+    // The process dies here: nothing is flushed.
+  }
+  EXPECT_EQ(StoredGold(), BigNumber(7, 4));
+  EXPECT_EQ(OpenFile().LoadInt("gem"), 77);
+}
+
+TEST_F(PlayerStoreTest, QueuedSaveWithoutAFlushOrAFrameEndIsLost) {
+  {
+    auto manager = LoadedManager();
+    manager->Data().gold = BigNumber(7, 4);
+    manager->QueueSaveGold();
+  }
+  EXPECT_EQ(StoredGold(), std::nullopt);
+}
+
+TEST_F(PlayerStoreTest, TheEndOfAFrameThatQueuedSomethingWritesTheQueue) {
+  engine::World world;
+  auto manager = LoadedManager();
+  world.Step(1.0 / 60);  // writes what loading queued
+  EXPECT_EQ(manager->PendingSaveCount(), 0u);
+  EXPECT_TRUE(OpenFile().HasKey("recipes"));
+
+  manager->Data().gold = BigNumber(2, 6);
+  manager->QueueSaveGold();
+  manager->QueueSaveFoods();
+  world.Step(1.0 / 60);
+
+  EXPECT_EQ(manager->PendingSaveCount(), 0u);
+  EXPECT_EQ(StoredGold(), BigNumber(2, 6));
+  EXPECT_TRUE(OpenFile().HasKey("counterFoods"));
+
+  // A store gone before its frame ends leaves nothing behind that could fire.
+  manager->QueueSaveGold();
+  manager.reset();
+  world.Step(1.0 / 60);
+}
+
+TEST_F(PlayerStoreTest, SaversMarkedWhenLoadedWaitForTheLoad) {
+  auto manager = NewManager();
+  manager->SaveGold();
+  manager->SaveWorks();
+  manager->SaveEnergy();
+  manager->QueueSaveGold();
+  manager->FlushIfQueued();  // not loaded: the queue waits
+
+  EXPECT_FALSE(OpenFile().HasKey("gold"));
+  EXPECT_FALSE(OpenFile().HasKey("works"));
+  EXPECT_TRUE(OpenFile().HasKey("energy"));
+  EXPECT_EQ(manager->PendingSaveCount(), 1u);
+
+  // An explicit flush runs the queue; a saver that finds the record unloaded writes nothing.
+  manager->FlushPendingSaves();
+  EXPECT_EQ(manager->PendingSaveCount(), 0u);
+  EXPECT_FALSE(OpenFile().HasKey("gold"));
+}
+
+TEST_F(PlayerStoreTest, GroundSeasonIsStoredWithoutARecordField) {
+  auto manager = NewManager();
+  manager->SaveSeason(3);
+  EXPECT_EQ(OpenFile().LoadInt("groundSeason"), 3);
+}
+
+}  // namespace
+}  // namespace game::testing
