@@ -16,7 +16,9 @@ namespace game {
 namespace {
 
 engine::Routine Delayed(GameManager::Action action, std::optional<engine::Wait> wait) {
-  co_await (wait ? *wait : engine::Wait::NextFrame());
+  // A named wait: GCC 12 mishandles a temporary made by ?: inside co_await.
+  const engine::Wait next = wait ? *wait : engine::Wait::NextFrame();
+  co_await next;
   if (action) action();
 }
 

@@ -5,10 +5,13 @@
 #include "engine/core/Log.h"
 #include "game/data/AssetManager.h"
 #include "game/data/DataManager.h"
+#include "game/data/rules/NotBuilt.h"
 #include "game/data/rules/QuestType.h"
 
 namespace game {
 namespace {
+
+void NotBuilt(std::string_view operation) { WarnNotBuilt("WorkRules", operation); }
 
 constexpr int kCookingWork = 1;
 constexpr int kIngredientWork = 2;
@@ -99,5 +102,95 @@ void WorkRules::LearnBuiltRecipe(const Entity_Work::Param& asset) {
   QueueSaveRecipes();
   Manager().AddQuestValue(QuestType::LearnRecipe);
 }
+
+const Entity_Work::Param* WorkRules::GetWorkAsset(int /*assetIndex*/) const {
+  NotBuilt("GetWorkAsset");
+  return nullptr;
+}
+
+const WorkList& WorkRules::GetWorkDataList() const {
+  NotBuilt("GetWorkDataList");
+  static const WorkList kNone;
+  return kNone;
+}
+
+std::shared_ptr<WorkData> WorkRules::GetWorkDataAt(int /*position*/) const {
+  NotBuilt("GetWorkDataAt");
+  return nullptr;
+}
+
+std::shared_ptr<WorkData> WorkRules::GetWorkData(int /*assetIndex*/) const {
+  NotBuilt("GetWorkData");
+  return nullptr;
+}
+
+std::shared_ptr<WorkData> WorkRules::GetWorkDataAtTile(GridCell /*cell*/) const {
+  NotBuilt("GetWorkDataAtTile");
+  return nullptr;
+}
+
+BigNumber WorkRules::GetWorkBaseCost(const Entity_Work::Param& /*row*/) {
+  NotBuilt("GetWorkBaseCost");
+  return {};
+}
+
+WorkBuildCost WorkRules::GetWorkBuildCost(const Entity_Work::Param& /*asset*/,
+                                          const WorkList* /*sameKind*/) {
+  NotBuilt("GetWorkBuildCost");
+  return {};
+}
+
+const Entity_Work::Param* WorkRules::GetJuiceAsset() {
+  NotBuilt("GetJuiceAsset");
+  return nullptr;
+}
+
+const Entity_Work::Param* WorkRules::GetFryAsset() {
+  NotBuilt("GetFryAsset");
+  return nullptr;
+}
+
+BigNumber WorkRules::GetWorkUpgradeCost(const Entity_Work::Param& /*row*/, int /*level*/) {
+  NotBuilt("GetWorkUpgradeCost");
+  return {};
+}
+
+bool WorkRules::UpgradeWork(WorkPlace& /*work*/, bool /*queueSave*/) {
+  NotBuilt("UpgradeWork");
+  return false;
+}
+
+bool WorkRules::MoveWork(WorkPlace& /*work*/, GridCell /*cell*/) {
+  NotBuilt("MoveWork");
+  return false;
+}
+
+void WorkRules::UnlockWork(int /*workIndex*/, bool /*save*/) { NotBuilt("UnlockWork"); }
+
+bool WorkRules::IsWorkUnlocked(int /*workIndex*/) const {
+  NotBuilt("IsWorkUnlocked");
+  return false;
+}
+
+void WorkRules::SaveUnlockedWorks() { NotBuilt("SaveUnlockedWorks"); }
+
+void WorkRules::CheckHighestWorkIndex() { NotBuilt("CheckHighestWorkIndex"); }
+
+int WorkRules::GetMapLevel() const {
+  NotBuilt("GetMapLevel");
+  return 0;
+}
+
+void WorkRules::AddMapLevel() { NotBuilt("AddMapLevel"); }
+
+void WorkRules::SetBuildCells(std::vector<GridCell> /*cells*/) { NotBuilt("SetBuildCells"); }
+
+const std::vector<GridCell>& WorkRules::GetBuildCells() const {
+  NotBuilt("GetBuildCells");
+  static const std::vector<GridCell> kNone;
+  return kNone;
+}
+
+void WorkRules::CheckFreeCell() { NotBuilt("CheckFreeCell"); }
 
 }  // namespace game
