@@ -8,11 +8,21 @@
 #include <string>
 
 #include "game/data/PlayerStore.h"
+#include "game/data/rules/CurrencyRules.h"
 #include "game/data/rules/DailyRules.h"
+#include "game/data/rules/EventPassRules.h"
+#include "game/data/rules/FoodRules.h"
 #include "game/data/rules/FurnitureRules.h"
+#include "game/data/rules/MailRules.h"
+#include "game/data/rules/OfflineRules.h"
+#include "game/data/rules/ProductionRules.h"
 #include "game/data/rules/QuestRules.h"
+#include "game/data/rules/RewardRules.h"
+#include "game/data/rules/ShopRules.h"
+#include "game/data/rules/SpecialOrderRules.h"
 #include "game/data/rules/UnitRules.h"
 #include "game/data/rules/WorkRules.h"
+#include "game/data/rules/WorkTimerRules.h"
 #include "services/clock/DateTime.h"
 #include "services/common/Singleton.h"
 
@@ -23,7 +33,17 @@ class DataManager : public services::Singleton<DataManager>,
                     public QuestRules,
                     public DailyRules,
                     public FurnitureRules,
-                    public UnitRules {
+                    public UnitRules,
+                    public CurrencyRules,
+                    public ProductionRules,
+                    public SpecialOrderRules,
+                    public OfflineRules,
+                    public WorkTimerRules,
+                    public RewardRules,
+                    public MailRules,
+                    public ShopRules,
+                    public FoodRules,
+                    public EventPassRules {
  public:
   DataManager();  // save.db in the application's data folder
   explicit DataManager(std::filesystem::path saveFile);

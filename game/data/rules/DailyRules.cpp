@@ -5,9 +5,15 @@
 
 #include "engine/core/Log.h"
 #include "game/data/AssetManager.h"
+#include "game/data/rules/NotBuilt.h"
 #include "services/random/Random.h"
 
 namespace game {
+namespace {
+
+void NotBuilt(std::string_view operation) { WarnNotBuilt("DailyRules", operation); }
+
+}  // namespace
 
 void DailyRules::ResetDailyReward() {
   // Candidates are taken highest probability first. The order is a view of its own, so the
@@ -57,6 +63,44 @@ void DailyRules::RefreshDailyFurniture() {
     candidates.erase(candidates.begin() + static_cast<std::ptrdiff_t>(pick));
   }
   SaveNow(SavedValue::DailyFurniture);
+}
+
+void DailyRules::GetDailyReward() { NotBuilt("GetDailyReward"); }
+
+bool DailyRules::MarkDailyFurnitureSold(int /*slot*/) {
+  NotBuilt("MarkDailyFurnitureSold");
+  return false;
+}
+
+void DailyRules::ResetAdCount() { NotBuilt("ResetAdCount"); }
+
+int DailyRules::GetAdCount() const {
+  NotBuilt("GetAdCount");
+  return 0;
+}
+
+void DailyRules::AddAdCount() { NotBuilt("AddAdCount"); }
+
+bool DailyRules::MarkPushEventDone(int /*position*/) {
+  NotBuilt("MarkPushEventDone");
+  return false;
+}
+
+bool DailyRules::IsPushEventDone(int /*position*/) const {
+  NotBuilt("IsPushEventDone");
+  return false;
+}
+
+void DailyRules::ClearPushEvents() { NotBuilt("ClearPushEvents"); }
+
+services::DateTime DailyRules::GetDayStartAfter(services::DateTime /*t*/, int /*days*/) {
+  NotBuilt("GetDayStartAfter");
+  return {};
+}
+
+services::DateTime DailyRules::GetNextMidnight() const {
+  NotBuilt("GetNextMidnight");
+  return {};
 }
 
 }  // namespace game

@@ -1,7 +1,9 @@
 #pragma once
-// What lives for one calendar day: the three prizes of the daily reward card and the three
-// furniture articles the shop offers today.
+// What lives for one calendar day: the three prizes of the daily reward card, the three
+// furniture articles the shop offers today, the fallback ads shown and the push-event gifts
+// delivered; and the day boundaries the screens count down to.
 #include "game/data/PlayerStore.h"
+#include "services/clock/DateTime.h"
 
 namespace game {
 
@@ -9,8 +11,27 @@ class DailyRules : public virtual PlayerStore {
  public:
   // Draws the card's three prizes by per-mille probability and saves them.
   void ResetDailyReward();
+  // Grants the card's three prizes (the caller makes sure it pays once a day).
+  void GetDailyReward();
   // Draws three different furniture articles of the daily offer and saves them.
   void RefreshDailyFurniture();
+  // Marks today's offer in the slot sold; false when it is missing or sold already.
+  bool MarkDailyFurnitureSold(int slot);
+
+  // Fallback ads shown today.
+  void ResetAdCount();
+  int GetAdCount() const;
+  void AddAdCount();
+
+  // Records today's push-event gift of that row position; false when it was delivered today.
+  bool MarkPushEventDone(int position);
+  bool IsPushEventDone(int position) const;
+  void ClearPushEvents();
+
+  // The start of the day that many days after t (the fraction of a second is kept).
+  static services::DateTime GetDayStartAfter(services::DateTime t, int days);
+  // The coming midnight on the device clock.
+  services::DateTime GetNextMidnight() const;
 
  protected:
   DailyRules() = default;  // a part of DataManager only

@@ -5,9 +5,15 @@
 
 #include "engine/core/Log.h"
 #include "game/data/AssetManager.h"
+#include "game/data/rules/NotBuilt.h"
 #include "game/ports/Ports.h"
 
 namespace game {
+namespace {
+
+void NotBuilt(std::string_view operation) { WarnNotBuilt("QuestRules", operation); }
+
+}  // namespace
 
 bool QuestRules::AddQuestValue(QuestType quest) { return AddQuestValue(static_cast<int>(quest)); }
 
@@ -41,6 +47,61 @@ std::int64_t QuestRules::GetQuestGoal(const Entity_Quest::Param& row, std::int64
   if (!(goal < kMax)) return std::numeric_limits<std::int64_t>::max();
   if (goal <= -kMax) return -std::numeric_limits<std::int64_t>::max();
   return static_cast<std::int64_t>(goal);
+}
+
+bool QuestRules::ClaimQuest(QuestType quest) { return ClaimQuest(static_cast<int>(quest)); }
+
+bool QuestRules::ClaimQuest(int /*quest*/) {
+  NotBuilt("ClaimQuest");
+  return false;
+}
+
+QuestRules::QuestProgress QuestRules::GetQuestProgress(QuestType quest) const {
+  return GetQuestProgress(static_cast<int>(quest));
+}
+
+QuestRules::QuestProgress QuestRules::GetQuestProgress(int /*quest*/) const {
+  NotBuilt("GetQuestProgress");
+  return {0, 0};
+}
+
+int QuestRules::FindClaimableQuest() const {
+  NotBuilt("FindClaimableQuest");
+  return -1;
+}
+
+bool QuestRules::AddMissionValue(MissionType mission) {
+  return AddMissionValue(static_cast<int>(mission));
+}
+
+bool QuestRules::AddMissionValue(int /*mission*/) {
+  NotBuilt("AddMissionValue");
+  return false;
+}
+
+bool QuestRules::ClaimMission(MissionType mission) {
+  return ClaimMission(static_cast<int>(mission));
+}
+
+bool QuestRules::ClaimMission(int /*mission*/) {
+  NotBuilt("ClaimMission");
+  return false;
+}
+
+QuestRules::MissionProgress QuestRules::GetMissionProgress(MissionType mission) const {
+  return GetMissionProgress(static_cast<int>(mission));
+}
+
+QuestRules::MissionProgress QuestRules::GetMissionProgress(int /*mission*/) const {
+  NotBuilt("GetMissionProgress");
+  return {0, 0};
+}
+
+void QuestRules::ResetMissions() { NotBuilt("ResetMissions"); }
+
+bool QuestRules::IsMissionBoardClaimable() {
+  NotBuilt("IsMissionBoardClaimable");
+  return false;
 }
 
 }  // namespace game

@@ -1,0 +1,28 @@
+#pragma once
+// The mailbox: rewards waiting to be taken, each mail with one reward and a title. Kind 2 mails
+// never expire, kind 5 after 7 days, every other kind after 3 days.
+#include <string>
+
+#include "game/data/BigNumber.h"
+#include "game/data/PlayerStore.h"
+
+namespace game {
+
+class MailRules : public virtual PlayerStore {
+ public:
+  // Adds a mail dated now; saves the mailbox when asked (several mails in a row save once).
+  void AddMail(int kind, int rewardType, int rewardValue, const std::string& text, bool save);
+  // Adds a mail whose reward is a big amount; always saved.
+  void AddMail(int kind, int rewardType, BigNumber amount, const std::string& text);
+  // Grants the mail's reward and removes the mail; the result is the grant's.
+  bool TakeMail(MailData& mail);
+  // Removes the mail and saves the mailbox.
+  void RemoveMail(MailData& mail);
+  // Removes every mail past its lifetime.
+  void ExpireMail();
+
+ protected:
+  MailRules() = default;  // a part of DataManager only
+};
+
+}  // namespace game

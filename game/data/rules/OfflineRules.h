@@ -1,0 +1,84 @@
+#pragma once
+// What the town earns while the game is closed, waiting in the record until the player claims
+// it, and the average gold and energy incomes per second from which every payout worth some
+// seconds of income is derived (Bolu, balloon, photo, frog, ghost house, umbrella).
+#include <array>
+
+#include "engine/core/Math.h"
+#include "game/data/BigNumber.h"
+#include "game/data/PlayerStore.h"
+#include "services/clock/DateTime.h"
+
+namespace game {
+
+class WorkPlace;
+
+// The Bolu payout and the factor of average gold income it is worth.
+struct BoluIncome {
+  BigNumber amount;
+  float factor = 0.0f;
+};
+
+class OfflineRules : public virtual PlayerStore {
+ public:
+  // ---- minutes away, capped at maxOfflineMinutes ----
+  int GetOfflineMinutes() const;
+  void AddOfflineMinutes(int minutes);  // not saved
+  void FillOfflineMinutes();            // up to the cap; not saved
+  bool IsOfflineCapReached() const;
+  void SaveOfflineMinutes();
+  void ResetOfflineMinutes();  // 0, saved
+
+  // ---- earnings waiting to be claimed ----
+  BigNumber GetOfflineGold() const;
+  BigNumber GetOfflineEnergy() const;
+  void AddOfflineGold(BigNumber amount);  // not saved
+  void AddOfflineEnergy(BigNumber amount);
+  void SaveOfflineGold();
+  void SaveOfflineEnergy();
+  // Pays what waits (times the ad multiplier after an ad), empties it and saves; nothing
+  // waiting does nothing.
+  void ClaimOfflineGold(bool ad);
+  void ClaimOfflineEnergy(bool ad);
+
+  // Books one workplace's production while away: kitchen foods up to a full counter and
+  // offline gold, rest energy, timer counters; moves its cycle start up to now. True when the
+  // cycle start moved.
+  bool CalculateOfflineWork(WorkPlace& work, int counterCount, services::DateTime productionEnd,
+                            services::DateTime now, bool capReached);
+
+  // Recomputes the mean food price of the category for this material (or the material of the
+  // category's kitchen).
+  void RefreshAverageFoodPrice(int category, BigNumber material);
+  void RefreshAverageFoodPrice(int category);
+  // Gold per second of the kitchens on the stage; energy per second of its rest workplaces.
+  BigNumber GetAverageGoldIncome();
+  BigNumber GetAverageEnergyIncome();
+
+  // ---- payouts worth some seconds of income ----
+  BoluIncome CheckBoluIncome();
+  // Pays Bolu's income when the jar is full, and empties the jar.
+  void GetBoluIncome();
+  BigNumber CheckBalloonIncome();
+  void PayBalloonIncome();
+  BigNumber GetScreenShotGold();
+  void PayScreenShotGold();
+  BigNumber GetFrogReward();
+  void PayFrogReward();
+  // The ghost house's energy; zero without the ghost house.
+  BigNumber GetGhostIncome();
+  // Pays the ghost house's energy when it is ready, and empties it.
+  void ClaimGhostIncome();
+  // Shows an energy pickup at the point that pays the umbrella's energy for this kitchen.
+  void GetUmbrellaEnergy(WorkPlace& work, const engine::Vec3& position);
+
+  // Mean price of one food per category, for the material last used; zero until computed.
+  std::array<BigNumber, 3> averageFoodPrice;
+  // Cycle seconds of the kitchens, in stage order; zero until computed.
+  std::array<int, 3> cookCycleSeconds{0, 0, 0};
+
+ protected:
+  OfflineRules() = default;  // a part of DataManager only
+};
+
+}  // namespace game

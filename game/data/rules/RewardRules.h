@@ -1,0 +1,52 @@
+#pragma once
+// Everything the game hands out is a reward type code and a value: 1 gold, 2 energy, 3 gems,
+// 4 coins, 5 equipment draws, 6 furniture, 7 a fish, 8, 9 and 13 shop-only goods, 12 a
+// workplace unlock, 101 and 102 seconds of gold or energy income, 1101 to 1103 gold boxes,
+// 1201 to 1203 energy boxes, 1301 and 1302 extra boxes. These grant a reward and describe it.
+#include <string>
+
+#include "game/data/PlayerStore.h"
+
+namespace engine {
+class UISprite;
+class UILabel;
+}  // namespace engine
+
+namespace game {
+
+// The icon atlases a reward is drawn from.
+enum class RewardAtlas { None, Common, Fish, Furniture, Equip, Food, Work };
+
+struct RewardTitle {
+  std::string title;
+  std::string detail;
+};
+
+struct RewardIcon {
+  RewardAtlas atlas = RewardAtlas::None;
+  std::string sprite;
+  std::string amount;  // the amount text shown beside the icon
+};
+
+class RewardRules : public virtual PlayerStore {
+ public:
+  // Grants the reward through the operation of its kind, which saves what it changes. toMail
+  // sends a fish or an energy box that does not fit to the mailbox instead of refusing it. The
+  // result tells only money, boxes and fish apart from a refusal.
+  bool GetReward(int rewardType, int rewardValue, bool toMail);
+  // The reward's name and its description, localised.
+  RewardTitle GetRewardTitle(int rewardType, int rewardValue);
+  // Where the reward's icon comes from and its amount text.
+  RewardIcon GetRewardIcon(int rewardType, int rewardValue);
+  // Shows the reward's icon and amount on the widgets given (either may be none); the amount
+  // follows the prefix when both are non-empty.
+  void SetRewardIcon(int rewardType, int rewardValue, engine::UISprite* sprite,
+                     engine::UILabel* label, const std::string& prefix);
+  // Drawn as a small currency icon rather than a full item picture.
+  static bool IsSmallRewardIcon(int rewardType);
+
+ protected:
+  RewardRules() = default;  // a part of DataManager only
+};
+
+}  // namespace game

@@ -1,0 +1,42 @@
+#pragma once
+// Buying shop articles: paying in game (after a question), through a rewarded ad or through
+// the store; granting a completed purchase through the mailbox; the purchase records that make
+// perks work; packages and the daily delivery of time-limited purchases.
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "game/data/PlayerStore.h"
+#include "game/data/sheets/Entity_Package.h"
+#include "game/data/sheets/Entity_Shop.h"
+
+namespace game {
+
+class ShopRules : public virtual PlayerStore {
+ public:
+  // Starts buying the article by its cost type; onPurchased runs after a successful in-game or
+  // ad purchase (a store purchase is granted later through PurchaseSuccess).
+  void Purchase(const Entity_Shop::Param& row, std::function<void()> onPurchased);
+  // Grants a completed store or ad purchase of that product: books it, starts its perk and
+  // mails its goods. An unknown product is ignored.
+  void PurchaseSuccess(const std::string& productId);
+  // Books the purchase record (and a store purchase's VIP points) and saves the list.
+  void AddPurchase(const Entity_Shop::Param& row);
+  // The record of that article, or none: owning it is what makes a perk work.
+  std::shared_ptr<PurchaseData> IsAlreadyPurchase(int shopIndex) const;
+  // Removes the record and saves the list.
+  void RemovePurchase(PurchaseData& purchase);
+  // The package rows of the article, in its order (empty when it is no package).
+  std::vector<const Entity_Package::Param*> UnpackPackage(const Entity_Shop::Param& row) const;
+  // The day change of time-limited purchases: ends the expired ones, mails today's items of
+  // running packages.
+  void CheckDurationPurchase();
+  // Adds points above 0 to the VIP points; saves when asked.
+  void AddVipPoints(int points, bool save);
+
+ protected:
+  ShopRules() = default;  // a part of DataManager only
+};
+
+}  // namespace game
