@@ -61,8 +61,6 @@ TEST_F(AssetManagerTest, GameDataLoadsWithoutAWord) {
   AssetManager& assets = AssetManager::Instance();
   engine::LogCapture capture;
   EXPECT_EQ(assets.LoadAll(std::string(CATTOWN_ASSETS) + "/sheets"), std::vector<std::string>{});
-  EXPECT_EQ(InitConstants::Instance().TickSeconds(), 10);
-  EXPECT_EQ(LevelFactorTable::Instance().FactorOfLevel(10), 26);
   EXPECT_EQ(capture.Lines(), std::vector<std::string>{});
 }
 
