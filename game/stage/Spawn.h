@@ -15,6 +15,11 @@ class Spawn : public engine::Component {
   using CatUnitList = std::vector<std::unique_ptr<CatUnit>>;
   using WorkPlaceList = std::vector<std::unique_ptr<WorkPlace>>;
 
+  Spawn() = default;
+  // The director owns its cats and workplaces; a copied stage makes its own.
+  Spawn(const Spawn&) = delete;
+  Spawn& operator=(const Spawn&) = delete;
+
   // The stage's director, or none outside the stage scene.
   static Spawn* Instance();
 

@@ -1,88 +1,235 @@
 #include "game/data/rules/CurrencyRules.h"
 
-#include "game/data/rules/NotBuilt.h"
+#include <algorithm>
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+
+#include "engine/core/Log.h"
+#include "engine/core/World.h"
+#include "engine/ui/Localization.h"
+#include "game/data/DataManager.h"
+#include "game/ports/Ports.h"
+#include "game/shell/CommonPopupManager.h"
 
 namespace game {
 namespace {
 
-void NotBuilt(std::string_view operation) { WarnNotBuilt("CurrencyRules", operation); }
+constexpr std::int64_t kWalletCap = 99999;  // gems and coins
+constexpr std::int64_t kBoxSlotLimit = 100;  // a box slot holds at most 99
+constexpr int kOverflowMailKind = 6;
+constexpr int kEnergyBoxRewardCode = 1201;
+
+enum class Money { Gold, Energy, Gem, Coin };
+
+const char* NameOf(Money money) {
+  switch (money) {
+    case Money::Gold:
+      return "gold";
+    case Money::Energy:
+      return "energy";
+    case Money::Gem:
+      return "gems";
+    case Money::Coin:
+      return "coins";
+  }
+  return "money";
+}
+
+const char* ShortageKeyOf(Money money) {
+  switch (money) {
+    case Money::Gold:
+      return "currency_short_gold";
+    case Money::Energy:
+      return "currency_short_energy";
+    case Money::Gem:
+      return "currency_short_gem";
+    case Money::Coin:
+      return "currency_short_coin";
+  }
+  return "currency_short_gold";
+}
+
+void ShowShortage(Money money) {
+  engine::LogInfo("Not enough ", NameOf(money), "; the payment is refused");
+  // Rules also run without a scene (tools, tests of other rules): then the log line is all.
+  if (!engine::World::HasCurrent()) return;
+  CommonPopupManager::Instance().StartPopup(
+      PopupType::Message, engine::Localization::Instance().Get(ShortageKeyOf(money)));
+}
+
+// A gain made by a button press flies its particles from that button; anything else only
+// refreshes the label.
+void RefreshLabel(Money money, bool gain) {
+  StageHud& hud = Ports::Hud();
+  const std::optional<engine::Vec3> from =
+      gain ? hud.CurrentButtonPosition() : std::optional<engine::Vec3>();
+  constexpr bool kFromWorld = false;
+  switch (money) {
+    case Money::Gold:
+      if (from) hud.RefreshGoldUI(*from, kFromWorld);
+      else hud.RefreshGoldUI();
+      break;
+    case Money::Energy:
+      if (from) hud.RefreshEnergyUI(*from, kFromWorld);
+      else hud.RefreshEnergyUI();
+      break;
+    case Money::Gem:
+      if (from) hud.RefreshGemUI(*from, kFromWorld);
+      else hud.RefreshGemUI();
+      break;
+    case Money::Coin:
+      if (from) hud.RefreshCoinUI(*from, kFromWorld);
+      else hud.RefreshCoinUI();
+      break;
+  }
+}
+
+// Adds to gems or coins: 64-bit sum, refused below zero, clamped to the cap.
+bool AddToWallet(services::MaskedInt& balance, int amount, Money money) {
+  const std::int64_t sum = std::int64_t{balance.Get()} + amount;
+  if (sum < 0) {
+    ShowShortage(money);
+    return false;
+  }
+  balance = static_cast<std::int32_t>(std::min(sum, kWalletCap));
+  return true;
+}
+
+enum class BoxAdd { Done, Overflow, Refused };
+
+template <std::size_t N>
+BoxAdd AddToBoxSlot(std::array<services::MaskedInt, N>& slots, const char* kind, int slot,
+                    int amount) {
+  if (slot < 0 || slot >= static_cast<int>(N)) {
+    engine::LogWarning("There is no ", kind, " box slot ", slot, " (0 to ", N - 1,
+                       "); nothing changed");
+    return BoxAdd::Refused;
+  }
+  services::MaskedInt& count = slots[static_cast<std::size_t>(slot)];
+  const std::int64_t sum = std::int64_t{count.Get()} + amount;
+  if (sum >= kBoxSlotLimit) return BoxAdd::Overflow;
+  if (sum < 0) return BoxAdd::Refused;
+  count = static_cast<std::int32_t>(sum);
+  return BoxAdd::Done;
+}
 
 }  // namespace
 
-bool CurrencyRules::AddGold(BigNumber /*amount*/) {
-  NotBuilt("AddGold");
+bool CurrencyRules::AddGold(BigNumber amount) {
+  const BigNumber sum = data_.gold + amount;
+  if (sum.IsNegative()) {
+    ShowShortage(Money::Gold);
+    return false;
+  }
+  data_.gold = sum;
+  QueueSaveGold();
+  RefreshLabel(Money::Gold, amount.IsPositive());
+  return true;
+}
+
+bool CurrencyRules::AddGold(int amount) {
+  return AddGold(BigNumber(static_cast<float>(amount), 0));
+}
+
+bool CurrencyRules::AddEnergy(BigNumber amount) {
+  const BigNumber sum = data_.energy + amount;
+  if (sum.IsNegative()) {
+    ShowShortage(Money::Energy);
+    return false;
+  }
+  // The energy pickup labels itself with this amount when the label refresh below reads it.
+  lastEnergyGain = amount;
+  data_.energy = sum;
+  SaveEnergy();
+  RefreshLabel(Money::Energy, amount.IsPositive());
+  return true;
+}
+
+bool CurrencyRules::AddEnergy(int amount) {
+  return AddEnergy(BigNumber(static_cast<float>(amount), 0));
+}
+
+bool CurrencyRules::AddGem(int amount) {
+  if (!AddToWallet(data_.gem, amount, Money::Gem)) return false;
+  SaveGem();
+  RefreshLabel(Money::Gem, amount > 0);
+  return true;
+}
+
+bool CurrencyRules::AddCoin(int amount) {
+  if (!AddToWallet(data_.coin, amount, Money::Coin)) return false;
+  SaveCoin();
+  RefreshLabel(Money::Coin, amount > 0);
+  return true;
+}
+
+bool CurrencyRules::PayCost(int costType, int costValue) {
+  // Prices come as amounts to add: zero or below.
+  if (costValue > 0) return false;
+  switch (costType) {
+    case 1:
+      return AddGold(costValue);
+    case 2:
+      return AddEnergy(costValue);
+    case 3:
+      return AddGem(costValue);
+    case 4:
+      return AddCoin(costValue);
+    case 1101:
+    case 1102:
+    case 1103:
+      return AddGoldBox(costType - 1101, costValue, false);
+    case 1201:
+    case 1202:
+    case 1203:
+      return AddEnergyBox(costType - 1201, costValue, true);
+    default:
+      return false;
+  }
+}
+
+bool CurrencyRules::AddGoldBox(int slot, int amount, bool /*toMail*/) {
+  if (AddToBoxSlot(data_.goldBoxes, "gold", slot, amount) != BoxAdd::Done) return false;
+  SaveGoldBoxes();
+  return true;
+}
+
+bool CurrencyRules::AddEnergyBox(int slot, int amount, bool toMail) {
+  switch (AddToBoxSlot(data_.energyBoxes, "energy", slot, amount)) {
+    case BoxAdd::Done:
+      SaveEnergyBoxes();
+      return true;
+    case BoxAdd::Overflow:
+      if (!toMail) return false;
+      // What does not fit waits in the mailbox instead of being lost.
+      Manager().AddMail(kOverflowMailKind, kEnergyBoxRewardCode + slot, amount, "", true);
+      return true;
+    case BoxAdd::Refused:
+      return false;
+  }
   return false;
 }
 
-bool CurrencyRules::AddGold(int /*amount*/) {
-  NotBuilt("AddGold");
-  return false;
+bool CurrencyRules::AddExtraBox(int slot, int amount, bool /*toMail*/) {
+  if (AddToBoxSlot(data_.specialBoxes, "extra", slot, amount) != BoxAdd::Done) return false;
+  SaveExtraBoxes();
+  return true;
 }
 
-bool CurrencyRules::AddEnergy(BigNumber /*amount*/) {
-  NotBuilt("AddEnergy");
-  return false;
-}
+void CurrencyRules::SaveGoldBoxes() { SaveNow(SavedValue::GoldBoxes); }
 
-bool CurrencyRules::AddEnergy(int /*amount*/) {
-  NotBuilt("AddEnergy");
-  return false;
-}
+void CurrencyRules::SaveEnergyBoxes() { SaveNow(SavedValue::EnergyBoxes); }
 
-bool CurrencyRules::AddGem(int /*amount*/) {
-  NotBuilt("AddGem");
-  return false;
-}
+void CurrencyRules::SaveExtraBoxes() { SaveNow(SavedValue::SpecialBoxes); }
 
-bool CurrencyRules::AddCoin(int /*amount*/) {
-  NotBuilt("AddCoin");
-  return false;
-}
+BigNumber CurrencyRules::GetGold() const { return data_.gold; }
 
-bool CurrencyRules::PayCost(int /*costType*/, int /*costValue*/) {
-  NotBuilt("PayCost");
-  return false;
-}
+BigNumber CurrencyRules::GetEnergy() const { return data_.energy; }
 
-bool CurrencyRules::AddGoldBox(int /*slot*/, int /*amount*/, bool /*toMail*/) {
-  NotBuilt("AddGoldBox");
-  return false;
-}
+int CurrencyRules::GetGem() const { return data_.gem; }
 
-bool CurrencyRules::AddEnergyBox(int /*slot*/, int /*amount*/, bool /*toMail*/) {
-  NotBuilt("AddEnergyBox");
-  return false;
-}
-
-bool CurrencyRules::AddExtraBox(int /*slot*/, int /*amount*/, bool /*toMail*/) {
-  NotBuilt("AddExtraBox");
-  return false;
-}
-
-void CurrencyRules::SaveGoldBoxes() { NotBuilt("SaveGoldBoxes"); }
-
-void CurrencyRules::SaveEnergyBoxes() { NotBuilt("SaveEnergyBoxes"); }
-
-void CurrencyRules::SaveExtraBoxes() { NotBuilt("SaveExtraBoxes"); }
-
-BigNumber CurrencyRules::GetGold() const {
-  NotBuilt("GetGold");
-  return {};
-}
-
-BigNumber CurrencyRules::GetEnergy() const {
-  NotBuilt("GetEnergy");
-  return {};
-}
-
-int CurrencyRules::GetGem() const {
-  NotBuilt("GetGem");
-  return 0;
-}
-
-int CurrencyRules::GetCoin() const {
-  NotBuilt("GetCoin");
-  return 0;
-}
+int CurrencyRules::GetCoin() const { return data_.coin; }
 
 }  // namespace game

@@ -1,34 +1,117 @@
 #include "game/data/rules/SpecialOrderRules.h"
 
-#include "game/data/rules/NotBuilt.h"
+#include <cstddef>
+
+#include "engine/core/Log.h"
+#include "engine/core/World.h"
+#include "game/data/AssetManager.h"
+#include "game/data/DataManager.h"
+#include "game/data/InitConstants.h"
+#include "game/data/rules/QuestType.h"
+#include "game/stage/Spawn.h"
+#include "services/random/Random.h"
 
 namespace game {
 namespace {
 
-void NotBuilt(std::string_view operation) { WarnNotBuilt("SpecialOrderRules", operation); }
+constexpr int kTargetMin = 3;
+constexpr int kTargetEnd = 7;  // exclusive
+constexpr int kRewardAbility = 1004;
+
+enum Slot : std::size_t { kFood = 0, kTarget = 1, kDelivered = 2 };
+
+int CookWorkCount() {
+  // The kitchens live on the stage; outside it there is nothing to cook an order with.
+  if (!engine::World::HasCurrent()) return 0;
+  const Spawn* spawn = Spawn::Instance();
+  return spawn ? spawn->GetCookWorkCount() : 0;
+}
 
 }  // namespace
 
 const SpecialOrderRules::SpecialOrder& SpecialOrderRules::GetSpecialOrder() const {
-  NotBuilt("GetSpecialOrder");
-  static const SpecialOrder kNone{0, 0, 0};
-  return kNone;
+  return data_.specialOrder;
 }
 
-void SpecialOrderRules::CheckSpecialOrder() { NotBuilt("CheckSpecialOrder"); }
+void SpecialOrderRules::CheckSpecialOrder() {
+  const SpecialOrder& order = data_.specialOrder;
+  const int food = order[kFood];
+  const int target = order[kTarget];
+  if (food != 0 && target == 0) {
+    engine::LogWarning("Special order for food ", food, " has no target; a new one is drawn");
+  }
+  // Delivered past the target still counts as complete: two foods can arrive before a check.
+  if (food == 0 || target == 0 || order[kDelivered] >= target) RefreshSpecialOrder();
+}
 
-void SpecialOrderRules::RefreshSpecialOrder() { NotBuilt("RefreshSpecialOrder"); }
+std::vector<int> SpecialOrderRules::SpecialOrderCandidates() {
+  const int kitchens = CookWorkCount();
+  const auto& rows = AssetManager::Instance().Get<Entity_Food>().list;
+  std::vector<int> foods;
+  // Category by category, each in sheet order: the draw's position depends on this order.
+  for (int category = 0; category < kitchens; ++category) {
+    for (const Entity_Food::Param& row : rows) {
+      if (row.type != category) continue;
+      const auto recipe = Manager().GetRecipe(row.index);
+      if (recipe && recipe->level > 0) foods.push_back(row.index);
+    }
+  }
+  return foods;
+}
 
-bool SpecialOrderRules::AddSpecialOrderCount(int /*foodIndex*/) {
-  NotBuilt("AddSpecialOrderCount");
-  return false;
+void SpecialOrderRules::RefreshSpecialOrder() {
+  SpecialOrder& order = data_.specialOrder;
+  orderPaid_ = false;
+  const std::vector<int> foods = SpecialOrderCandidates();
+  if (foods.empty()) {
+    engine::LogWarning("No learned recipe of a built kitchen to order; no special order for now");
+    order = {0, 0, 0};
+  } else {
+    services::Random& random = services::Random::Current();
+    const int pick = random.GetRandom(static_cast<int>(foods.size()));
+    order[kFood] = foods[static_cast<std::size_t>(pick)];
+    order[kTarget] = random.Range(kTargetMin, kTargetEnd);
+    order[kDelivered] = 0;
+  }
+  SaveSpecialOrder();
+}
+
+bool SpecialOrderRules::AddSpecialOrderCount(int foodIndex) {
+  SpecialOrder& order = data_.specialOrder;
+  if (foodIndex == 0 || foodIndex != order[kFood]) return false;
+  order[kDelivered] = order[kDelivered] + 1;
+  SaveSpecialOrder();
+  return true;
 }
 
 BigNumber SpecialOrderRules::CalculateSpecialOrderReward() {
-  NotBuilt("CalculateSpecialOrderReward");
-  return {};
+  DataManager& manager = Manager();
+  float factor = 1.0f;
+  for (const Entity_Ability::Param& row : AssetManager::Instance().Get<Entity_Ability>().list) {
+    if (row.subIndex != kRewardAbility) continue;
+    const auto value = manager.abilityValues.find(row.index);
+    if (value != manager.abilityValues.end()) factor += value->second * 0.01f;
+  }
+  const auto seconds = static_cast<float>(InitConstants::Instance().SpecialOrderRewardFactor());
+  return (manager.GetAverageGoldIncome() * seconds) * factor;
 }
 
-void SpecialOrderRules::PaySpecialOrderReward() { NotBuilt("PaySpecialOrderReward"); }
+void SpecialOrderRules::PaySpecialOrderReward() {
+  const SpecialOrder& order = data_.specialOrder;
+  const int target = order[kTarget];
+  if (order[kFood] == 0 || target <= 0 || order[kDelivered] < target) {
+    engine::LogWarning("Special order (food ", order[kFood].Get(), ", ", order[kDelivered].Get(),
+                       " of ", target, ") is not delivered; nothing paid");
+    return;
+  }
+  if (orderPaid_) {
+    engine::LogInfo("Special order for food ", order[kFood].Get(), " is already paid");
+    return;
+  }
+  DataManager& manager = Manager();
+  if (!manager.AddGold(CalculateSpecialOrderReward())) return;
+  orderPaid_ = true;
+  manager.AddQuestValue(QuestType::SpecialOrder);
+}
 
 }  // namespace game

@@ -3,6 +3,7 @@
 // with seconds of average gold income once delivered, then replaced by a new order. The order
 // is specialOrder: [0] the food index, [1] the target, [2] the count delivered (0, 0: none).
 #include <array>
+#include <vector>
 
 #include "game/data/BigNumber.h"
 #include "game/data/PlayerStore.h"
@@ -24,11 +25,18 @@ class SpecialOrderRules : public virtual PlayerStore {
   bool AddSpecialOrderCount(int foodIndex);
   // The gold a delivered order pays.
   BigNumber CalculateSpecialOrderReward();
-  // Pays the order's gold and counts the quest.
+  // Pays the order's gold and counts the quest, once per delivered order.
   void PaySpecialOrderReward();
 
  protected:
   SpecialOrderRules() = default;  // a part of DataManager only
+
+ private:
+  // The foods an order may ask for: the learned ones of the built kitchens' categories.
+  std::vector<int> SpecialOrderCandidates();
+
+  // Set when the live order has been paid; a new draw clears it.
+  bool orderPaid_ = false;
 };
 
 }  // namespace game
