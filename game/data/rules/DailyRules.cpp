@@ -5,15 +5,11 @@
 
 #include "engine/core/Log.h"
 #include "game/data/AssetManager.h"
-#include "game/data/rules/NotBuilt.h"
+#include "game/data/DataManager.h"
+#include "services/clock/DeviceClock.h"
 #include "services/random/Random.h"
 
 namespace game {
-namespace {
-
-void NotBuilt(std::string_view operation) { WarnNotBuilt("DailyRules", operation); }
-
-}  // namespace
 
 void DailyRules::ResetDailyReward() {
   // Candidates are taken highest probability first. The order is a view of its own, so the
@@ -65,42 +61,82 @@ void DailyRules::RefreshDailyFurniture() {
   SaveNow(SavedValue::DailyFurniture);
 }
 
-void DailyRules::GetDailyReward() { NotBuilt("GetDailyReward"); }
-
-bool DailyRules::MarkDailyFurnitureSold(int /*slot*/) {
-  NotBuilt("MarkDailyFurnitureSold");
-  return false;
+void DailyRules::GetDailyReward() {
+  for (std::size_t slot = 0; slot < data_.dailyRewards.size(); ++slot) {
+    const int index = data_.dailyRewards[slot];
+    const Entity_DailyReward::Param* row = AssetManager::Instance().Find<Entity_DailyReward>(index);
+    if (!row) {
+      engine::LogWarning("Daily reward slot ", slot, " names Entity_DailyReward row ", index,
+                         ", which does not exist; that prize is skipped");
+      continue;
+    }
+    Manager().GetReward(row->rewardType, row->rewardValue, true);
+  }
 }
 
-void DailyRules::ResetAdCount() { NotBuilt("ResetAdCount"); }
-
-int DailyRules::GetAdCount() const {
-  NotBuilt("GetAdCount");
-  return 0;
+bool DailyRules::MarkDailyFurnitureSold(int slot) {
+  if (slot < 0 || static_cast<std::size_t>(slot) >= data_.dailyFurniture.size()) return false;
+  services::MaskedInt& offer = data_.dailyFurniture[static_cast<std::size_t>(slot)];
+  if (offer < 0) return false;
+  offer = -offer;
+  SaveNow(SavedValue::DailyFurniture);
+  return true;
 }
 
-void DailyRules::AddAdCount() { NotBuilt("AddAdCount"); }
-
-bool DailyRules::MarkPushEventDone(int /*position*/) {
-  NotBuilt("MarkPushEventDone");
-  return false;
+void DailyRules::ResetAdCount() {
+  data_.fallbackAdCount = 0;
+  SaveNow(SavedValue::FallbackAdCount);
 }
 
-bool DailyRules::IsPushEventDone(int /*position*/) const {
-  NotBuilt("IsPushEventDone");
-  return false;
+int DailyRules::GetAdCount() const { return data_.fallbackAdCount; }
+
+void DailyRules::AddAdCount() {
+  data_.fallbackAdCount = data_.fallbackAdCount + 1;
+  SaveNow(SavedValue::FallbackAdCount);
 }
 
-void DailyRules::ClearPushEvents() { NotBuilt("ClearPushEvents"); }
+bool DailyRules::MarkPushEventDone(int position) {
+  if (IsPushEventDone(position)) return false;
+  data_.todayPushEvents.push_back(position);
+  SaveNow(SavedValue::TodayPushEvents);
+  return true;
+}
 
-services::DateTime DailyRules::GetDayStartAfter(services::DateTime /*t*/, int /*days*/) {
-  NotBuilt("GetDayStartAfter");
-  return {};
+bool DailyRules::IsPushEventDone(int position) const {
+  return std::any_of(data_.todayPushEvents.begin(), data_.todayPushEvents.end(),
+                     [&](const services::MaskedInt& done) { return done == position; });
+}
+
+void DailyRules::ClearPushEvents() {
+  data_.todayPushEvents.clear();
+  SaveNow(SavedValue::TodayPushEvents);
+}
+
+bool DailyRules::IsNewDay(services::DateTime lastDay, services::DateTime now) {
+  return now.Date() != lastDay.Date();
+}
+
+void DailyRules::StartNewDay() {
+  DataManager& manager = Manager();
+  manager.QueueSaveWorks();
+  manager.ResetDailyReward();
+  manager.ResetMissions();
+  manager.ExpireMail();
+  manager.RefreshDailyFurniture();
+  manager.CheckDurationPurchase();
+  manager.ResetAdCount();
+  manager.AdvanceEventPassDay();
+  manager.ClearPushEvents();
+}
+
+services::DateTime DailyRules::GetDayStartAfter(services::DateTime t, int days) {
+  const services::DateTime day = t.AddDays(days);
+  // Whole hours, minutes and seconds are taken off; the fraction of a second stays.
+  return day.AddSeconds(-(day.Hour() * 3600.0 + day.Minute() * 60.0 + day.Second()));
 }
 
 services::DateTime DailyRules::GetNextMidnight() const {
-  NotBuilt("GetNextMidnight");
-  return {};
+  return GetDayStartAfter(services::DeviceClock::Current().Now(), 1);
 }
 
 }  // namespace game

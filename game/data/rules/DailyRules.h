@@ -28,6 +28,14 @@ class DailyRules : public virtual PlayerStore {
   bool IsPushEventDone(int position) const;
   void ClearPushEvents();
 
+  // The day has changed between the two readings: any change of calendar date, so a player
+  // back on the same day of another month still gets a new day.
+  static bool IsNewDay(services::DateTime lastDay, services::DateTime now);
+  // The data side of a new day, in order: queues the works' save, draws the card, clears the
+  // missions, expires mail, draws the furniture offer, ends timed purchases, resets the
+  // fallback ads, counts an event-pass day and clears the push events.
+  void StartNewDay();
+
   // The start of the day that many days after t (the fraction of a second is kept).
   static services::DateTime GetDayStartAfter(services::DateTime t, int days);
   // The coming midnight on the device clock.

@@ -5,22 +5,55 @@
 
 #include "engine/core/Log.h"
 #include "game/data/AssetManager.h"
-#include "game/data/rules/NotBuilt.h"
+#include "game/data/DataManager.h"
 #include "game/ports/Ports.h"
 
 namespace game {
 namespace {
 
-void NotBuilt(std::string_view operation) { WarnNotBuilt("QuestRules", operation); }
+const Entity_Quest::Param* QuestRow(int quest) {
+  return quest < 0 ? nullptr
+                   : AssetManager::Instance().At<Entity_Quest>(static_cast<std::size_t>(quest));
+}
+
+const Entity_Mission::Param* MissionRow(int mission) {
+  return AssetManager::Instance().Find<Entity_Mission>(mission);
+}
+
+// A row without a goal is a switched-off quest or mission: it is counted but never paid, so a
+// sheet can park one without handing out free prizes.
+bool IsSwitchedOff(const Entity_Quest::Param& row) { return row.maxValue == 0; }
+bool IsSwitchedOff(const Entity_Mission::Param& row) { return row.maxValue <= 0; }
+
+bool IsQuestClaimable(const Entity_Quest::Param& row, std::int64_t level, std::int64_t value) {
+  return !IsSwitchedOff(row) && level < row.maxLv && value >= QuestRules::GetQuestGoal(row, level);
+}
+
+// The workplace a mission's action happens at; -1 for missions any town can do.
+int WorkplaceOfMission(int mission) {
+  switch (static_cast<MissionType>(mission)) {
+    case MissionType::FeedCat:
+    case MissionType::CatchFish:
+      return 10;
+    case MissionType::DrawEquipment:
+      return 3;
+    case MissionType::BoluIncome:
+      return 5;
+    case MissionType::PopBalloon:
+      return 12;
+    case MissionType::PlayCrane:
+      return 14;
+    default:
+      return -1;
+  }
+}
 
 }  // namespace
 
 bool QuestRules::AddQuestValue(QuestType quest) { return AddQuestValue(static_cast<int>(quest)); }
 
 bool QuestRules::AddQuestValue(int quest) {
-  const Entity_Quest::Param* row =
-      quest < 0 ? nullptr
-                : AssetManager::Instance().At<Entity_Quest>(static_cast<std::size_t>(quest));
+  const Entity_Quest::Param* row = QuestRow(quest);
   if (!row) {
     engine::LogWarning("Quest ", quest, " has no Entity_Quest row; nothing counted");
     return false;
@@ -32,7 +65,7 @@ bool QuestRules::AddQuestValue(int quest) {
   }
   if (level >= row->maxLv) return false;
   value = value + 1;
-  if (value >= GetQuestGoal(*row, level)) Ports::Hud().CheckBoard(true);
+  if (!IsSwitchedOff(*row) && value >= GetQuestGoal(*row, level)) Ports::Hud().CheckBoard(true);
   QueueSaveQuests();
   return true;
 }
@@ -51,22 +84,42 @@ std::int64_t QuestRules::GetQuestGoal(const Entity_Quest::Param& row, std::int64
 
 bool QuestRules::ClaimQuest(QuestType quest) { return ClaimQuest(static_cast<int>(quest)); }
 
-bool QuestRules::ClaimQuest(int /*quest*/) {
-  NotBuilt("ClaimQuest");
-  return false;
+bool QuestRules::ClaimQuest(int quest) {
+  const Entity_Quest::Param* row = QuestRow(quest);
+  const auto found = data_.questProgress.find(quest);
+  if (!row || found == data_.questProgress.end()) return false;
+  auto& [level, value] = found->second;
+  if (!IsQuestClaimable(*row, level, value)) return false;
+
+  level = level + 1;
+  // Queued first, so a prize saved at once carries the new level in its own transaction; the
+  // save below does the same for a prize that is only queued. The claim lands whole or not at
+  // all, and a crash can neither pay twice nor lose the prize.
+  QueueSaveQuests();
+  Manager().GetReward(row->rewardType, row->rewardValue, true);
+  SaveQuests();
+  return true;
 }
 
 QuestRules::QuestProgress QuestRules::GetQuestProgress(QuestType quest) const {
   return GetQuestProgress(static_cast<int>(quest));
 }
 
-QuestRules::QuestProgress QuestRules::GetQuestProgress(int /*quest*/) const {
-  NotBuilt("GetQuestProgress");
-  return {0, 0};
+QuestRules::QuestProgress QuestRules::GetQuestProgress(int quest) const {
+  const auto found = data_.questProgress.find(quest);
+  if (found == data_.questProgress.end()) return {0, 0};
+  return {found->second[0].Get(), found->second[1].Get()};
 }
 
 int QuestRules::FindClaimableQuest() const {
-  NotBuilt("FindClaimableQuest");
+  const auto& rows = AssetManager::Instance().Get<Entity_Quest>().list;
+  for (std::size_t position = 0; position < rows.size(); ++position) {
+    const int quest = static_cast<int>(position);
+    // A quest never counted has nothing to claim (ClaimQuest refuses it too).
+    if (!data_.questProgress.contains(quest)) continue;
+    const auto [level, value] = GetQuestProgress(quest);
+    if (IsQuestClaimable(rows[position], level, value)) return quest;
+  }
   return -1;
 }
 
@@ -74,33 +127,85 @@ bool QuestRules::AddMissionValue(MissionType mission) {
   return AddMissionValue(static_cast<int>(mission));
 }
 
-bool QuestRules::AddMissionValue(int /*mission*/) {
-  NotBuilt("AddMissionValue");
-  return false;
+bool QuestRules::AddMissionValue(int mission) {
+  const Entity_Mission::Param* row = MissionRow(mission);
+  if (!row) {
+    engine::LogWarning("Mission ", mission, " has no Entity_Mission row; nothing counted");
+    return false;
+  }
+  auto& [claimed, count] = data_.missionProgress[mission];
+  if (claimed != 0 || count >= row->maxValue) return false;
+  count = count + 1;
+  QueueSaveMissions();
+  if (count == row->maxValue) Ports::Hud().CheckBoard(true);
+  return true;
 }
 
 bool QuestRules::ClaimMission(MissionType mission) {
   return ClaimMission(static_cast<int>(mission));
 }
 
-bool QuestRules::ClaimMission(int /*mission*/) {
-  NotBuilt("ClaimMission");
-  return false;
+bool QuestRules::ClaimMission(int mission) {
+  if (mission == static_cast<int>(MissionType::DailyCard)) {
+    // The card pays through GetDailyReward; its count is the card's state.
+    engine::LogWarning("Mission ", mission, " is the daily card and is not claimed as a mission");
+    return false;
+  }
+  const auto found = data_.missionProgress.find(mission);
+  if (found == data_.missionProgress.end()) return false;
+  auto& [claimed, count] = found->second;
+  if (claimed != 0) return false;
+  const Entity_Mission::Param* row = MissionRow(mission);
+  if (!row || IsSwitchedOff(*row) || count < row->maxValue) return false;
+
+  claimed = 1;
+  // As for quests: the flag and the prize are written in one transaction.
+  QueueSaveMissions();
+  Manager().GetReward(row->rewardType, row->rewardValue, true);
+  SaveMissions();
+  return true;
 }
 
 QuestRules::MissionProgress QuestRules::GetMissionProgress(MissionType mission) const {
   return GetMissionProgress(static_cast<int>(mission));
 }
 
-QuestRules::MissionProgress QuestRules::GetMissionProgress(int /*mission*/) const {
-  NotBuilt("GetMissionProgress");
-  return {0, 0};
+QuestRules::MissionProgress QuestRules::GetMissionProgress(int mission) const {
+  const auto found = data_.missionProgress.find(mission);
+  if (found == data_.missionProgress.end()) return {0, 0};
+  return {found->second[0].Get(), found->second[1].Get()};
 }
 
-void QuestRules::ResetMissions() { NotBuilt("ResetMissions"); }
+void QuestRules::ResetMissions() {
+  data_.missionProgress.clear();
+  QueueSaveMissions();
+}
 
 bool QuestRules::IsMissionBoardClaimable() {
-  NotBuilt("IsMissionBoardClaimable");
+  int listed = 0;
+  int claimedCount = 0;
+  for (const auto& row : AssetManager::Instance().Get<Entity_Mission>().list) {
+    const int mission = row.index;
+    if (mission == static_cast<int>(MissionType::DailyCard)) continue;
+    const int workplace = WorkplaceOfMission(mission);
+    if (workplace >= 0 && !HasWorkplace(workplace)) continue;
+    if (IsSwitchedOff(row)) continue;
+    ++listed;
+    const auto [claimed, count] = GetMissionProgress(mission);
+    if (claimed != 0) {
+      ++claimedCount;
+    } else if (count >= row.maxValue) {
+      return true;
+    }
+  }
+  if (claimedCount < listed) return false;
+  return GetMissionProgress(MissionType::DailyCard)[1] == 0;
+}
+
+bool QuestRules::HasWorkplace(int workIndex) const {
+  for (const auto& work : data_.works) {
+    if (work && work->workIndex == workIndex) return true;
+  }
   return false;
 }
 

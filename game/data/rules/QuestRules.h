@@ -21,10 +21,11 @@ class QuestRules : public virtual PlayerStore {
 
   // Counts one action of the quest; false when the quest is finished (or has no row). Lights
   // the quest board's badge once the goal of the current level is reached; the save is queued.
+  // A quest whose row has maxValue 0 is switched off: counted, never claimable.
   bool AddQuestValue(QuestType quest);
   bool AddQuestValue(int quest);
-  // Pays the prize of the quest's current level and raises the level; false while the goal is
-  // not reached or the quest is finished.
+  // Pays the prize of the quest's current level and raises the level, saved at once with the
+  // prize; false while the goal is not reached or the quest is finished.
   bool ClaimQuest(QuestType quest);
   bool ClaimQuest(int quest);
   // The quest's progress; [0, 0] for a quest not counted yet.
@@ -37,9 +38,11 @@ class QuestRules : public virtual PlayerStore {
   int FindClaimableQuest() const;
 
   // Counts one action of the mission up to its target; lights the badge when it is reached.
+  // The mission's row is the one whose index is the id; maxValue 0 switches a mission off.
   bool AddMissionValue(MissionType mission);
   bool AddMissionValue(int mission);
-  // Pays the mission's prize once its target is reached; false when claimed already.
+  // Pays the mission's prize once its target is reached, saved at once with the prize; false
+  // when claimed already. The daily card (mission 100) is never claimed here.
   bool ClaimMission(MissionType mission);
   bool ClaimMission(int mission);
   // The mission's progress; [0, 0] for a mission not counted today.
@@ -48,11 +51,14 @@ class QuestRules : public virtual PlayerStore {
   // Clears every mission for the new day; the save is queued.
   void ResetMissions();
   // A mission of the built workplaces can be claimed, or every one is claimed and the daily
-  // card is still to scratch.
+  // card is still to scratch. Switched-off missions count for neither.
   bool IsMissionBoardClaimable();
 
  protected:
   QuestRules() = default;  // a part of DataManager only
+
+ private:
+  bool HasWorkplace(int workIndex) const;
 };
 
 }  // namespace game

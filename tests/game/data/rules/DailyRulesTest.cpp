@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 #include "game/data/rules/DailyRules.h"
 #include "services/random/ScriptedRandom.h"
+#include "services/random/SeededRandom.h"
 #include "tests/game/data/PlayerDataFixture.h"
 
 namespace game::testing {
@@ -90,6 +91,104 @@ TEST_F(DailyRulesTest, ShortFurniturePoolGivesAShortOffer) {
 
   EXPECT_EQ(manager->Data().dailyFurniture.size(), 2u);
   EXPECT_TRUE(capture.Contains("the offer is short"));
+}
+
+TEST_F(DailyRulesTest, SoldOfferIsMarkedOnceAndSavedAtOnce) {
+  manager->Data().dailyFurniture = {6, 2, 3};
+  EXPECT_TRUE(manager->MarkDailyFurnitureSold(1));
+  EXPECT_EQ(manager->File()->LoadJson("dailyFurniture"), nlohmann::json({6, -2, 3}));
+  for (int slot : {1, 3, -1}) EXPECT_FALSE(manager->MarkDailyFurnitureSold(slot)) << slot;
+  EXPECT_EQ(manager->Data().dailyFurniture[1], -2);
+}
+
+TEST_F(DailyRulesTest, FallbackAdsAndPushEventsAreCountedForTheDayAndSavedAtOnce) {
+  manager->AddAdCount();
+  manager->AddAdCount();
+  EXPECT_EQ(manager->GetAdCount(), 2);
+  EXPECT_EQ(manager->File()->LoadInt("fallbackAdCount"), 2);
+  manager->ResetAdCount();
+  EXPECT_EQ(manager->GetAdCount(), 0);
+  EXPECT_EQ(manager->File()->LoadInt("fallbackAdCount"), 0);
+
+  EXPECT_TRUE(manager->MarkPushEventDone(2));
+  EXPECT_FALSE(manager->MarkPushEventDone(2));
+  EXPECT_TRUE(manager->MarkPushEventDone(0));
+  EXPECT_TRUE(manager->IsPushEventDone(2));
+  EXPECT_FALSE(manager->IsPushEventDone(1));
+  EXPECT_EQ(manager->File()->LoadJson("todayPushEvents"), nlohmann::json({2, 0}));
+  manager->ClearPushEvents();
+  EXPECT_FALSE(manager->IsPushEventDone(2));
+  EXPECT_EQ(manager->File()->LoadJson("todayPushEvents"), nlohmann::json::array());
+}
+
+TEST_F(DailyRulesTest, CardPrizeWithoutARowIsSkipped) {
+  manager->Data().dailyRewards = {1, 0, 2};
+  engine::LogCapture capture;
+  manager->GetDailyReward();
+  EXPECT_TRUE(capture.Contains("names Entity_DailyReward row 0, which does not exist"));
+}
+
+TEST_F(DailyRulesTest, DayStartKeepsTheFractionOfASecond) {
+  using services::DateTime;
+  struct Case {
+    DateTime from;
+    int days;
+    DateTime expected;
+  };
+  const Case cases[] = {
+      {DateTime(2024, 3, 1, 23, 59, 30, 250), 1, DateTime(2024, 3, 2, 0, 0, 0, 250)},
+      {DateTime(2024, 3, 1, 12, 0, 0), 0, DateTime(2024, 3, 1)},
+      {DateTime(2024, 2, 28, 8, 15, 1), 1, DateTime(2024, 2, 29)},
+      {DateTime(2023, 12, 31, 18, 0, 0, 5), 7, DateTime(2024, 1, 7, 0, 0, 0, 5)},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(DailyRules::GetDayStartAfter(c.from, c.days), c.expected) << c.from;
+  }
+  clock_->Set(DateTime(2024, 3, 1, 23, 59, 30, 250));
+  EXPECT_EQ(manager->GetNextMidnight(), DateTime(2024, 3, 2, 0, 0, 0, 250));
+}
+
+TEST_F(DailyRulesTest, NewDayIsAnyChangeOfCalendarDate) {
+  using services::DateTime;
+  const DateTime last(2024, 3, 1, 12);
+  struct Case {
+    DateTime now;
+    bool newDay;
+  };
+  const Case cases[] = {
+      {DateTime(2024, 3, 1, 23, 59, 59, 999), false},
+      {DateTime(2024, 3, 1), false},
+      {DateTime(2024, 3, 2), true},
+      {DateTime(2024, 4, 1, 12), true},  // the same day of the next month
+      {DateTime(2025, 3, 1, 12), true},
+  };
+  for (const Case& c : cases) EXPECT_EQ(DailyRules::IsNewDay(last, c.now), c.newDay) << c.now;
+}
+
+TEST_F(DailyRulesTest, NewDayRedrawsAndClearsTheDaysData) {
+  services::Random::SetCurrent(std::make_shared<services::SeededRandom>(3));
+  manager->LoadGameData();
+  services::Random::SetCurrent(random);
+  manager->Data().missionProgress = {{0, {1, 30}}, {100, {0, 1}}};
+  manager->AddAdCount();
+  manager->MarkPushEventDone(1);
+  ASSERT_FALSE(manager->File()->HasKey("works"));  // the first workplace waits for a save
+
+  // The card's three draws come before the furniture offer's three picks.
+  random->PushInts({0, 0, 999, 2, 999, 3, 0, 0, 0});
+  manager->StartNewDay();
+
+  EXPECT_EQ(manager->File()->LoadJson("dailyRewards"), nlohmann::json({1, 4, 3}));
+  EXPECT_EQ(manager->File()->LoadJson("dailyFurniture"), nlohmann::json({2, 3, 4}));
+  EXPECT_EQ(random->IntsLeft(), 0u);
+  EXPECT_EQ(manager->GetAdCount(), 0);
+  EXPECT_TRUE(manager->Data().todayPushEvents.empty());
+  EXPECT_TRUE(manager->Data().missionProgress.empty());
+  // The queued saves (the works first, then the cleared missions) went out with the at-once ones.
+  EXPECT_TRUE(manager->File()->HasKey("works"));
+  EXPECT_EQ(manager->File()->LoadJson("missionProgress"), nlohmann::json::array());
+  EXPECT_EQ(manager->File()->LoadInt("fallbackAdCount"), 0);
+  EXPECT_EQ(manager->File()->LoadJson("todayPushEvents"), nlohmann::json::array());
 }
 
 }  // namespace
