@@ -1,22 +1,31 @@
 #include "game/data/rules/WorkRules.h"
 
 #include <algorithm>
+#include <iterator>
+#include <utility>
 
 #include "engine/core/Log.h"
+#include "engine/core/World.h"
 #include "game/data/AssetManager.h"
 #include "game/data/DataManager.h"
-#include "game/data/rules/NotBuilt.h"
+#include "game/data/InitConstants.h"
 #include "game/data/rules/QuestType.h"
+#include "game/shell/SoundManager.h"
+#include "game/stage/WorkPlace.h"
 
 namespace game {
 namespace {
-
-void NotBuilt(std::string_view operation) { WarnNotBuilt("WorkRules", operation); }
 
 constexpr int kCookingWork = 1;
 constexpr int kIngredientWork = 2;
 constexpr int kRestWork = 3;
 constexpr int kTimerWork = 4;
+constexpr int kFacilityWork = 8;
+
+constexpr int kJuiceWork = 7;
+constexpr int kFryWork = 17;
+// Owning this shop article takes a share off every level raise.
+constexpr int kUpgradeDiscountShop = 4;
 
 // The food category a cooking workplace makes, or -1.
 int CookingCategory(int workIndex) {
@@ -103,94 +112,177 @@ void WorkRules::LearnBuiltRecipe(const Entity_Work::Param& asset) {
   Manager().AddQuestValue(QuestType::LearnRecipe);
 }
 
-const Entity_Work::Param* WorkRules::GetWorkAsset(int /*assetIndex*/) const {
-  NotBuilt("GetWorkAsset");
-  return nullptr;
+const Entity_Work::Param* WorkRules::GetWorkAsset(int assetIndex) const {
+  return AssetManager::Instance().Find<Entity_Work>(assetIndex);
 }
 
-const WorkList& WorkRules::GetWorkDataList() const {
-  NotBuilt("GetWorkDataList");
-  static const WorkList kNone;
-  return kNone;
+const WorkList& WorkRules::GetWorkDataList() const { return data_.works; }
+
+std::shared_ptr<WorkData> WorkRules::GetWorkDataAt(int position) const {
+  if (position < 0 || position >= static_cast<int>(data_.works.size())) return nullptr;
+  return data_.works[static_cast<std::size_t>(position)];
 }
 
-std::shared_ptr<WorkData> WorkRules::GetWorkDataAt(int /*position*/) const {
-  NotBuilt("GetWorkDataAt");
-  return nullptr;
+std::shared_ptr<WorkData> WorkRules::GetWorkData(int assetIndex) const {
+  const auto it = std::find_if(data_.works.begin(), data_.works.end(), [&](const auto& work) {
+    return work && work->workIndex == assetIndex;
+  });
+  return it == data_.works.end() ? nullptr : *it;
 }
 
-std::shared_ptr<WorkData> WorkRules::GetWorkData(int /*assetIndex*/) const {
-  NotBuilt("GetWorkData");
-  return nullptr;
+std::shared_ptr<WorkData> WorkRules::GetWorkDataAtTile(GridCell cell) const {
+  const auto it = std::find_if(data_.works.begin(), data_.works.end(),
+                               [&](const auto& work) { return work && work->tile == cell; });
+  return it == data_.works.end() ? nullptr : *it;
 }
 
-std::shared_ptr<WorkData> WorkRules::GetWorkDataAtTile(GridCell /*cell*/) const {
-  NotBuilt("GetWorkDataAtTile");
-  return nullptr;
+BigNumber WorkRules::GetWorkBaseCost(const Entity_Work::Param& row) {
+  return BigNumber(row.cost, row.costDigit);
 }
 
-BigNumber WorkRules::GetWorkBaseCost(const Entity_Work::Param& /*row*/) {
-  NotBuilt("GetWorkBaseCost");
-  return {};
-}
+WorkBuildCost WorkRules::GetWorkBuildCost(const Entity_Work::Param& asset,
+                                          const WorkList* sameKind) {
+  WorkList built;
+  if (!sameKind) {
+    std::copy_if(data_.works.begin(), data_.works.end(), std::back_inserter(built),
+                 [&](const auto& work) { return work && work->workIndex == asset.index; });
+    sameKind = &built;
+  }
+  WorkBuildCost result;
+  result.sameKindCount = static_cast<int>(sameKind->size());
+  result.cost = GetWorkBaseCost(asset);
+  if (result.sameKindCount == 0) return result;
 
-WorkBuildCost WorkRules::GetWorkBuildCost(const Entity_Work::Param& /*asset*/,
-                                          const WorkList* /*sameKind*/) {
-  NotBuilt("GetWorkBuildCost");
-  return {};
+  for (const auto& work : *sameKind) {
+    if (work) result.startLevel = std::max(result.startLevel, work->level.Get());
+  }
+  // The second and third copy are priced from the second and third kitchen; the sum is kept
+  // as it is, not normalised.
+  auto pricedWith = [&](const Entity_Work::Param* kitchen, int exponentShift) {
+    if (!kitchen) {
+      engine::LogWarning("Workplace ", asset.index.Get(), ": copy ", result.sameKindCount + 1,
+                         " is priced from a kitchen row that Entity_Work lacks; base cost used");
+      return;
+    }
+    result.cost = BigNumber(asset.cost + kitchen->cost,
+                            asset.costDigit + kitchen->costDigit + exponentShift);
+  };
+  if (result.sameKindCount == 1) pricedWith(GetJuiceAsset(), -2);
+  if (result.sameKindCount == 2) pricedWith(GetFryAsset(), -1);
+  return result;
 }
 
 const Entity_Work::Param* WorkRules::GetJuiceAsset() {
-  NotBuilt("GetJuiceAsset");
-  return nullptr;
+  if (!juiceRow_) juiceRow_ = GetWorkAsset(kJuiceWork);
+  return juiceRow_;
 }
 
 const Entity_Work::Param* WorkRules::GetFryAsset() {
-  NotBuilt("GetFryAsset");
-  return nullptr;
+  if (!fryRow_) fryRow_ = GetWorkAsset(kFryWork);
+  return fryRow_;
 }
 
-BigNumber WorkRules::GetWorkUpgradeCost(const Entity_Work::Param& /*row*/, int /*level*/) {
-  NotBuilt("GetWorkUpgradeCost");
-  return {};
+BigNumber WorkRules::GetWorkUpgradeCost(const Entity_Work::Param& row, int level) {
+  const BigNumber grade = BigNumber::Normalize(Manager().GetWorkGradeValue(row, level, false));
+  // Each decimal digit of the grade value adds ten times the value to the price.
+  BigNumber price = grade * static_cast<float>((grade.Exponent() - 2) * 10 + 50);
+  if (Manager().IsAlreadyPurchase(kUpgradeDiscountShop)) {
+    price = price * (1.0f - InitConstants::Instance().UpgradeDiscount());
+  }
+  return price;
 }
 
-bool WorkRules::UpgradeWork(WorkPlace& /*work*/, bool /*queueSave*/) {
-  NotBuilt("UpgradeWork");
-  return false;
+bool WorkRules::UpgradeWork(WorkPlace& work, bool queueSave) {
+  if (!work.data || !work.asset) {
+    engine::LogError("UpgradeWork: the workplace has no record or no sheet row; nothing raised");
+    return false;
+  }
+  const Entity_Work::Param& row = *work.asset;
+  const int level = work.data->level;
+  const BigNumber& gold = data_.gold;
+
+  // The larger steps cost the trapezoid sum of their levels' prices and are offered only
+  // while the gold covers them twenty times over.
+  const BigNumber c1 = GetWorkUpgradeCost(row, level);
+  int raise = 1;
+  BigNumber price = c1;
+  const BigNumber p100 = (GetWorkUpgradeCost(row, level + 99) + c1) * 50.0f;
+  if (gold > p100 * 20.0f) {
+    raise = 100;
+    price = p100;
+  } else {
+    const BigNumber p10 = (GetWorkUpgradeCost(row, level + 9) + c1) * 5.0f;
+    if (gold > p10 * 20.0f) {
+      raise = 10;
+      price = p10;
+    }
+  }
+
+  if (!Manager().AddGold(price * -1.0f)) return false;
+
+  work.data->level = level + raise;
+  work.data->investedGold = work.data->investedGold + price;
+  if (queueSave) QueueSaveWorks();
+  Manager().AddQuestValue(QuestType::UpgradeWork);
+  if (engine::World::HasCurrent()) SoundManager::Instance().Upgrade();
+  return true;
 }
 
-bool WorkRules::MoveWork(WorkPlace& /*work*/, GridCell /*cell*/) {
-  NotBuilt("MoveWork");
-  return false;
+bool WorkRules::MoveWork(WorkPlace& work, GridCell cell) {
+  if (!work.data) {
+    engine::LogError("MoveWork: the workplace has no record; nothing moved");
+    return false;
+  }
+  work.data->tile = cell;
+  QueueSaveWorks();
+  return true;
 }
 
-void WorkRules::UnlockWork(int /*workIndex*/, bool /*save*/) { NotBuilt("UnlockWork"); }
-
-bool WorkRules::IsWorkUnlocked(int /*workIndex*/) const {
-  NotBuilt("IsWorkUnlocked");
-  return false;
+void WorkRules::UnlockWork(int workIndex, bool save) {
+  if (IsWorkUnlocked(workIndex)) return;
+  data_.unlockedWorks.emplace_back(workIndex);
+  if (save) SaveUnlockedWorks();
 }
 
-void WorkRules::SaveUnlockedWorks() { NotBuilt("SaveUnlockedWorks"); }
-
-void WorkRules::CheckHighestWorkIndex() { NotBuilt("CheckHighestWorkIndex"); }
-
-int WorkRules::GetMapLevel() const {
-  NotBuilt("GetMapLevel");
-  return 0;
+bool WorkRules::IsWorkUnlocked(int workIndex) const {
+  return std::any_of(data_.unlockedWorks.begin(), data_.unlockedWorks.end(),
+                     [&](const services::MaskedInt& unlocked) { return unlocked == workIndex; });
 }
 
-void WorkRules::AddMapLevel() { NotBuilt("AddMapLevel"); }
+void WorkRules::SaveUnlockedWorks() { SaveNow(SavedValue::UnlockedWorks); }
 
-void WorkRules::SetBuildCells(std::vector<GridCell> /*cells*/) { NotBuilt("SetBuildCells"); }
-
-const std::vector<GridCell>& WorkRules::GetBuildCells() const {
-  NotBuilt("GetBuildCells");
-  static const std::vector<GridCell> kNone;
-  return kNone;
+void WorkRules::CheckHighestWorkIndex() {
+  int highest = 0;
+  for (const auto& work : data_.works) {
+    if (!work) continue;
+    const Entity_Work::Param* row = GetWorkAsset(work->workIndex);
+    if (row && row->type != kFacilityWork) highest = std::max(highest, work->workIndex.Get());
+  }
+  highestWorkIndex = highest;
+  engine::LogDebug("Highest built workplace: ", highestWorkIndex, "; the build menu offers ",
+                   highestWorkIndex + 1);
 }
 
-void WorkRules::CheckFreeCell() { NotBuilt("CheckFreeCell"); }
+int WorkRules::GetMapLevel() const { return data_.mapLevel; }
+
+void WorkRules::AddMapLevel() {
+  ++data_.mapLevel;
+  SaveMapLevel();
+}
+
+void WorkRules::SetBuildCells(std::vector<GridCell> cells) { buildCells = std::move(cells); }
+
+const std::vector<GridCell>& WorkRules::GetBuildCells() const { return buildCells; }
+
+void WorkRules::CheckFreeCell() {
+  const auto freeCell = std::find_if(buildCells.begin(), buildCells.end(),
+                                     [&](GridCell cell) { return !GetWorkDataAtTile(cell); });
+  hasFreeCell = freeCell != buildCells.end();
+  if (hasFreeCell) {
+    engine::LogDebug("Build cells: (", freeCell->x, ", ", freeCell->y, ") is free");
+  } else {
+    engine::LogDebug("Build cells: all ", buildCells.size(), " taken; the map must grow");
+  }
+}
 
 }  // namespace game

@@ -1,55 +1,215 @@
 #include "game/data/rules/WorkTimerRules.h"
 
-#include "game/data/rules/NotBuilt.h"
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <limits>
+#include <memory>
+
+#include "engine/core/Log.h"
+#include "engine/core/World.h"
+#include "game/data/DataManager.h"
+#include "game/data/InitConstants.h"
+#include "game/ports/Ports.h"
+#include "game/stage/Spawn.h"
+#include "game/stage/WorkPlace.h"
+#include "services/clock/DeviceClock.h"
 
 namespace game {
 namespace {
 
-void NotBuilt(std::string_view operation) { WarnNotBuilt("WorkTimerRules", operation); }
+constexpr int kCookingWork = 1;
+constexpr int kIngredientWork = 2;
+constexpr int kRestWork = 3;
+constexpr int kTimerWork = 4;
+
+constexpr int kFreeTreasureWork = 3;
+constexpr int kJarWork = 5;
+constexpr int kFishingWork = 10;
+constexpr int kBalloonWork = 12;
+constexpr int kClawMachineWork = 14;
+
+// One ad grants this much boost; an end further ahead did not come from a grant.
+constexpr double kLongestSpeedBoostSeconds = 300;
+
+int ClampToInt(std::int64_t value) {
+  return static_cast<int>(std::clamp<std::int64_t>(value, std::numeric_limits<int>::min(),
+                                                    std::numeric_limits<int>::max()));
+}
 
 }  // namespace
 
-bool WorkTimerRules::UpdateWorkTime(WorkPlace& /*work*/) {
-  NotBuilt("UpdateWorkTime");
-  return false;
+bool WorkTimerRules::UpdateWorkTime(WorkPlace& work) {
+  if (!work.data || !work.asset) {
+    engine::LogError("UpdateWorkTime: the workplace has no record or no sheet row");
+    return false;
+  }
+  WorkData& record = *work.data;
+  const Entity_Work::Param& row = *work.asset;
+  const int completeTime = row.completeTime;
+  if (completeTime <= 0) {
+    engine::LogDebug("Workplace ", row.index.Get(), " has a cycle of ", completeTime,
+                     " s and never completes one");
+    return false;
+  }
+
+  const services::DateTime now = services::DeviceClock::Current().Now();
+  double cycle = completeTime;
+  if (row.type == kCookingWork) {
+    const double boostLeft = (data_.speedBoostEnd - now).TotalSeconds();
+    if (boostLeft > kLongestSpeedBoostSeconds) {
+      // A clock set back while the boost ran; the boost ends here (not saved).
+      data_.speedBoostEnd = now;
+    } else if (boostLeft > 0) {
+      cycle *= InitConstants::Instance().SpeedBoostTimeFactor();
+      if (!(cycle > 0)) return false;
+    }
+  }
+
+  const double cycles = std::floor((now - record.lastTime).TotalSeconds() / cycle);
+  if (!(cycles >= 1)) return false;
+  constexpr int kMostCycles = std::numeric_limits<int>::max();
+  const int completed = cycles >= kMostCycles ? kMostCycles : static_cast<int>(cycles);
+  const services::DateTime nextStart = record.lastTime.AddSeconds(cycle * cycles);
+
+  switch (row.type.Get()) {
+    case kCookingWork:
+      if (!work.unit) return false;
+      work.onComplete = [this, &work, madeTicks = nextStart.Ticks()] {
+        RunFoodAction(work, madeTicks);
+      };
+      break;
+    case kIngredientWork:
+      if (!work.unit) return false;
+      break;
+    case kRestWork:
+      AddRestWork(work);
+      // One batch however long the workplace waited.
+      record.count = ClampToInt(static_cast<std::int64_t>(record.count) + 1);
+      break;
+    case kTimerWork: {
+      const int oldCount = record.count;
+      if (row.maxValue > 0 && !AddWorkCount(work, completed)) return false;
+      StageHud& hud = Ports::Hud();
+      switch (row.index.Get()) {
+        case kFreeTreasureWork:
+          hud.CheckFreeTreasure(true);
+          break;
+        case kJarWork:
+          if (oldCount == 0) hud.CheckJar();
+          break;
+        case kFishingWork:
+          hud.CheckFishing(true);
+          break;
+        case kBalloonWork:
+          if (Spawn* spawn = engine::World::HasCurrent() ? Spawn::Instance() : nullptr) {
+            spawn->ShowBalloon();
+          }
+          break;
+        case kClawMachineWork:
+          hud.CheckCrane(true);
+          break;
+        default:
+          break;
+      }
+      break;
+    }
+    default:
+      break;
+  }
+
+  record.lastTime = nextStart;
+  QueueSaveWorks();
+  return true;
 }
 
-bool WorkTimerRules::AddWorkCount(WorkPlace& /*work*/, int /*delta*/) {
-  NotBuilt("AddWorkCount");
-  return false;
+void WorkTimerRules::RunFoodAction(WorkPlace& work, std::int64_t madeTicks) {
+  if (!work.unit || !work.data) {
+    engine::LogWarning("A cooking cycle ended with no cat at its workplace; no food made");
+    return;
+  }
+  const int workIndex = work.data->workIndex;
+  const BigNumber material = Manager().GetMaterialAmountAll(workIndex);
+  const int category = FoodRules::GetFoodCategoryByWork(workIndex);
+  if (Manager().AddNewFood(*work.unit, category, material, madeTicks, true)) {
+    if (engine::World::HasCurrent()) {
+      if (Spawn* spawn = Spawn::Instance()) spawn->CriticalFood(work);
+    }
+  }
+  QueueSaveFoods();
 }
 
-void WorkTimerRules::SetDoubleSpeedTime(int /*seconds*/) { NotBuilt("SetDoubleSpeedTime"); }
+bool WorkTimerRules::AddWorkCount(WorkPlace& work, int delta) {
+  if (!work.data || !work.asset) {
+    engine::LogError("AddWorkCount: the workplace has no record or no sheet row");
+    return false;
+  }
+  WorkData& record = *work.data;
+  if (work.asset->dailyCount != 0) {
+    // Daily uses are refilled by the day change; a cycle only re-arms a use set aside.
+    if (record.count >= 0) return false;
+    record.count = ClampToInt(-static_cast<std::int64_t>(record.count));
+    return true;
+  }
+  const std::int64_t next = static_cast<std::int64_t>(record.count) + delta;
+  if (next < 0) return false;
+  record.count = ClampToInt(std::min<std::int64_t>(next, work.asset->maxValue));
+  return true;
+}
+
+void WorkTimerRules::SetDoubleSpeedTime(int seconds) {
+  data_.speedBoostEnd = services::DeviceClock::Current().Now().AddSeconds(seconds);
+  SaveSpeedBoostEnd();
+}
 
 int WorkTimerRules::GetDoubleSpeedRemainSeconds() const {
-  NotBuilt("GetDoubleSpeedRemainSeconds");
-  return 0;
+  const services::TimeSpan left = data_.speedBoostEnd - services::DeviceClock::Current().Now();
+  return ClampToInt(left.Ticks() / services::TimeSpan::TicksPerSecond);
 }
 
-void WorkTimerRules::SaveSpeedBoostEnd() { NotBuilt("SaveSpeedBoostEnd"); }
+void WorkTimerRules::SaveSpeedBoostEnd() { SaveNow(SavedValue::SpeedBoostEnd); }
 
-void WorkTimerRules::AddRestWork(WorkPlace& /*work*/) { NotBuilt("AddRestWork"); }
+void WorkTimerRules::AddRestWork(WorkPlace& work) {
+  if (work.unit || IsRestWorkWaiting(work)) return;
+  restWorks.push_back(&work);
+}
 
 WorkPlace* WorkTimerRules::GetFirstRestWork() const {
-  NotBuilt("GetFirstRestWork");
-  return nullptr;
+  return restWorks.empty() ? nullptr : restWorks.front();
 }
 
-void WorkTimerRules::RemoveRestWork(WorkPlace& /*work*/) { NotBuilt("RemoveRestWork"); }
-
-bool WorkTimerRules::IsRestWorkWaiting(const WorkPlace& /*work*/) const {
-  NotBuilt("IsRestWorkWaiting");
-  return false;
+void WorkTimerRules::RemoveRestWork(WorkPlace& work) {
+  restWorks.erase(std::remove(restWorks.begin(), restWorks.end(), &work), restWorks.end());
 }
 
-BigNumber WorkTimerRules::GetRestEnergy(const WorkPlace& /*work*/) {
-  NotBuilt("GetRestEnergy");
-  return {};
+bool WorkTimerRules::IsRestWorkWaiting(const WorkPlace& work) const {
+  return std::find(restWorks.begin(), restWorks.end(), &work) != restWorks.end();
 }
 
-bool WorkTimerRules::AddEnergyByRest(WorkPlace& /*work*/, const engine::Vec3& /*position*/) {
-  NotBuilt("AddEnergyByRest");
-  return false;
+BigNumber WorkTimerRules::GetRestEnergy(const WorkPlace& work) {
+  if (!work.data || !work.asset) return BigNumber();
+  return RestEnergy(*work.asset, *work.data);
+}
+
+BigNumber WorkTimerRules::RestEnergy(const Entity_Work::Param& row, const WorkData& record) {
+  return Manager().GetWorkEnergyValue(row, record.level, true) *
+         static_cast<float>(record.count.Get());
+}
+
+bool WorkTimerRules::AddEnergyByRest(WorkPlace& work, const engine::Vec3& position) {
+  if (!work.data || !work.asset) {
+    engine::LogError("AddEnergyByRest: the workplace has no record or no sheet row");
+    return false;
+  }
+  // The pickup may outlive the stage's workplace object; it holds the record and the row.
+  Ports::Hud().ShowEnergyIcon(
+      position, [this, record = work.data, row = work.asset] {
+        const BigNumber amount = RestEnergy(*row, *record);
+        record->count = 0;
+        QueueSaveWorks();
+        Manager().AddEnergy(amount);
+      });
+  return true;
 }
 
 }  // namespace game

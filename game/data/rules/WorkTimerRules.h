@@ -2,11 +2,14 @@
 // Workplace cycles while the game runs: whether a cycle of completeTime seconds has completed
 // and what it booked, the per-workplace counter, the kitchens' speed boost, the rest
 // workplaces waiting for a cat and the energy a rest pays.
+#include <cstdint>
 #include <vector>
 
 #include "engine/core/Math.h"
 #include "game/data/BigNumber.h"
 #include "game/data/PlayerStore.h"
+#include "game/data/records/WorkData.h"
+#include "game/data/sheets/Entity_Work.h"
 
 namespace game {
 
@@ -44,6 +47,11 @@ class WorkTimerRules : public virtual PlayerStore {
 
  protected:
   WorkTimerRules() = default;  // a part of DataManager only
+
+ private:
+  // The food a finished cooking cycle puts on the counter, made at madeTicks.
+  void RunFoodAction(WorkPlace& work, std::int64_t madeTicks);
+  BigNumber RestEnergy(const Entity_Work::Param& row, const WorkData& record);
 };
 
 }  // namespace game
