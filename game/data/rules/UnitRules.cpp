@@ -2,73 +2,244 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <iterator>
+#include <limits>
 
-#include "game/data/rules/NotBuilt.h"
+#include "engine/core/Log.h"
+#include "game/data/AssetManager.h"
+#include "game/data/DataManager.h"
+#include "game/data/InitConstants.h"
+#include "game/data/rules/MissionType.h"
+#include "game/data/rules/QuestType.h"
+#include "game/shell/GameManager.h"
+#include "game/shell/UIManager.h"
+#include "game/stage/CatUnit.h"
+#include "game/stage/WorkPlace.h"
+#include "services/random/Random.h"
 
 namespace game {
 namespace {
 
-void NotBuilt(std::string_view operation) { WarnNotBuilt("UnitRules", operation); }
+constexpr int kFirstSkillType = 101;
+constexpr int kSecondSkillType = 102;
+constexpr int kStarterSkillSubIndex = 1;
+constexpr int kStarterSkillLevel = 2;
+constexpr int kChangeCatShopIndex = 1;
+constexpr int kCollectionCatType = 0;
+constexpr int kCollectionEquipment = 3;
+constexpr int kSlotCount = 3;
+constexpr int kMaxEquipLevel = 10;
+
+// Sprite names of a slot that shows no item, followed by the slot number.
+constexpr const char* kEmptySlotIcon = "equip_slot_empty_";
+constexpr const char* kUnknownSlotIcon = "equip_slot_unknown_";
+
+int RandomBelow(int n) { return services::Random::Current().GetRandom(n); }
+
+int ClampToInt(std::int64_t value, std::int64_t low) {
+  return static_cast<int>(std::clamp<std::int64_t>(value, low, std::numeric_limits<int>::max()));
+}
+
+// The playable rows of a skill kind, in list order (event skills stay out of the draws).
+std::vector<const Entity_Ability::Param*> SkillPool(int type) {
+  std::vector<const Entity_Ability::Param*> pool;
+  for (const auto& row : AssetManager::Instance().Get<Entity_Ability>().list) {
+    if (row.type == type && row.eventType == 0) pool.push_back(&row);
+  }
+  return pool;
+}
+
+// Levels 5, 4, 3, 2 and 1 come 19, 80, 200, 300 and 401 times in 1000.
+int DrawFirstSkillLevel() {
+  const int r = RandomBelow(1000);
+  if (r > 980) return 5;
+  if (r > 900) return 4;
+  if (r > 700) return 3;
+  if (r <= 400) return 1;
+  return 2;
+}
 
 }  // namespace
 
-std::shared_ptr<UnitData> UnitRules::AddUnitData(int /*catType*/, int /*workId*/,
-                                                 bool /*isFirstCat*/) {
-  NotBuilt("AddUnitData");
-  return nullptr;
+std::shared_ptr<UnitData> UnitRules::AddUnitData(int catType, int workId, bool isFirstCat) {
+  auto unit = std::make_shared<UnitData>();
+  unit->index = static_cast<int>(data_.units.size());
+  unit->catType = catType;
+  unit->workId = workId;
+  unit->wallIndex = 1;
+  unit->floorIndex = 0;
+  // In the list before its skills are drawn, so the ability totals count its second skill.
+  data_.units.push_back(unit);
+
+  const auto& abilities = AssetManager::Instance().Get<Entity_Ability>().list;
+  const auto starter = std::find_if(abilities.begin(), abilities.end(), [](const auto& row) {
+    return row.type == kFirstSkillType && row.subIndex == kStarterSkillSubIndex;
+  });
+  if (isFirstCat && starter != abilities.end()) {
+    unit->skills.emplace_back(starter->index, kStarterSkillLevel);
+  } else {
+    if (isFirstCat) {
+      engine::LogWarning("Entity_Ability has no starter skill (type ", kFirstSkillType,
+                         ", subIndex ", kStarterSkillSubIndex, "); the first cat draws its skills");
+    }
+    ResetSkill(*unit);
+  }
+
+  Manager().CheckCollection(kCollectionCatType, catType);
+  SaveUnits();
+  return unit;
 }
 
-void UnitRules::ResetSkill(UnitData& /*unit*/) { NotBuilt("ResetSkill"); }
+void UnitRules::ResetSkill(UnitData& unit) {
+  unit.skills.clear();
+  const auto firstPool = SkillPool(kFirstSkillType);
+  if (firstPool.empty()) {
+    engine::LogError("Entity_Ability has no skill of type ", kFirstSkillType,
+                     " to draw; the cat has no skill");
+  } else {
+    const Entity_Ability::Param* first = firstPool[RandomBelow(static_cast<int>(firstPool.size()))];
+    unit.skills.emplace_back(first->index, DrawFirstSkillLevel());
 
-int UnitRules::GetRandomCatType(int /*previous*/) {
-  NotBuilt("GetRandomCatType");
-  return 0;
+    if (RandomBelow(1000) > 800) {
+      const auto secondPool = SkillPool(kSecondSkillType);
+      if (secondPool.empty()) {
+        engine::LogWarning("Entity_Ability has no skill of type ", kSecondSkillType,
+                           "; the cat gets no second skill");
+      } else {
+        const auto* second = secondPool[RandomBelow(static_cast<int>(secondPool.size()))];
+        unit.skills.emplace_back(second->index, 1);
+      }
+    }
+  }
+  // Also when no second skill came: a cat that lost one must stop counting its bonus.
+  Manager().UpdateAbilityAll();
 }
 
-void UnitRules::ChangeNewUnit(CatUnit& /*unit*/) { NotBuilt("ChangeNewUnit"); }
-
-void UnitRules::CalculateUnitSkill(CatUnit& /*unit*/) { NotBuilt("CalculateUnitSkill"); }
-
-HeartLevel UnitRules::GetUnitHeartLevel(int /*heartPoints*/) const {
-  NotBuilt("GetUnitHeartLevel");
-  return {};
+int UnitRules::GetRandomCatType(int previous) {
+  const auto& rows = AssetManager::Instance().Get<Entity_CatType>().list;
+  if (rows.empty()) {
+    engine::LogError("Entity_CatType has no rows; no breed to draw");
+    return std::max(previous, 0);
+  }
+  const int count = static_cast<int>(rows.size());
+  int position = RandomBelow(count);
+  if (previous >= 0 && rows[static_cast<std::size_t>(position)].index == previous) {
+    position = (position + 1) % count;
+  }
+  return rows[static_cast<std::size_t>(position)].index;
 }
 
-HeartLevel UnitRules::GetUnitHeartLevel(const UnitData& /*unit*/) const {
-  NotBuilt("GetUnitHeartLevel");
-  return {};
+void UnitRules::ChangeNewUnit(CatUnit& unit) {
+  const Entity_Shop::Param* price = AssetManager::Instance().Find<Entity_Shop>(kChangeCatShopIndex);
+  if (!price) {
+    engine::LogWarning("Entity_Shop has no row ", kChangeCatShopIndex,
+                       " (the breed change price); the cat stays as it is");
+    return;
+  }
+  if (!unit.data) {
+    engine::LogError("ChangeNewUnit: the cat has no record; nothing is paid or changed");
+    return;
+  }
+  if (!Manager().PayCost(price->costType, -price->cost)) return;
+
+  UnitData& record = *unit.data;
+  record.catType = GetRandomCatType(record.catType);
+  Manager().CheckCollection(kCollectionCatType, record.catType);
+  ResetSkill(record);
+  CalculateUnitSkill(unit);
+  // The new breed starts with nothing worn.
+  record.equipSlots = {0, 0, 0};
+  SaveUnits();
+
+  UIManager::Instance().OpenShowCat(unit);
+  GameManager::Instance().CloudSave();
 }
 
-void UnitRules::AddHeartPoints(UnitData& /*unit*/, int /*amount*/) { NotBuilt("AddHeartPoints"); }
-
-void UnitRules::SetEquipSlot(UnitData& /*unit*/, int /*slot*/, int /*equipIndex*/) {
-  NotBuilt("SetEquipSlot");
+int UnitRules::WorkIndexOf(const CatUnit& unit) const {
+  if (unit.work && unit.work->asset) return unit.work->asset->index;
+  if (unit.work && unit.work->data) return unit.work->data->workIndex;
+  if (!unit.data) return -1;
+  for (const auto& work : data_.works) {
+    if (work && work->id == unit.data->workId) return work->workIndex;
+  }
+  return -1;
 }
 
-std::string UnitRules::GetEquipIconSprName(const UnitData& /*unit*/, int /*slot*/) const {
-  NotBuilt("GetEquipIconSprName");
-  return {};
+void UnitRules::CalculateUnitSkill(CatUnit& unit) {
+  unit.skillFactor = 1.0f;
+  if (!unit.data || unit.data->skills.empty()) return;
+  const auto& [abilityIndex, level] = unit.data->skills.front();
+  const Entity_Ability::Param* row = AssetManager::Instance().Find<Entity_Ability>(abilityIndex);
+  if (!row || row->subIndex != WorkIndexOf(unit)) return;
+  unit.skillFactor = 1.0f + ProductionRules::GetAbilityValue(row, level) / 100.0f;
 }
 
-const EquipList& UnitRules::GetEquipList() const {
-  NotBuilt("GetEquipList");
-  static const EquipList kNone;
-  return kNone;
+HeartLevel UnitRules::GetUnitHeartLevel(int heartPoints) const {
+  const auto& rows = AssetManager::Instance().Get<Entity_UnitHeart>().list;
+  if (rows.empty()) return {0, heartPoints, 0};
+  std::int64_t left = heartPoints;
+  for (std::size_t k = 0; k < rows.size(); ++k) {
+    const int exp = rows[k].exp;
+    left -= exp;
+    if (left < 0) return {static_cast<int>(k), static_cast<int>(left + exp), exp};
+  }
+  // Every level is complete: the cat stays at the last one, so its row always exists.
+  const int lastExp = rows.back().exp;
+  return {static_cast<int>(rows.size()) - 1, lastExp, lastExp};
 }
 
-std::shared_ptr<EquipData> UnitRules::GetEquipAt(int /*i*/) const {
-  NotBuilt("GetEquipAt");
-  return nullptr;
+HeartLevel UnitRules::GetUnitHeartLevel(const UnitData& unit) const {
+  return GetUnitHeartLevel(unit.heartPoints);
 }
 
-std::shared_ptr<EquipData> UnitRules::GetEquipOfKind(int /*kind*/, int /*i*/) const {
-  NotBuilt("GetEquipOfKind");
-  return nullptr;
+void UnitRules::AddHeartPoints(UnitData& unit, int amount) {
+  unit.heartPoints = ClampToInt(std::int64_t{unit.heartPoints} + amount, 0);
+  SaveUnits();
 }
 
-std::shared_ptr<EquipData> UnitRules::GetEquipData(const Entity_Equip::Param& /*row*/) const {
-  NotBuilt("GetEquipData");
-  return nullptr;
+void UnitRules::SetEquipSlot(UnitData& unit, int slot, int equipIndex) {
+  if (slot < 0 || slot >= kSlotCount) {
+    engine::LogError("SetEquipSlot: slot ", slot, " is not 0 to 2; item ", equipIndex,
+                     " is not stored");
+    return;
+  }
+  unit.equipSlots[static_cast<std::size_t>(slot)] = equipIndex;
+  SaveUnits();
+}
+
+std::string UnitRules::GetEquipIconSprName(const UnitData& unit, int slot) const {
+  if (slot >= 0 && slot < kSlotCount) {
+    const int equipIndex = unit.equipSlots[static_cast<std::size_t>(slot)];
+    if (equipIndex == 0) return kEmptySlotIcon + std::to_string(slot);
+    if (const auto* row = AssetManager::Instance().Find<Entity_Equip>(equipIndex)) {
+      return row->resName;
+    }
+  }
+  return kUnknownSlotIcon + std::to_string(slot);
+}
+
+const EquipList& UnitRules::GetEquipList() const { return data_.equips; }
+
+std::shared_ptr<EquipData> UnitRules::GetEquipAt(int i) const {
+  if (i < 0 || i >= static_cast<int>(data_.equips.size())) return nullptr;
+  return data_.equips[static_cast<std::size_t>(i)];
+}
+
+std::shared_ptr<EquipData> UnitRules::GetEquipOfKind(int kind, int i) const {
+  if (kind < 0 || kind >= static_cast<int>(kEquipKinds)) return nullptr;
+  const EquipList& list = equipsByKind[static_cast<std::size_t>(kind)];
+  if (i < 0 || i >= static_cast<int>(list.size())) return nullptr;
+  return list[static_cast<std::size_t>(i)];
+}
+
+std::shared_ptr<EquipData> UnitRules::FindEquip(int index) const {
+  const auto it = std::find_if(data_.equips.begin(), data_.equips.end(),
+                               [&](const auto& equip) { return equip && equip->index == index; });
+  return it == data_.equips.end() ? nullptr : *it;
+}
+
+std::shared_ptr<EquipData> UnitRules::GetEquipData(const Entity_Equip::Param& row) const {
+  return FindEquip(row.index);
 }
 
 void UnitRules::SortEquipDictionary() {
@@ -81,25 +252,84 @@ void UnitRules::SortEquipDictionary() {
   }
 }
 
-EquipDraws UnitRules::AddNewRndEquip(int /*count*/, int /*fixedIndex*/) {
-  NotBuilt("AddNewRndEquip");
-  return {};
+EquipDraws UnitRules::AddNewRndEquip(int count, int fixedIndex) {
+  EquipDraws draws;
+  const InitConstants& constants = InitConstants::Instance();
+  services::Random& random = services::Random::Current();
+
+  // A fixed item (a reward or the tutorial's box) comes from a server gift or a mail too, so
+  // its index may name nothing.
+  std::shared_ptr<EquipData> fixed;
+  if (fixedIndex != 0) {
+    const Entity_Equip::Param* row = AssetManager::Instance().Find<Entity_Equip>(fixedIndex);
+    fixed = row ? FindEquip(row->index) : nullptr;
+    if (!fixed) {
+      engine::LogWarning("Equipment draw of item ", fixedIndex,
+                         ": no such equipment item; the draw is skipped");
+      return draws;
+    }
+  }
+
+  EquipList pool;
+  if (!fixed) {
+    EquipList all;
+    for (const auto& row : AssetManager::Instance().Get<Entity_Equip>().list) {
+      if (row.eventType != 0 || row.index == 0) continue;
+      if (auto record = FindEquip(row.index)) all.push_back(std::move(record));
+    }
+    std::copy_if(all.begin(), all.end(), std::back_inserter(pool),
+                 [](const auto& equip) { return equip->level < kMaxEquipLevel; });
+    // Once everything is maxed, draws still hand out pieces.
+    if (pool.empty()) pool = std::move(all);
+    if (pool.empty()) {
+      engine::LogError("Entity_Equip has no item to draw; ", count, " draws are skipped");
+      return draws;
+    }
+  }
+
+  for (int i = 0; i < count; ++i) {
+    std::shared_ptr<EquipData> equip = fixed;
+    int pieces = constants.FixedEquipPieces();
+    if (!equip) {
+      equip = pool[static_cast<std::size_t>(random.GetRandom(static_cast<int>(pool.size())))];
+      pieces = random.Range(constants.EquipPiecesMin(), constants.EquipPiecesMax());
+    }
+    draws.pieces.push_back(pieces);
+    draws.before.push_back(*equip);
+    equip->pieces = ClampToInt(std::int64_t{equip->pieces} + pieces, 0);
+    draws.after.push_back(equip);
+    Manager().CheckCollection(kCollectionEquipment, equip->index);
+  }
+  if (draws.after.empty()) return draws;
+
+  SortEquipDictionary();
+  SaveEquips();
+  Manager().AddQuestValue(QuestType::DrawEquipment);
+  Manager().AddMissionValue(MissionType::DrawEquipment);
+  GameManager::Instance().CloudSave();
+  return draws;
 }
 
 EquipData& UnitRules::AddEquipPieces(EquipData& equip, const Entity_Equip::Param& /*row*/,
-                                     int /*amount*/, bool /*save*/) {
-  NotBuilt("AddEquipPieces");
+                                     int amount, bool save) {
+  equip.pieces = ClampToInt(std::int64_t{equip.pieces} + amount, 0);
+  if (save) SaveEquips();
   return equip;
 }
 
-int UnitRules::GetEquipUpgradeNeed(int /*level*/) {
-  NotBuilt("GetEquipUpgradeNeed");
-  return 0;
+int UnitRules::GetEquipUpgradeNeed(int level) {
+  if (level < 0 || level >= kMaxEquipLevel) return 0;
+  return level * 10 + 10;
 }
 
-bool UnitRules::UpgradeEquip(EquipData& /*equip*/) {
-  NotBuilt("UpgradeEquip");
-  return false;
+bool UnitRules::UpgradeEquip(EquipData& equip) {
+  const int need = GetEquipUpgradeNeed(equip.level);
+  if (need == 0 || equip.pieces < need) return false;
+  equip.pieces = equip.pieces - need;
+  equip.level = equip.level + 1;
+  SaveEquips();
+  Manager().UpdateAbilityAll();
+  return true;
 }
 
 }  // namespace game

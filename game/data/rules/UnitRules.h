@@ -12,7 +12,8 @@ namespace game {
 
 class CatUnit;
 
-// An affection level, the points gathered within it and what the level takes (0 past the last).
+// An affection level, the points gathered within it and what the level takes. Points past the
+// last row leave the cat at the last level, full.
 struct HeartLevel {
   int level = 0;
   int progress = 0;
@@ -41,13 +42,14 @@ class UnitRules : public virtual PlayerStore {
   // Sets the cat's production factor from its first skill when that skill fits its workplace.
   void CalculateUnitSkill(CatUnit& unit);
 
-  // The affection level reached with these points.
+  // The affection level reached with these points; never past the last Entity_UnitHeart row, so
+  // callers can always look the level's row up.
   HeartLevel GetUnitHeartLevel(int heartPoints) const;
   HeartLevel GetUnitHeartLevel(const UnitData& unit) const;
   // Adds affection points and saves the cats.
   void AddHeartPoints(UnitData& unit, int amount);
 
-  // Puts the item (0: none) in slot 0 to 2 and saves the cats.
+  // Puts the item (0: none) in slot 0 to 2 and saves the cats; another slot is refused.
   void SetEquipSlot(UnitData& unit, int slot, int equipIndex);
   // The icon of the item worn in the slot, or a placeholder for an empty or unknown slot.
   std::string GetEquipIconSprName(const UnitData& unit, int slot) const;
@@ -64,7 +66,8 @@ class UnitRules : public virtual PlayerStore {
   void SortEquipDictionary();
 
   // Makes count random draws (or count draws of item fixedIndex when not 0), hands out their
-  // pieces, records the items in the book, counts the draw and saves the equipment.
+  // pieces, records the items in the book, counts the draw and saves the equipment. A fixed
+  // index that names no item draws nothing.
   EquipDraws AddNewRndEquip(int count, int fixedIndex);
   // Adds pieces to the item, saving the equipment when asked; returns the item.
   EquipData& AddEquipPieces(EquipData& equip, const Entity_Equip::Param& row, int amount,
@@ -76,6 +79,12 @@ class UnitRules : public virtual PlayerStore {
 
  protected:
   UnitRules() = default;  // a part of DataManager only
+
+ private:
+  // The record of the item with that index, or none.
+  std::shared_ptr<EquipData> FindEquip(int index) const;
+  // The Entity_Work index of the cat's workplace, or -1.
+  int WorkIndexOf(const CatUnit& unit) const;
 };
 
 }  // namespace game
