@@ -183,9 +183,17 @@ HeartLevel UnitRules::GetUnitHeartLevel(int heartPoints) const {
     left -= exp;
     if (left < 0) return {static_cast<int>(k), static_cast<int>(left + exp), exp};
   }
-  // Every level is complete: the cat stays at the last one, so its row always exists.
-  const int lastExp = rows.back().exp;
-  return {static_cast<int>(rows.size()) - 1, lastExp, lastExp};
+  // Every level is complete: the level past the last row, with nothing more to gather.
+  return {static_cast<int>(rows.size()), static_cast<int>(left), 0};
+}
+
+const Entity_UnitHeart::Param* UnitRules::GetUnitHeartRow(int level) const {
+  const auto& rows = AssetManager::Instance().Get<Entity_UnitHeart>().list;
+  for (const auto& row : rows) {
+    if (row.level == level) return &row;
+  }
+  // A level past the table (every row completed) takes the bonus of the last row.
+  return rows.empty() ? nullptr : &rows.back();
 }
 
 HeartLevel UnitRules::GetUnitHeartLevel(const UnitData& unit) const {

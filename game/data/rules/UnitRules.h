@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "game/data/PlayerStore.h"
+#include "game/data/sheets/Entity_UnitHeart.h"
 #include "game/data/sheets/Entity_Equip.h"
 
 namespace game {
@@ -46,6 +47,9 @@ class UnitRules : public virtual PlayerStore {
   // callers can always look the level's row up.
   HeartLevel GetUnitHeartLevel(int heartPoints) const;
   HeartLevel GetUnitHeartLevel(const UnitData& unit) const;
+  // The affection row of a level: the row whose level column matches, else the last row (a cat
+  // past the table keeps the top bonus); none when the sheet is empty.
+  const Entity_UnitHeart::Param* GetUnitHeartRow(int level) const;
   // Adds affection points and saves the cats.
   void AddHeartPoints(UnitData& unit, int amount);
 

@@ -84,13 +84,30 @@ TEST_F(UnitRulesTest, HeartLevelWalksTheRowsAndStaysOnTheLast) {
   };
   for (const Case& c : {Case{0, {0, 0, 10}}, Case{9, {0, 9, 10}}, Case{10, {1, 0, 20}},
                         Case{35, {2, 5, 30}}, Case{59, {2, 29, 30}},
-                        // Past the last row: its level, full, so its row can be looked up.
-                        Case{60, {2, 30, 30}}, Case{75, {2, 30, 30}}}) {
+                        // Past the last row: the level after it, nothing more to gather.
+                        Case{60, {3, 0, 0}}, Case{75, {3, 15, 0}}}) {
     EXPECT_EQ(Tuple(manager->GetUnitHeartLevel(c.points)), c.expected) << c.points;
   }
   UnitData cat;
   cat.heartPoints = 35;
   EXPECT_EQ(Tuple(manager->GetUnitHeartLevel(cat)), std::make_tuple(2, 5, 30));
+}
+
+TEST_F(UnitRulesTest, AHeartLevelPastTheTableUsesTheLastRow) {
+  Entity_UnitHeart hearts;
+  for (int level : {1, 2, 3}) {
+    Entity_UnitHeart::Param row;
+    row.level = level;
+    row.materialUp = level * 10;
+    hearts.list.push_back(row);
+  }
+  AssetManager::Instance().Set(hearts);
+  ASSERT_NE(manager->GetUnitHeartRow(2), nullptr);
+  EXPECT_EQ(manager->GetUnitHeartRow(2)->materialUp, 20);
+  ASSERT_NE(manager->GetUnitHeartRow(4), nullptr);
+  EXPECT_EQ(manager->GetUnitHeartRow(4)->materialUp, 30);
+  AssetManager::Instance().Set(Entity_UnitHeart{});
+  EXPECT_EQ(manager->GetUnitHeartRow(1), nullptr);
 }
 
 TEST_F(UnitRulesTest, FirstSkillLevelFollowsTheRoll) {
