@@ -1,31 +1,131 @@
 #include "game/data/rules/MailRules.h"
 
-#include "game/data/rules/NotBuilt.h"
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <limits>
+#include <optional>
+
+#include "engine/core/Log.h"
+#include "game/data/DataManager.h"
+#include "services/clock/DeviceClock.h"
 
 namespace game {
 namespace {
 
-void NotBuilt(std::string_view operation) { WarnNotBuilt("MailRules", operation); }
+constexpr int kNeverExpiringKind = 2;  // shop goods
+constexpr int kWeekLongKind = 5;       // daily items of time-limited packages
+constexpr double kWeekLongDays = 7.0;
+constexpr double kDefaultLifeDays = 3.0;
+
+// When the mail expires; none for a mail that never does.
+std::optional<services::DateTime> EndOfLife(const MailData& mail) {
+  if (mail.kind == kNeverExpiringKind) return std::nullopt;
+  return mail.time.AddDays(mail.kind == kWeekLongKind ? kWeekLongDays : kDefaultLifeDays);
+}
+
+// Grants that answer false only when they refused (a shortage, a full box slot, a full fish
+// inventory). Equipment, furniture and workplace grants answer false even when they paid.
+bool GrantReportsRefusal(int rewardType) {
+  switch (rewardType) {
+    case 1:
+    case 2:
+    case 3:
+    case 4:
+    case 7:
+    case 101:
+    case 102:
+    case 1101:
+    case 1102:
+    case 1103:
+    case 1201:
+    case 1202:
+    case 1203:
+    case 1301:
+    case 1302:
+      return true;
+    default:
+      return false;
+  }
+}
+
+// The amount as a whole reward value, cut to its whole part; an amount past the int range
+// gives the nearest int instead of an undefined conversion.
+int AmountAsValue(const BigNumber& amount) {
+  const float value =
+      amount.Mantissa() * std::pow(10.0f, static_cast<float>(amount.Exponent()));
+  constexpr float kIntLimit = 2147483648.0f;  // 2^31
+  if (std::isnan(value)) return 0;
+  if (value >= kIntLimit) return std::numeric_limits<std::int32_t>::max();
+  if (value <= -kIntLimit) return std::numeric_limits<std::int32_t>::min();
+  return static_cast<int>(value);
+}
 
 }  // namespace
 
-void MailRules::AddMail(int /*kind*/, int /*rewardType*/, int /*rewardValue*/,
-                        const std::string& /*text*/, bool /*save*/) {
-  NotBuilt("AddMail");
+void MailRules::AddMail(int kind, int rewardType, int rewardValue, const std::string& text,
+                        bool save) {
+  auto mail = std::make_shared<MailData>();
+  mail->kind = kind;
+  mail->time = services::DeviceClock::Current().Now();
+  mail->rewardType = rewardType;
+  mail->rewardValue = rewardValue;
+  mail->text = text;
+  data_.mails.push_back(std::move(mail));
+  if (save) SaveMails();
 }
 
-void MailRules::AddMail(int /*kind*/, int /*rewardType*/, BigNumber /*amount*/,
-                        const std::string& /*text*/) {
-  NotBuilt("AddMail");
+void MailRules::AddMail(int kind, int rewardType, BigNumber amount, const std::string& text) {
+  AddMail(kind, rewardType, 0, text, false);
+  data_.mails.back()->amount = amount;
+  SaveMails();
 }
 
-bool MailRules::TakeMail(MailData& /*mail*/) {
-  NotBuilt("TakeMail");
-  return false;
+bool MailRules::TakeMail(MailData& mail) {
+  const MailList& mails = data_.mails;
+  const auto found = std::find_if(mails.begin(), mails.end(),
+                                  [&mail](const auto& entry) { return entry.get() == &mail; });
+  if (found == mails.end()) {
+    // Paying it would pay a mail that was taken already, or one that never arrived.
+    engine::LogWarning("Mailbox: the mail to take is not in the mailbox; nothing is granted");
+    return false;
+  }
+  const std::shared_ptr<MailData> held = *found;  // the grant may add mails and move the list
+
+  bool granted = false;
+  if (const int type = held->rewardType; type != 0) {
+    const int value = held->amount.IsZero() ? held->rewardValue.Get() : AmountAsValue(held->amount);
+    granted = Manager().GetReward(type, value, false);
+    if (!granted && GrantReportsRefusal(type) && !RewardRules::MissingRowSheet(type, value)) {
+      engine::LogInfo("Mailbox: the reward of \"", held->text, "\" (type ", type, ", value ",
+                      value, ") cannot be taken now; the mail stays");
+      return false;
+    }
+  }
+  RemoveMail(*held);
+  return granted;
 }
 
-void MailRules::RemoveMail(MailData& /*mail*/) { NotBuilt("RemoveMail"); }
+void MailRules::RemoveMail(MailData& mail) {
+  MailList& mails = data_.mails;
+  const auto found = std::find_if(mails.begin(), mails.end(),
+                                  [&mail](const auto& entry) { return entry.get() == &mail; });
+  if (found == mails.end()) {
+    engine::LogWarning("Mailbox: the mail to remove is not in the mailbox");
+    return;
+  }
+  mails.erase(found);  // `mail` may be gone from here on
+  SaveMails();
+}
 
-void MailRules::ExpireMail() { NotBuilt("ExpireMail"); }
+void MailRules::ExpireMail() {
+  const services::DateTime now = services::DeviceClock::Current().Now();
+  MailList& mails = data_.mails;
+  for (std::size_t i = mails.size(); i-- > 0;) {
+    if (!mails[i]) continue;
+    const std::optional<services::DateTime> end = EndOfLife(*mails[i]);
+    if (end && *end < now) RemoveMail(*mails[i]);
+  }
+}
 
 }  // namespace game

@@ -14,7 +14,8 @@ class MailRules : public virtual PlayerStore {
   void AddMail(int kind, int rewardType, int rewardValue, const std::string& text, bool save);
   // Adds a mail whose reward is a big amount; always saved.
   void AddMail(int kind, int rewardType, BigNumber amount, const std::string& text);
-  // Grants the mail's reward and removes the mail; the result is the grant's.
+  // Grants the mail's reward and removes the mail; the result is the grant's. A reward that
+  // does not fit now (a full fish inventory or box slot) is not paid and its mail stays.
   bool TakeMail(MailData& mail);
   // Removes the mail and saves the mailbox.
   void RemoveMail(MailData& mail);

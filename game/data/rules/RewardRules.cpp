@@ -1,38 +1,327 @@
 #include "game/data/rules/RewardRules.h"
 
+#include <array>
+#include <string_view>
+
+#include "engine/core/Log.h"
+#include "engine/ui/Localization.h"
+#include "game/data/AssetManager.h"
+#include "game/data/DataManager.h"
+#include "game/data/InitConstants.h"
 #include "game/data/rules/NotBuilt.h"
+#include "game/shell/NumberText.h"
 
 namespace game {
 namespace {
 
-void NotBuilt(std::string_view operation) { WarnNotBuilt("RewardRules", operation); }
+// ---- reward type codes ----
+constexpr int kGold = 1;
+constexpr int kEnergy = 2;
+constexpr int kGem = 3;
+constexpr int kCoin = 4;
+constexpr int kEquip = 5;
+constexpr int kFurniture = 6;
+constexpr int kFish = 7;
+constexpr int kPackage = 8;
+constexpr int kWorkPackage = 9;
+constexpr int kWorkUnlock = 12;
+constexpr int kPerk = 13;
+constexpr int kGoldIncome = 101;
+constexpr int kEnergyIncome = 102;
+constexpr int kFirstGoldBox = 1101;
+constexpr int kFirstEnergyBox = 1201;
+constexpr int kFirstExtraBox = 1301;
+constexpr int kTimeBoxSlots = 3;
+constexpr int kExtraBoxSlots = 2;
+
+// Equipment reward value and fish reward value that draw at random instead of naming a row.
+constexpr int kRandomEquip = 0;
+constexpr int kRandomFish = -1;
+
+// The slot of a box code within its group of `slots` codes from `first`, or -1.
+int BoxSlot(int type, int first, int slots) {
+  return type >= first && type < first + slots ? type - first : -1;
+}
+
+// ---- texts ----
+constexpr std::string_view kGoldNameKey = "reward_name_gold";
+constexpr std::string_view kEnergyNameKey = "reward_name_energy";
+constexpr std::string_view kGemNameKey = "reward_name_gem";
+constexpr std::string_view kCoinNameKey = "reward_name_coin";
+constexpr std::string_view kCoinCountKey = "reward_coin_count";  // name, count
+constexpr std::string_view kEquipNamePrefix = "equip_name_";    // + resName
+constexpr std::string_view kFurnitureNamePrefix = "furniture_name_";  // + subType
+constexpr std::string_view kAnyFurnitureKey = "reward_furniture_any";
+constexpr std::string_view kPackageKey = "reward_package";
+constexpr std::string_view kWorkPackageKey = "reward_work_package";
+constexpr std::string_view kWorkNamePrefix = "work_name_";  // + workplace index
+constexpr std::string_view kWorkDescPrefix = "work_desc_";  // + workplace index
+constexpr std::string_view kIncomeTitleKey = "reward_income_title";  // name, hours
+constexpr std::string_view kIncomeDetailKey = "reward_income_detail";
+constexpr std::string_view kGoldBoxTitleKey = "reward_gold_box_title";
+constexpr std::string_view kGoldBoxDetailKey = "reward_gold_box_detail";
+constexpr std::string_view kEnergyBoxTitleKey = "reward_energy_box_title";
+constexpr std::string_view kEnergyBoxDetailKey = "reward_energy_box_detail";
+constexpr std::array<int, kTimeBoxSlots> kTimeBoxHours = {1, 3, 6};
+// Nothing spends the extra boxes, so their names stay the program's own.
+constexpr std::array<std::string_view, kExtraBoxSlots> kExtraBoxTitles = {"Extra Box 1",
+                                                                          "Extra Box 2"};
+
+// ---- icons ----
+constexpr std::string_view kGoldSprite = "icon_gold";
+constexpr std::string_view kEnergySprite = "icon_energy";
+constexpr std::string_view kGemSprite = "icon_gem";
+constexpr std::string_view kCoinSprite = "icon_coin";
+constexpr std::string_view kGoldIncomeSprite = "icon_gold_income";
+constexpr std::string_view kEnergyIncomeSprite = "icon_energy_income";
+constexpr std::array<std::string_view, kTimeBoxSlots> kGoldBoxSprites = {
+    "icon_gold_box_1", "icon_gold_box_2", "icon_gold_box_3"};
+constexpr std::array<std::string_view, kTimeBoxSlots> kEnergyBoxSprites = {
+    "icon_energy_box_1", "icon_energy_box_2", "icon_energy_box_3"};
+constexpr std::array<std::string_view, kExtraBoxSlots> kExtraBoxSprites = {"icon_extra_box_1",
+                                                                           "icon_extra_box_2"};
+constexpr std::string_view kFishSpritePrefix = "fish_";  // + fish index
+constexpr std::string_view kWorkSpritePrefix = "work_";  // + workplace index
+
+const engine::Localization& Texts() { return engine::Localization::Instance(); }
+
+std::string Text(std::string_view prefix, std::string_view name) {
+  return Texts().Get(std::string(prefix).append(name));
+}
+
+// The key's text with "{0}" and "{1}" filled in one pass, so a value is never filled again.
+std::string Format2(std::string_view key, std::string_view first, std::string_view second) {
+  const std::string format = Texts().Get(key);
+  std::string text;
+  for (std::size_t i = 0; i < format.size(); ++i) {
+    if (format.compare(i, 3, "{0}") == 0) {
+      text.append(first);
+      i += 2;
+    } else if (format.compare(i, 3, "{1}") == 0) {
+      text.append(second);
+      i += 2;
+    } else {
+      text.push_back(format[i]);
+    }
+  }
+  return text;
+}
+
+RewardIcon CommonIcon(std::string_view sprite, std::string amount) {
+  return {RewardAtlas::Common, std::string(sprite), std::move(amount)};
+}
 
 }  // namespace
 
-bool RewardRules::GetReward(int /*rewardType*/, int /*rewardValue*/, bool /*toMail*/) {
-  NotBuilt("GetReward");
+const char* RewardRules::MissingRowSheet(int rewardType, int rewardValue) {
+  const AssetManager& assets = AssetManager::Instance();
+  switch (rewardType) {
+    case kEquip:
+      return rewardValue != kRandomEquip && !assets.Find<Entity_Equip>(rewardValue)
+                 ? "Entity_Equip"
+                 : nullptr;
+    case kFurniture:
+      return assets.Find<Entity_Furniture>(rewardValue) ? nullptr : "Entity_Furniture";
+    case kFish:
+      return rewardValue != kRandomFish && !assets.Find<Entity_Fish>(rewardValue) ? "Entity_Fish"
+                                                                                  : nullptr;
+    default:
+      return nullptr;
+  }
+}
+
+bool RewardRules::GetReward(int rewardType, int rewardValue, bool toMail) {
+  if (const char* sheet = MissingRowSheet(rewardType, rewardValue)) {
+    engine::LogWarning("Reward type ", rewardType, " names ", sheet, " row ", rewardValue,
+                       ", which does not exist; nothing is granted");
+    return false;
+  }
+  DataManager& manager = Manager();
+  switch (rewardType) {
+    case kGold:
+      return manager.AddGold(rewardValue);
+    case kEnergy:
+      return manager.AddEnergy(rewardValue);
+    case kGem:
+      return manager.AddGem(rewardValue);
+    case kCoin:
+      return manager.AddCoin(rewardValue);
+    case kEquip:
+      manager.AddNewRndEquip(InitConstants::Instance().EquipRewardDraws(), rewardValue);
+      return false;
+    case kFurniture:
+      manager.AddFurniture(AssetManager::Instance().Find<Entity_Furniture>(rewardValue), true, 1);
+      return false;
+    case kFish:
+      return manager.AddNewFish(rewardValue, toMail) >= 0;
+    case kPackage:
+    case kWorkPackage:
+    case kPerk:
+      return false;  // the shop grants these itself
+    case kWorkUnlock:
+      manager.UnlockWork(rewardValue, true);
+      return false;
+    case kGoldIncome:
+      return manager.AddGold(manager.GetAverageGoldIncome() * static_cast<float>(rewardValue));
+    case kEnergyIncome:
+      return manager.AddEnergy(manager.GetAverageEnergyIncome() *
+                               static_cast<float>(rewardValue));
+    default:
+      break;
+  }
+  if (const int slot = BoxSlot(rewardType, kFirstGoldBox, kTimeBoxSlots); slot >= 0) {
+    return manager.AddGoldBox(slot, rewardValue, false);
+  }
+  if (const int slot = BoxSlot(rewardType, kFirstEnergyBox, kTimeBoxSlots); slot >= 0) {
+    return manager.AddEnergyBox(slot, rewardValue, toMail);
+  }
+  if (const int slot = BoxSlot(rewardType, kFirstExtraBox, kExtraBoxSlots); slot >= 0) {
+    return manager.AddExtraBox(slot, rewardValue, false);
+  }
+  if (rewardType != 0) {
+    engine::LogWarning("Reward type ", rewardType, " is unknown; nothing is granted");
+  }
   return false;
 }
 
-RewardTitle RewardRules::GetRewardTitle(int /*rewardType*/, int /*rewardValue*/) {
-  NotBuilt("GetRewardTitle");
-  return {};
+RewardTitle RewardRules::GetRewardTitle(int rewardType, int rewardValue) {
+  const AssetManager& assets = AssetManager::Instance();
+  switch (rewardType) {
+    case kGold:
+      return {Texts().Get(kGoldNameKey), {}};
+    case kEnergy:
+      return {Texts().Get(kEnergyNameKey), {}};
+    case kGem:
+      return {Texts().Get(kGemNameKey), {}};
+    case kCoin: {
+      const std::string name = Texts().Get(kCoinNameKey);
+      if (rewardValue <= 0) return {name, {}};
+      return {Format2(kCoinCountKey, name, std::to_string(rewardValue)), {}};
+    }
+    case kEquip: {
+      if (rewardValue == kRandomEquip) return {};
+      const Entity_Equip::Param* row = assets.Find<Entity_Equip>(rewardValue);
+      if (!row) {
+        engine::LogWarning("Reward title: no Entity_Equip row ", rewardValue);
+        return {};
+      }
+      RewardTitle title{Text(kEquipNamePrefix, row->resName.Get()), {}};
+      if (assets.Find<Entity_Ability>(row->ability)) {
+        title.detail = Manager().GetAbilityTxt(row->ability, 1, "");
+      }
+      return title;
+    }
+    case kFurniture: {
+      if (rewardValue < 0) return {Texts().Get(kAnyFurnitureKey), {}};
+      const Entity_Furniture::Param* row = assets.Find<Entity_Furniture>(rewardValue);
+      if (!row) {
+        engine::LogWarning("Reward title: no Entity_Furniture row ", rewardValue);
+        return {};
+      }
+      return {Text(kFurnitureNamePrefix, std::to_string(row->subType.Get())), {}};
+    }
+    case kPackage:
+      return {Texts().Get(kPackageKey), {}};
+    case kWorkPackage:
+      return {Texts().Get(kWorkPackageKey), {}};
+    case kWorkUnlock: {
+      const std::string index = std::to_string(rewardValue);
+      return {Text(kWorkNamePrefix, index), Text(kWorkDescPrefix, index)};
+    }
+    case kGoldIncome:
+    case kEnergyIncome: {
+      const std::string hours = NumberText::GetTimeStringHour(rewardValue);
+      const std::string name =
+          Texts().Get(rewardType == kGoldIncome ? kGoldNameKey : kEnergyNameKey);
+      return {Format2(kIncomeTitleKey, name, hours), Texts().Format(kIncomeDetailKey, hours)};
+    }
+    default:
+      break;
+  }
+  const int goldSlot = BoxSlot(rewardType, kFirstGoldBox, kTimeBoxSlots);
+  const int energySlot = BoxSlot(rewardType, kFirstEnergyBox, kTimeBoxSlots);
+  if (goldSlot >= 0 || energySlot >= 0) {
+    const bool gold = goldSlot >= 0;
+    const int hours = kTimeBoxHours[static_cast<std::size_t>(gold ? goldSlot : energySlot)];
+    const std::string span = Texts().Format(NumberText::kHoursKey, hours);
+    return {Texts().Format(gold ? kGoldBoxTitleKey : kEnergyBoxTitleKey, span),
+            Texts().Format(gold ? kGoldBoxDetailKey : kEnergyBoxDetailKey, span)};
+  }
+  if (const int slot = BoxSlot(rewardType, kFirstExtraBox, kExtraBoxSlots); slot >= 0) {
+    return {std::string(kExtraBoxTitles[static_cast<std::size_t>(slot)]), {}};
+  }
+  return {};  // fish and unknown codes have no text of their own
 }
 
-RewardIcon RewardRules::GetRewardIcon(int /*rewardType*/, int /*rewardValue*/) {
-  NotBuilt("GetRewardIcon");
+RewardIcon RewardRules::GetRewardIcon(int rewardType, int rewardValue) {
+  const AssetManager& assets = AssetManager::Instance();
+  const std::string count = std::to_string(rewardValue);
+  switch (rewardType) {
+    case kGold:
+      return CommonIcon(kGoldSprite, NumberText::GetStringNumber(
+                                         BigNumber(static_cast<float>(rewardValue), 0), 0));
+    case kEnergy:
+      return CommonIcon(kEnergySprite, NumberText::GetStringNumber(
+                                           BigNumber(static_cast<float>(rewardValue), 0), 0));
+    case kGem:
+      return CommonIcon(kGemSprite, count);
+    case kCoin:
+      return CommonIcon(kCoinSprite, count);
+    case kEquip: {
+      const Entity_Equip::Param* row = assets.Find<Entity_Equip>(rewardValue);
+      return {RewardAtlas::Equip, row ? row->resName.Get() : std::string(), {}};
+    }
+    case kFurniture: {
+      const Entity_Furniture::Param* row = assets.Find<Entity_Furniture>(rewardValue);
+      return {RewardAtlas::Furniture, row ? row->resName.Get() : std::string(), {}};
+    }
+    case kFish:
+      return {RewardAtlas::Fish, std::string(kFishSpritePrefix) + count, {}};
+    case kWorkUnlock:
+      return {RewardAtlas::Work, std::string(kWorkSpritePrefix) + count, {}};
+    case kGoldIncome:
+      return CommonIcon(kGoldIncomeSprite,
+                        NumberText::GetStringNumber(
+                            Manager().GetAverageGoldIncome() * static_cast<float>(rewardValue), 0));
+    case kEnergyIncome:
+      return CommonIcon(
+          kEnergyIncomeSprite,
+          NumberText::GetStringNumber(
+              Manager().GetAverageEnergyIncome() * static_cast<float>(rewardValue), 0));
+    default:
+      break;
+  }
+  if (const int slot = BoxSlot(rewardType, kFirstGoldBox, kTimeBoxSlots); slot >= 0) {
+    return CommonIcon(kGoldBoxSprites[static_cast<std::size_t>(slot)], count);
+  }
+  if (const int slot = BoxSlot(rewardType, kFirstEnergyBox, kTimeBoxSlots); slot >= 0) {
+    return CommonIcon(kEnergyBoxSprites[static_cast<std::size_t>(slot)], count);
+  }
+  if (const int slot = BoxSlot(rewardType, kFirstExtraBox, kExtraBoxSlots); slot >= 0) {
+    return CommonIcon(kExtraBoxSprites[static_cast<std::size_t>(slot)], count);
+  }
   return {};
 }
 
 void RewardRules::SetRewardIcon(int /*rewardType*/, int /*rewardValue*/,
                                 engine::UISprite* /*sprite*/, engine::UILabel* /*label*/,
                                 const std::string& /*prefix*/) {
-  NotBuilt("SetRewardIcon");
+  // Waits for the widget kit's sprite and label; GetRewardIcon holds everything they show.
+  WarnNotBuilt("RewardRules", "SetRewardIcon");
 }
 
-bool RewardRules::IsSmallRewardIcon(int /*rewardType*/) {
-  NotBuilt("IsSmallRewardIcon");
-  return false;
+bool RewardRules::IsSmallRewardIcon(int rewardType) {
+  switch (rewardType) {
+    case kGold:
+    case kEnergy:
+    case kGem:
+    case kGoldIncome:
+    case kEnergyIncome:
+      return true;
+    default:
+      return BoxSlot(rewardType, kFirstGoldBox, kTimeBoxSlots) >= 0 ||
+             BoxSlot(rewardType, kFirstEnergyBox, kTimeBoxSlots) >= 0;
+  }
 }
 
 }  // namespace game

@@ -47,6 +47,14 @@ class RewardRules : public virtual PlayerStore {
 
  protected:
   RewardRules() = default;  // a part of DataManager only
+
+ private:
+  // The mailbox tells a reward that does not fit yet from one that can never be paid.
+  friend class MailRules;
+
+  // The sheet of the equipment, furniture or fish row the reward names when no such row
+  // exists (a random draw names none); nullptr when there is nothing missing.
+  static const char* MissingRowSheet(int rewardType, int rewardValue);
 };
 
 }  // namespace game
