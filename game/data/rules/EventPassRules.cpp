@@ -1,42 +1,166 @@
 #include "game/data/rules/EventPassRules.h"
 
-#include "game/data/rules/NotBuilt.h"
+#include <algorithm>
+#include <cstddef>
+#include <cstdint>
+#include <set>
+#include <string_view>
+
+#include "engine/core/Log.h"
+#include "engine/ui/Localization.h"
+#include "game/data/AssetManager.h"
+#include "game/data/DataManager.h"
+#include "game/ports/Ports.h"
+#include "game/shell/SharedIntConfig.h"
 
 namespace game {
 namespace {
 
-void NotBuilt(std::string_view operation) { WarnNotBuilt("EventPassRules", operation); }
+constexpr int kPremiumPassShopIndex = 6;
+constexpr int kShopGoodsMail = 2;  // never expires: the premium prizes were paid for
+constexpr int kOverflowMail = 6;
+
+constexpr std::string_view kPassMailKey = "event_pass_mail";
+
+const std::vector<Entity_EventBeginner::Param>& Steps() {
+  return AssetManager::Instance().Get<Entity_EventBeginner>().list;
+}
+
+bool Contains(const std::vector<services::MaskedInt>& claimed, int step) {
+  return std::any_of(claimed.begin(), claimed.end(),
+                     [step](const services::MaskedInt& entry) { return entry == step; });
+}
+
+// Box slots are the only prizes whose grant refuses for lack of room and that the grant does not
+// mail by itself (fish and energy boxes go to the mailbox when asked).
+bool IsRefusedWhenFull(int rewardType) {
+  return (rewardType >= 1101 && rewardType <= 1103) || rewardType == 1301 || rewardType == 1302;
+}
 
 }  // namespace
 
-const EventPassData& EventPassRules::GetEventPassData() const {
-  NotBuilt("GetEventPassData");
-  static const EventPassData kNone;
-  return kNone;
-}
+const EventPassData& EventPassRules::GetEventPassData() const { return data_.eventPass; }
 
 bool EventPassRules::IsEnableMainEvent() {
-  NotBuilt("IsEnableMainEvent");
-  return false;
+  EventPassData& pass = data_.eventPass;
+  if (pass.season > SharedIntConfig::maxMainEventIndex) return false;
+  const auto& steps = Steps();
+  const auto first = std::find_if(steps.begin(), steps.end(), [&](const auto& row) {
+    return row.season == pass.season;
+  });
+  if (first == steps.end()) return false;
+  if (static_cast<std::int64_t>(data_.units.size()) < first->needUnitCount) return false;
+  if (pass.isActive) return true;
+  pass.isActive = true;
+  SaveEventPass();
+  Ports::Hud().UIOn_EventBeginner();
+  return true;
 }
 
-bool EventPassRules::ClaimEventStep(int /*step*/) {
-  NotBuilt("ClaimEventStep");
-  return false;
+bool EventPassRules::CanBook(const std::vector<services::MaskedInt>& claimed, int step) const {
+  return data_.eventPass.progress >= step && !Contains(claimed, step);
 }
 
-bool EventPassRules::ClaimEventPremiumStep(int /*step*/) {
-  NotBuilt("ClaimEventPremiumStep");
-  return false;
+bool EventPassRules::Book(std::vector<services::MaskedInt>& claimed, int step) {
+  if (!CanBook(claimed, step)) return false;
+  claimed.emplace_back(step);
+  SaveEventPass();
+  return true;
 }
 
-void EventPassRules::AdvanceEventPassDay() { NotBuilt("AdvanceEventPassDay"); }
+bool EventPassRules::ClaimEventStep(int step) { return Book(data_.eventPass.claimedFree, step); }
 
-bool EventPassRules::IsCurrentSeasonRow(const Entity_EventBeginner::Param& /*row*/) const {
-  NotBuilt("IsCurrentSeasonRow");
-  return false;
+bool EventPassRules::ClaimEventPremiumStep(int step) {
+  return Book(data_.eventPass.claimedPremium, step);
 }
 
-void EventPassRules::SaveEventPass() { NotBuilt("SaveEventPass"); }
+const Entity_EventBeginner::Param* EventPassRules::FindSeasonStep(int step) const {
+  for (const auto& row : Steps()) {
+    if (IsCurrentSeasonRow(row) && row.requireValue == step) return &row;
+  }
+  return nullptr;
+}
+
+// The prizes are paid before the booking is saved: the booking's at-once save then carries
+// the queued gold with it, and a refused booking has paid nothing.
+bool EventPassRules::ClaimEventStepReward(int step) {
+  const Entity_EventBeginner::Param* row = FindSeasonStep(step);
+  if (!row || !CanBook(data_.eventPass.claimedFree, step)) return false;
+  PayOrMail(row->rewardType, row->rewardValue, kOverflowMail);
+  return ClaimEventStep(step);
+}
+
+bool EventPassRules::ClaimEventPremiumStepReward(int step) {
+  if (!Manager().IsAlreadyPurchase(kPremiumPassShopIndex)) return false;
+  const Entity_EventBeginner::Param* row = FindSeasonStep(step);
+  if (!row || !CanBook(data_.eventPass.claimedPremium, step)) return false;
+  PayOrMail(row->rewardTypeP1, row->rewardValueP1, kShopGoodsMail);
+  PayOrMail(row->rewardTypeP2, row->rewardValueP2, kShopGoodsMail);
+  return ClaimEventPremiumStep(step);
+}
+
+void EventPassRules::PayOrMail(int rewardType, int rewardValue, int mailKind) {
+  if (rewardType == 0) return;
+  DataManager& manager = Manager();
+  if (manager.GetReward(rewardType, rewardValue, true) || !IsRefusedWhenFull(rewardType)) return;
+  engine::LogInfo("Event pass: prize ", rewardType, " x ", rewardValue,
+                  " does not fit and goes to the mailbox");
+  const std::string title = manager.GetRewardTitle(rewardType, rewardValue).title;
+  manager.AddMail(mailKind, rewardType, rewardValue,
+                  engine::Localization::Instance().Format(kPassMailKey, title), true);
+}
+
+void EventPassRules::AdvanceEventPassDay() {
+  EventPassData& pass = data_.eventPass;
+  if (!pass.isActive) return;
+  const auto steps = std::count_if(Steps().begin(), Steps().end(),
+                                   [&](const auto& row) { return IsCurrentSeasonRow(row); });
+  if (static_cast<std::int64_t>(pass.claimedFree.size()) >= steps && pass.progress >= steps) {
+    // The season ends. What changes with it is written in the pass's own save below, in one
+    // transaction: the premium prizes are never both mailed and still claimable.
+    if (const auto premium = Manager().IsAlreadyPurchase(kPremiumPassShopIndex)) {
+      MailUnclaimedPremium();
+      std::erase(data_.purchases, premium);
+      QueueSave(SavedValue::Purchases);
+    }
+    engine::LogInfo("Event pass: season ", int{pass.season}, " ends");
+    pass.season = pass.season + 1;
+    pass.progress = 0;
+    pass.claimedFree.clear();
+    pass.claimedPremium.clear();
+    pass.isActive = false;
+  }
+  pass.progress = pass.progress + 1;
+  SaveEventPass();
+  Ports::Hud().CheckEvent();
+}
+
+void EventPassRules::MailUnclaimedPremium() {
+  DataManager& manager = Manager();
+  const engine::Localization& texts = engine::Localization::Instance();
+  std::set<int> seen;
+  bool mailed = false;
+  for (const auto& row : Steps()) {
+    const int step = row.requireValue;
+    if (!IsCurrentSeasonRow(row) || !seen.insert(step).second ||
+        Contains(data_.eventPass.claimedPremium, step)) {
+      continue;
+    }
+    for (const auto& [type, value] : {std::pair<int, int>{row.rewardTypeP1, row.rewardValueP1},
+                                      std::pair<int, int>{row.rewardTypeP2, row.rewardValueP2}}) {
+      if (type == 0) continue;
+      manager.AddMail(kShopGoodsMail, type, value,
+                      texts.Format(kPassMailKey, manager.GetRewardTitle(type, value).title), false);
+      mailed = true;
+    }
+  }
+  if (mailed) QueueSave(SavedValue::Mails);
+}
+
+bool EventPassRules::IsCurrentSeasonRow(const Entity_EventBeginner::Param& row) const {
+  return row.season == data_.eventPass.season;
+}
+
+void EventPassRules::SaveEventPass() { SaveNow(SavedValue::EventPass); }
 
 }  // namespace game

@@ -3,6 +3,8 @@
 // step's free prize can be claimed when enough days have passed, and owners of the premium
 // pass claim its two premium prizes too. The season ends at the day change after every free
 // step is claimed and the days have run through the ladder.
+#include <vector>
+
 #include "game/data/PlayerStore.h"
 #include "game/data/sheets/Entity_EventBeginner.h"
 
@@ -15,10 +17,17 @@ class EventPassRules : public virtual PlayerStore {
   // Whether the pass is open; opens it (and its window, once) when the player has the cats.
   bool IsEnableMainEvent();
   // Books the step's free (premium) prize once the days have reached it; false when claimed
-  // already or too early. The event window grants the prizes.
+  // already or too early. Nothing is paid: see ClaimEventStepReward.
   bool ClaimEventStep(int step);
   bool ClaimEventPremiumStep(int step);
-  // The day change: counts a day of the open pass, or ends its finished season.
+  // What the event window calls to claim: pays the step's free prize (or, with the premium
+  // pass, its two premium prizes) and books it, so a booked step is never left unpaid. A prize
+  // that does not fit (a full box slot) goes to the mailbox. False, with nothing paid, when the
+  // booking is refused, the season has no such step or the premium pass is not owned.
+  bool ClaimEventStepReward(int step);
+  bool ClaimEventPremiumStepReward(int step);
+  // The day change: counts a day of the open pass, or ends its finished season. Premium prizes
+  // that were paid for and not claimed are mailed when the season ends.
   void AdvanceEventPassDay();
   // The row belongs to the pass's season.
   bool IsCurrentSeasonRow(const Entity_EventBeginner::Param& row) const;
@@ -26,6 +35,16 @@ class EventPassRules : public virtual PlayerStore {
 
  protected:
   EventPassRules() = default;  // a part of DataManager only
+
+ private:
+  // The step's row in the pass's season, or none.
+  const Entity_EventBeginner::Param* FindSeasonStep(int step) const;
+  bool CanBook(const std::vector<services::MaskedInt>& claimed, int step) const;
+  bool Book(std::vector<services::MaskedInt>& claimed, int step);
+  // Grants the prize; a prize refused for lack of room becomes a mail of that kind.
+  void PayOrMail(int rewardType, int rewardValue, int mailKind);
+  // Mails the premium prizes of the season's steps not claimed yet (unsaved).
+  void MailUnclaimedPremium();
 };
 
 }  // namespace game

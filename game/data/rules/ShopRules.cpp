@@ -1,38 +1,395 @@
 #include "game/data/rules/ShopRules.h"
 
-#include "game/data/rules/NotBuilt.h"
+#include <algorithm>
+#include <cstdint>
+#include <limits>
+#include <string_view>
+#include <utility>
+
+#include "engine/core/Log.h"
+#include "engine/core/World.h"
+#include "engine/ui/Localization.h"
+#include "game/data/AssetManager.h"
+#include "game/data/DataManager.h"
+#include "game/data/sheets/SheetValue.h"
+#include "game/ports/Ports.h"
+#include "game/shell/CommonPopupManager.h"
+#include "game/shell/GameManager.h"
+#include "game/shell/NumberText.h"
+#include "game/shell/SharedIntConfig.h"
+#include "game/shell/UIManager.h"
+#include "game/stage/Spawn.h"
+#include "services/clock/DeviceClock.h"
 
 namespace game {
 namespace {
 
-void NotBuilt(std::string_view operation) { WarnNotBuilt("ShopRules", operation); }
+constexpr int kStoreCost = 5;
+constexpr int kAdCost = 9;
+
+constexpr int kFurnitureReward = 6;
+constexpr int kPackageReward = 8;
+constexpr int kWorkPackageReward = 9;
+constexpr int kPerkReward = 13;
+constexpr int kWorkUnlockReward = 12;
+constexpr int kGoldIncomeReward = 101;
+constexpr int kEnergyIncomeReward = 102;
+constexpr int kGoldBoxCost = 1101;
+constexpr int kEnergyBoxCost = 1201;
+
+constexpr int kShopGoodsMail = 2;
+constexpr int kPackageDayMail = 5;
+constexpr int kFurnitureCollection = 2;
+
+constexpr int kUmbrellaPerk = 3;
+constexpr int kBirdPerk = 4;
+constexpr int kMolePerk = 27;
+constexpr int kFirstWorkPackage = 100;  // shop rows above sell the workplace of their index
+constexpr int kLastWorkPackage = 106;
+constexpr int kBadgelessWorkPackage = 104;  // lights no build badge
+constexpr int kRainWeather = 2;
+constexpr int kToastEffect = 0;
+constexpr int kToastHeight = 600;
+
+constexpr std::string_view kAdPromptKey = "shop_ad_prompt";
+constexpr std::string_view kSoldOutKey = "shop_sold_out";
+constexpr std::string_view kBuyQuestionKey = "shop_buy_question";
+constexpr std::string_view kBuyWithBoxQuestionKey = "shop_buy_with_box_question";
+constexpr std::string_view kBoughtKey = "shop_bought";
+constexpr std::string_view kPurchaseGrantedKey = "shop_purchase_granted";
+constexpr std::string_view kPackageDayKey = "shop_package_day";
+constexpr std::string_view kPackageMailKey = "shop_package_mail";  // {0} the article, {1} the day
+constexpr std::string_view kWorkPackageKey = "shop_work_package";
+
+std::string Text(std::string_view key) { return engine::Localization::Instance().Get(key); }
+
+// The time-box slot (1, 3 or 6 hours) that an income article of that many seconds may be paid
+// with, or -1.
+int TimeBoxSlot(int seconds) {
+  switch (seconds) {
+    case 3600:
+      return 0;
+    case 10800:
+      return 1;
+    case 21600:
+      return 2;
+    default:
+      return -1;
+  }
+}
+
+int RewardValue(const Entity_Shop::Param& row) {
+  const std::int64_t sum = std::int64_t{row.rewardIndex} + std::int64_t{row.bonus};
+  return static_cast<int>(std::clamp<std::int64_t>(sum, std::numeric_limits<int>::min(),
+                                                   std::numeric_limits<int>::max()));
+}
+
+// Every "{0}" replaced by first and every "{1}" by second, in one pass.
+std::string FillTwo(std::string_view format, std::string_view first, std::string_view second) {
+  std::string text;
+  for (std::size_t i = 0; i < format.size();) {
+    const std::string_view rest = format.substr(i);
+    if (rest.starts_with("{0}")) {
+      text += first;
+      i += 3;
+    } else if (rest.starts_with("{1}")) {
+      text += second;
+      i += 3;
+    } else {
+      text += format[i++];
+    }
+  }
+  return text;
+}
+
+bool IsShopOpenOnStage() {
+  if (!UIManager::Instance().IsOpen(UIId::Shop) || !engine::World::HasCurrent()) return false;
+  return GameManager::Instance().IsStageScene();
+}
 
 }  // namespace
 
-void ShopRules::Purchase(const Entity_Shop::Param& /*row*/,
-                         std::function<void()> /*onPurchased*/) {
-  NotBuilt("Purchase");
+// ---- starting a purchase ----------------------------------------------------------------------
+
+void ShopRules::Purchase(const Entity_Shop::Param& row, std::function<void()> onPurchased) {
+  if (row.duration != 0 && IsAlreadyPurchase(row.index)) {
+    engine::LogInfo("Shop: article ", int{row.index}, " is owned already");
+    return;
+  }
+  switch (row.costType) {
+    case kAdCost:
+      PurchaseByAd(row, std::move(onPurchased));
+      return;
+    case kStoreCost:
+      PurchaseInStore(row);
+      return;
+    default:
+      PurchaseInGame(row, std::move(onPurchased));
+  }
 }
 
-void ShopRules::PurchaseSuccess(const std::string& /*productId*/) { NotBuilt("PurchaseSuccess"); }
+void ShopRules::PurchaseByAd(const Entity_Shop::Param& row, std::function<void()> onPurchased) {
+  std::string productId = row.productID;
+  // The grant finds its row by the product id: without one the ad would be watched for nothing.
+  if (productId.empty()) {
+    engine::LogError("Shop: article ", int{row.index},
+                     " is paid with an ad but has no productID; no ad is shown");
+    return;
+  }
+  auto reward = [this, productId = std::move(productId), done = std::move(onPurchased)] {
+    PurchaseSuccess(productId);
+    if (done) done();
+  };
+  Ports::Online().ShowRewardedAds(std::move(reward), {}, Text(kAdPromptKey),
+                                  NumberText::GetStringNumber(int{row.rewardIndex},
+                                                              int{row.rewardType}));
+}
 
-void ShopRules::AddPurchase(const Entity_Shop::Param& /*row*/) { NotBuilt("AddPurchase"); }
+void ShopRules::PurchaseInStore(const Entity_Shop::Param& row) {
+  UIManager::Instance().OpenPurchaseConfirm(
+      row, [productId = std::string(row.productID)] { Ports::Online().Purchase(productId); });
+}
 
-std::shared_ptr<PurchaseData> ShopRules::IsAlreadyPurchase(int /*shopIndex*/) const {
-  NotBuilt("IsAlreadyPurchase");
+void ShopRules::PurchaseInGame(const Entity_Shop::Param& row, std::function<void()> onPurchased) {
+  const int rewardType = row.rewardType;
+  int costType = row.costType;
+  int costValue = -row.cost;
+  bool paidWithBox = false;
+  int furnitureIndex = 0;
+
+  if (rewardType == kFurnitureReward) {
+    if (!SharedIntConfig::furnitureEnabled) return;
+    const int slot = row.slotIndex;
+    if (slot < 0 || slot >= static_cast<int>(data_.dailyFurniture.size())) {
+      engine::LogWarning("Shop: article ", int{row.index}, " sells offer slot ", slot,
+                         ", which today's furniture offer does not have");
+      return;
+    }
+    furnitureIndex = data_.dailyFurniture[slot];
+    if (furnitureIndex < 0) {
+      CommonPopupManager::Instance().StartPopup(PopupType::Message, Text(kSoldOutKey));
+      return;
+    }
+    const Entity_Furniture::Param* piece =
+        AssetManager::Instance().Find<Entity_Furniture>(furnitureIndex);
+    // Checked before anything is paid: a piece that cannot be owned must not be sold.
+    if (!piece || FurnitureRules::GetFurnitureListIndex(piece->type) < 0) {
+      engine::LogError("Shop: furniture ", furnitureIndex,
+                       " of today's offer has no Entity_Furniture row of a room type");
+      return;
+    }
+    costValue = -piece->cost;
+  } else if (rewardType == kGoldIncomeReward || rewardType == kEnergyIncomeReward) {
+    const int slot = TimeBoxSlot(row.rewardIndex);
+    const bool gold = rewardType == kGoldIncomeReward;
+    if (slot >= 0 && (gold ? data_.goldBoxes : data_.energyBoxes)[slot] > 0) {
+      costType = (gold ? kGoldBoxCost : kEnergyBoxCost) + slot;
+      costValue = -1;
+      paidWithBox = true;
+    }
+  }
+
+  // A furniture article names the piece on offer today, not its row's placeholder value.
+  const int titleValue = rewardType == kFurnitureReward ? furnitureIndex : int{row.rewardIndex};
+  const RewardTitle title = Manager().GetRewardTitle(rewardType, titleValue);
+  std::string question = engine::Localization::Instance().Format(
+      paidWithBox ? kBuyWithBoxQuestionKey : kBuyQuestionKey, title.title);
+  if (!title.detail.empty()) question += "\n" + title.detail;
+
+  auto buy = [this, article = row, costType, costValue, furnitureIndex,
+              done = std::move(onPurchased)] {
+    const int slot = article.slotIndex;
+    const bool furniture = article.rewardType == kFurnitureReward;
+    // The offer may have been sold or drawn anew while the question was showing.
+    if (furniture && (slot >= static_cast<int>(data_.dailyFurniture.size()) ||
+                      data_.dailyFurniture[slot] != furnitureIndex)) {
+      CommonPopupManager::Instance().StartPopup(PopupType::Message, Text(kSoldOutKey));
+      return;
+    }
+    DataManager& manager = Manager();
+    if (!manager.PayCost(costType, costValue)) return;  // the money rule showed the shortage
+    if (furniture) {
+      const auto* piece = AssetManager::Instance().Find<Entity_Furniture>(furnitureIndex);
+      if (!manager.AddFurniture(piece, true, 1)) {
+        engine::LogError("Shop: furniture ", furnitureIndex, " was paid but could not be added");
+        return;
+      }
+      manager.MarkDailyFurnitureSold(slot);
+      manager.CheckCollection(kFurnitureCollection, furnitureIndex);
+    } else {
+      manager.GetReward(article.rewardType, RewardValue(article), true);
+    }
+    Ports::Hud().ShowMsg(Text(kBoughtKey), kToastEffect, kToastHeight);
+    if (done) done();
+  };
+  CommonPopupManager::Instance().StartPopup(PopupType::Question, question, std::move(buy));
+}
+
+// ---- granting a completed purchase ------------------------------------------------------------
+
+void ShopRules::PurchaseSuccess(const std::string& productId) {
+  const auto& rows = AssetManager::Instance().Get<Entity_Shop>().list;
+  const auto found = std::find_if(rows.begin(), rows.end(), [&](const Entity_Shop::Param& row) {
+    return row.productID.Get() == productId;
+  });
+  // An empty id would match every article sold in game.
+  if (productId.empty() || found == rows.end()) {
+    engine::LogError("Shop: completed purchase of product '", productId,
+                     "' matches no Entity_Shop row; nothing is granted");
+    return;
+  }
+  const Entity_Shop::Param& row = *found;
+  const int index = row.index;
+  DataManager& manager = Manager();
+
+  // The record is booked first (perks read it), and every change below is written with it in
+  // one transaction at the end, so a crash cannot keep the payment and lose the goods.
+  BookPurchase(row);
+
+  Spawn* spawn = engine::World::HasCurrent() ? Spawn::Instance() : nullptr;
+  if (index == kUmbrellaPerk) {
+    if (spawn && data_.weather == kRainWeather) spawn->ShowUmbrella(true);
+  } else if (index == kBirdPerk) {
+    if (spawn) spawn->SpawnBird();
+  } else if (index == kMolePerk) {
+    Ports::Hud().CheckMoleSell();
+  } else if (index > kFirstWorkPackage && index <= kLastWorkPackage &&
+             index != kBadgelessWorkPackage) {
+    Ports::Hud().ShowBuildDotMark();
+  }
+
+  const int rewardType = row.rewardType;
+  CommonPopupManager::Instance().StartPopup(PopupType::Notice, Text(kPurchaseGrantedKey));
+  if (rewardType == kPackageReward) {
+    MailPackageItems(row, Text(row.resName.Get()));
+  } else if (rewardType == kWorkPackageReward) {
+    const std::string workName = manager.GetRewardTitle(kWorkUnlockReward, index).title;
+    MailPackageItems(row, engine::Localization::Instance().Format(kWorkPackageKey, workName));
+    if (index > kFirstWorkPackage) {
+      manager.UnlockWork(index, false);
+      QueueSave(SavedValue::UnlockedWorks);
+    }
+  } else if (rewardType != kPerkReward) {
+    const int value = RewardValue(row);
+    manager.AddMail(kShopGoodsMail, rewardType, value,
+                    manager.GetRewardTitle(rewardType, value).title, false);
+    QueueSave(SavedValue::Mails);
+  }
+  SavePurchases();
+
+  if (IsShopOpenOnStage()) Ports::Economy().ShopShowUI(true, 0);
+}
+
+void ShopRules::MailPackageItems(const Entity_Shop::Param& row, const std::string& articleName) {
+  DataManager& manager = Manager();
+  for (const Entity_Package::Param* item : UnpackPackage(row)) {
+    if (item->period != 0) {
+      manager.AddMail(kPackageDayMail, item->rewardType, item->rewardValue,
+                      PackageDayText(articleName, 1), false);
+    } else {
+      manager.AddMail(kShopGoodsMail, item->rewardType, item->rewardValue, articleName, false);
+    }
+  }
+  QueueSave(SavedValue::Mails);
+}
+
+std::string ShopRules::PackageDayText(const std::string& articleName, int day) {
+  const engine::Localization& texts = engine::Localization::Instance();
+  return FillTwo(texts.Get(kPackageMailKey), articleName, texts.Format(kPackageDayKey, day));
+}
+
+// ---- purchase records -------------------------------------------------------------------------
+
+void ShopRules::AddPurchase(const Entity_Shop::Param& row) {
+  BookPurchase(row);
+  SavePurchases();
+}
+
+void ShopRules::BookPurchase(const Entity_Shop::Param& row) {
+  if (const std::shared_ptr<PurchaseData> record = IsAlreadyPurchase(row.index)) {
+    record->count = record->count + 1;
+  } else {
+    auto added = std::make_shared<PurchaseData>();
+    added->index = row.index;
+    added->count = 1;
+    added->productID = row.productID;
+    added->time = services::DeviceClock::Current().Now();
+    data_.purchases.push_back(std::move(added));
+  }
+  if (row.costType == kStoreCost && row.vipPoint > 0) {
+    AddVipPoints(row.vipPoint, false);
+    QueueSave(SavedValue::VipPoints);  // written with the purchase list
+  }
+}
+
+std::shared_ptr<PurchaseData> ShopRules::IsAlreadyPurchase(int shopIndex) const {
+  for (const auto& record : data_.purchases) {
+    if (record->index == shopIndex) return record;
+  }
   return nullptr;
 }
 
-void ShopRules::RemovePurchase(PurchaseData& /*purchase*/) { NotBuilt("RemovePurchase"); }
-
-std::vector<const Entity_Package::Param*> ShopRules::UnpackPackage(
-    const Entity_Shop::Param& /*row*/) const {
-  NotBuilt("UnpackPackage");
-  return {};
+void ShopRules::RemovePurchase(PurchaseData& purchase) {
+  std::erase_if(data_.purchases, [&](const auto& record) { return record.get() == &purchase; });
+  SavePurchases();
 }
 
-void ShopRules::CheckDurationPurchase() { NotBuilt("CheckDurationPurchase"); }
+std::vector<const Entity_Package::Param*> ShopRules::UnpackPackage(
+    const Entity_Shop::Param& row) const {
+  const std::string list = row.subIndex;
+  if (list.empty()) return {};
+  const std::optional<std::vector<std::int32_t>> indexes = SheetValue::ParseIntList(list);
+  if (!indexes) {
+    engine::LogError("Shop: article ", int{row.index}, " has a subIndex '", list,
+                     "' that is not a list of package indexes");
+    return {};
+  }
+  std::vector<const Entity_Package::Param*> items;
+  for (const std::int32_t index : *indexes) {
+    if (const auto* item = AssetManager::Instance().Find<Entity_Package>(index)) {
+      items.push_back(item);
+    }
+  }
+  return items;
+}
 
-void ShopRules::AddVipPoints(int /*points*/, bool /*save*/) { NotBuilt("AddVipPoints"); }
+void ShopRules::CheckDurationPurchase() {
+  const services::DateTime now = services::DeviceClock::Current().Now();
+  DataManager& manager = Manager();
+  bool removed = false;
+  bool mailed = false;
+  for (std::size_t i = data_.purchases.size(); i-- > 0;) {
+    const std::shared_ptr<PurchaseData> record = data_.purchases[i];
+    const Entity_Shop::Param* row = AssetManager::Instance().Find<Entity_Shop>(record->index);
+    if (!row || row->duration <= 0) continue;  // once-only and permanent articles stay
+    const services::DateTime end = record->time.AddDays(row->duration);
+    if (now > end || now.Date() == end.Date()) {
+      data_.purchases.erase(data_.purchases.begin() + static_cast<std::ptrdiff_t>(i));
+      removed = true;
+      continue;
+    }
+    if (row->rewardType != kPackageReward) continue;
+    // Counted in calendar days, so each day of the package is named once: day 1 came with the
+    // purchase, and the new day that follows it is day 2 whatever the hour of the purchase.
+    const std::int64_t day = (now.Date() - record->time.Date()).Days() + 1;
+    if (day < 2) continue;
+    const std::string name = engine::Localization::Instance().Get(row->resName.Get());
+    for (const Entity_Package::Param* item : UnpackPackage(*row)) {
+      if (item->period == 0) continue;
+      manager.AddMail(kPackageDayMail, item->rewardType, item->rewardValue,
+                      PackageDayText(name, static_cast<int>(day)), false);
+      mailed = true;
+    }
+  }
+  if (mailed) SaveMails();
+  if (removed) SavePurchases();
+}
+
+void ShopRules::AddVipPoints(int points, bool save) {
+  if (points <= 0) return;
+  const std::int64_t sum = std::int64_t{data_.vipPoints} + points;
+  data_.vipPoints = static_cast<int>(std::min<std::int64_t>(sum, std::numeric_limits<int>::max()));
+  if (save) SaveNow(SavedValue::VipPoints);
+}
 
 }  // namespace game

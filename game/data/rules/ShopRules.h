@@ -19,7 +19,7 @@ class ShopRules : public virtual PlayerStore {
   // ad purchase (a store purchase is granted later through PurchaseSuccess).
   void Purchase(const Entity_Shop::Param& row, std::function<void()> onPurchased);
   // Grants a completed store or ad purchase of that product: books it, starts its perk and
-  // mails its goods. An unknown product is ignored.
+  // mails its goods, all written in one transaction. An unknown product is logged and ignored.
   void PurchaseSuccess(const std::string& productId);
   // Books the purchase record (and a store purchase's VIP points) and saves the list.
   void AddPurchase(const Entity_Shop::Param& row);
@@ -37,6 +37,17 @@ class ShopRules : public virtual PlayerStore {
 
  protected:
   ShopRules() = default;  // a part of DataManager only
+
+ private:
+  void PurchaseByAd(const Entity_Shop::Param& row, std::function<void()> onPurchased);
+  void PurchaseInStore(const Entity_Shop::Param& row);
+  void PurchaseInGame(const Entity_Shop::Param& row, std::function<void()> onPurchased);
+  // Books the record and queues the VIP points; the caller saves the list.
+  void BookPurchase(const Entity_Shop::Param& row);
+  // Mails the package's items (day-1 texts for the daily ones), unsaved.
+  void MailPackageItems(const Entity_Shop::Param& row, const std::string& articleName);
+  // The text of a daily package mail: the article and the day of the package.
+  static std::string PackageDayText(const std::string& articleName, int day);
 };
 
 }  // namespace game
