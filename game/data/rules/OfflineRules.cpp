@@ -1,116 +1,322 @@
 #include "game/data/rules/OfflineRules.h"
 
-#include "game/data/rules/NotBuilt.h"
+#include <algorithm>
+#include <cstdint>
+#include <limits>
+
+#include "engine/core/Log.h"
+#include "engine/core/World.h"
+#include "game/data/DataManager.h"
+#include "game/data/InitConstants.h"
+#include "game/ports/Ports.h"
+#include "game/stage/Spawn.h"
+#include "game/stage/WorkPlace.h"
+#include "services/clock/DeviceClock.h"
 
 namespace game {
 namespace {
 
-void NotBuilt(std::string_view operation) { WarnNotBuilt("OfflineRules", operation); }
+constexpr int kCookType = 1;
+constexpr int kRestType = 3;
+constexpr int kTimerType = 4;
+constexpr int kBoluJarWork = 5;
+constexpr int kGhostHouseWork = 103;
+// Foods the counter holds; offline cooking stops filling it there.
+constexpr std::int64_t kCounterSize = 8;
+
+Spawn* Stage() { return engine::World::HasCurrent() ? Spawn::Instance() : nullptr; }
+
+bool IsCategory(int category) { return category >= 0 && category < 3; }
 
 }  // namespace
 
-int OfflineRules::GetOfflineMinutes() const {
-  NotBuilt("GetOfflineMinutes");
-  return 0;
+// ---- minutes away -----------------------------------------------------------------------------
+
+services::DateTime OfflineRules::GetOfflineStart(services::DateTime now) const {
+  const services::DateTime left =
+      data_.nextTickTime.AddSeconds(-InitConstants::Instance().TickSeconds());
+  return std::min(left, now);
 }
 
-void OfflineRules::AddOfflineMinutes(int /*minutes*/) { NotBuilt("AddOfflineMinutes"); }
+int OfflineRules::GetOfflineMinutes() const { return data_.offlineMinutes; }
 
-void OfflineRules::FillOfflineMinutes() { NotBuilt("FillOfflineMinutes"); }
+void OfflineRules::AddOfflineMinutes(int minutes) {
+  const std::int64_t sum = std::int64_t{data_.offlineMinutes} + minutes;
+  data_.offlineMinutes = static_cast<int>(
+      std::clamp<std::int64_t>(sum, 0, std::numeric_limits<int>::max()));
+}
+
+void OfflineRules::FillOfflineMinutes() { data_.offlineMinutes = Manager().maxOfflineMinutes; }
 
 bool OfflineRules::IsOfflineCapReached() const {
-  NotBuilt("IsOfflineCapReached");
-  return false;
+  // The cap lives with the abilities; Manager() has no const form.
+  return data_.offlineMinutes >= const_cast<OfflineRules*>(this)->Manager().maxOfflineMinutes;
 }
 
-void OfflineRules::SaveOfflineMinutes() { NotBuilt("SaveOfflineMinutes"); }
+void OfflineRules::SaveOfflineMinutes() { SaveNow(SavedValue::OfflineMinutes); }
 
-void OfflineRules::ResetOfflineMinutes() { NotBuilt("ResetOfflineMinutes"); }
-
-BigNumber OfflineRules::GetOfflineGold() const {
-  NotBuilt("GetOfflineGold");
-  return {};
+void OfflineRules::ResetOfflineMinutes() {
+  data_.offlineMinutes = 0;
+  SaveNow(SavedValue::OfflineMinutes);
 }
 
-BigNumber OfflineRules::GetOfflineEnergy() const {
-  NotBuilt("GetOfflineEnergy");
-  return {};
+// ---- earnings waiting to be claimed -----------------------------------------------------------
+
+BigNumber OfflineRules::GetOfflineGold() const { return data_.offlineGold; }
+
+BigNumber OfflineRules::GetOfflineEnergy() const { return data_.offlineEnergy; }
+
+void OfflineRules::AddOfflineGold(BigNumber amount) {
+  data_.offlineGold = data_.offlineGold + amount;
 }
 
-void OfflineRules::AddOfflineGold(BigNumber /*amount*/) { NotBuilt("AddOfflineGold"); }
-
-void OfflineRules::AddOfflineEnergy(BigNumber /*amount*/) { NotBuilt("AddOfflineEnergy"); }
-
-void OfflineRules::SaveOfflineGold() { NotBuilt("SaveOfflineGold"); }
-
-void OfflineRules::SaveOfflineEnergy() { NotBuilt("SaveOfflineEnergy"); }
-
-void OfflineRules::ClaimOfflineGold(bool /*ad*/) { NotBuilt("ClaimOfflineGold"); }
-
-void OfflineRules::ClaimOfflineEnergy(bool /*ad*/) { NotBuilt("ClaimOfflineEnergy"); }
-
-bool OfflineRules::CalculateOfflineWork(WorkPlace& /*work*/, int /*counterCount*/,
-                                        services::DateTime /*productionEnd*/,
-                                        services::DateTime /*now*/, bool /*capReached*/) {
-  NotBuilt("CalculateOfflineWork");
-  return false;
+void OfflineRules::AddOfflineEnergy(BigNumber amount) {
+  data_.offlineEnergy = data_.offlineEnergy + amount;
 }
 
-void OfflineRules::RefreshAverageFoodPrice(int /*category*/, BigNumber /*material*/) {
-  NotBuilt("RefreshAverageFoodPrice");
+void OfflineRules::SaveOfflineGold() { SaveNow(SavedValue::OfflineGold); }
+
+void OfflineRules::SaveOfflineEnergy() { SaveNow(SavedValue::OfflineEnergy); }
+
+template <typename Pay>
+void OfflineRules::ClaimOffline(BigNumber& waiting, SavedValue value, bool ad, Pay&& pay) {
+  if (!waiting.IsPositive()) return;
+  const float factor =
+      ad ? static_cast<float>(InitConstants::Instance().OfflineAdMultiplier()) : 1.0f;
+  const BigNumber kept = waiting;
+  // Queued first, so the payment's own save writes the emptied amount in the same transaction:
+  // a crash can neither pay twice nor lose the amount.
+  waiting.SetZero();
+  QueueSave(value);
+  if (!pay(kept * factor)) {
+    engine::LogWarning("Offline earnings: the payment of ", kept, " was refused; it keeps waiting");
+    waiting = kept;
+  }
+  SaveNow(value);
 }
 
-void OfflineRules::RefreshAverageFoodPrice(int /*category*/) {
-  NotBuilt("RefreshAverageFoodPrice");
+void OfflineRules::ClaimOfflineGold(bool ad) {
+  ClaimOffline(data_.offlineGold, SavedValue::OfflineGold, ad,
+               [this](const BigNumber& amount) { return Manager().AddGold(amount); });
+}
+
+void OfflineRules::ClaimOfflineEnergy(bool ad) {
+  ClaimOffline(data_.offlineEnergy, SavedValue::OfflineEnergy, ad,
+               [this](const BigNumber& amount) { return Manager().AddEnergy(amount); });
+}
+
+bool OfflineRules::CalculateOfflineWork(WorkPlace& work, int counterCount,
+                                        services::DateTime productionEnd, services::DateTime now,
+                                        bool capReached) {
+  if (!work.asset || !work.data) return false;
+  const int seconds = work.asset->completeTime;
+  if (seconds <= 0) return false;
+  WorkData& record = *work.data;
+  const services::DateTime start = record.lastTime;
+  const std::int64_t cycle = std::int64_t{seconds} * services::TimeSpan::TicksPerSecond;
+  // Whole cycles, by division: an absence of a month costs what one of a minute does.
+  auto cyclesUntil = [&](services::DateTime end) { return (end - start).Ticks() / cycle; };
+  const float factor = InitConstants::Instance().OfflineProductionFactor();
+  const int type = work.asset->type;
+
+  if (type == kCookType) {
+    if (!work.unit) return false;
+    const std::int64_t m = cyclesUntil(productionEnd);
+    if (m <= 0) return false;
+    const std::int64_t k = std::clamp<std::int64_t>(kCounterSize - counterCount, 0, m);
+    const int workIndex = record.workIndex;
+    const BigNumber material = Manager().GetMaterialAmountAll(workIndex);
+    const int category = FoodRules::GetFoodCategoryByWork(workIndex);
+    for (std::int64_t i = 1; i <= k; ++i) {
+      Manager().AddNewFood(*work.unit, category, material, start.AddTicks(cycle * i).Ticks(),
+                           false);
+    }
+    if (!capReached) {
+      if (IsCategory(category)) {
+        RefreshAverageFoodPrice(category, material);
+        // Every cycle counts, also those whose food found the counter full.
+        if (m - k > 0) {
+          AddOfflineGold(averageFoodPrice[static_cast<std::size_t>(category)] *
+                         static_cast<float>(m) * factor);
+        }
+      } else {
+        engine::LogWarning("Offline earnings: cooking workplace ", workIndex,
+                           " makes no food category; it earns no offline gold");
+      }
+    }
+  } else if (type == kRestType) {
+    if (!capReached) {
+      const std::int64_t m = cyclesUntil(productionEnd);
+      if (m <= 0) return false;
+      AddOfflineEnergy(Manager().GetWorkEnergyValue(*work.asset, record.level, false) *
+                       static_cast<float>(m) * factor);
+    }
+  } else if (type == kTimerType && work.asset->maxValue > 0) {
+    const std::int64_t n = cyclesUntil(now);
+    if (n <= 0) return false;
+    const int counted = static_cast<int>(std::min<std::int64_t>(n, std::numeric_limits<int>::max()));
+    const bool ok = Manager().AddWorkCount(work, counted);
+    record.lastTime = start.AddTicks(cycle * n);
+    return ok;
+  }
+
+  // A cycle start ahead of now stays where it is rather than moving further back.
+  const std::int64_t n = std::max<std::int64_t>(cyclesUntil(now), 0);
+  record.lastTime = start.AddTicks(cycle * n);
+  return true;
+}
+
+// ---- income estimates -------------------------------------------------------------------------
+
+void OfflineRules::RefreshAverageFoodPrice(int category, BigNumber material) {
+  if (!IsCategory(category)) {
+    engine::LogWarning("Average food price: no food category ", category);
+    return;
+  }
+  BigNumber sum(0.0f, 0);
+  int count = 0;
+  for (const auto& recipe : recipesByCategory[static_cast<std::size_t>(category)]) {
+    if (!recipe) continue;
+    sum = sum + Manager().GetFoodPrice(recipe->level, recipe->index, material);
+    ++count;
+  }
+  if (count == 0) return;  // nothing learned: the last estimate stands
+  averageFoodPrice[static_cast<std::size_t>(category)] = sum / count;
+}
+
+void OfflineRules::RefreshAverageFoodPrice(int category) {
+  const int kitchen = FoodRules::GetWorkIndexByFoodCategory(category);
+  if (kitchen < 0) {
+    engine::LogWarning("Average food price: no cooking workplace makes food category ", category);
+    return;
+  }
+  RefreshAverageFoodPrice(category, Manager().GetMaterialAmountAll(kitchen));
+}
+
+void OfflineRules::WarnNoCycle(int workIndex) {
+  if (!warnedNoCycle_.insert(workIndex).second) return;
+  engine::LogWarning("Average income: workplace ", workIndex,
+                     " has no cycle length (completeTime 0); it adds nothing to the income");
 }
 
 BigNumber OfflineRules::GetAverageGoldIncome() {
-  NotBuilt("GetAverageGoldIncome");
-  return {};
+  if (Spawn* stage = Stage()) {
+    for (const auto& work : stage->GetWorkAll()) {
+      if (!work->asset || !work->data || work->asset->type != kCookType) continue;
+      const int workIndex = work->data->workIndex;
+      const int category = FoodRules::GetFoodCategoryByWork(workIndex);
+      if (!IsCategory(category)) continue;
+      RefreshAverageFoodPrice(category);
+      // Kept by category, so a price is never divided by another kitchen's cycle.
+      cookCycleSeconds[static_cast<std::size_t>(category)] = work->asset->completeTime;
+      if (work->asset->completeTime <= 0) WarnNoCycle(workIndex);
+    }
+  }
+  BigNumber sum(0.0f, 0);
+  for (std::size_t i = 0; i < averageFoodPrice.size(); ++i) {
+    if (averageFoodPrice[i].IsZero() || cookCycleSeconds[i] <= 0) continue;
+    sum = sum + averageFoodPrice[i] / cookCycleSeconds[i];
+  }
+  return sum;
 }
 
 BigNumber OfflineRules::GetAverageEnergyIncome() {
-  NotBuilt("GetAverageEnergyIncome");
-  return {};
+  BigNumber sum(0.0f, 0);
+  Spawn* stage = Stage();
+  if (!stage) return sum;
+  for (const auto& work : stage->GetWorkAll()) {
+    if (!work->asset || !work->data || work->asset->type != kRestType) continue;
+    const int seconds = work->asset->completeTime;
+    if (seconds <= 0) {
+      WarnNoCycle(work->data->workIndex);
+      continue;
+    }
+    sum = sum + Manager().GetWorkEnergyValue(*work->asset, work->data->level, false) / seconds;
+  }
+  return sum;
 }
+
+// ---- payouts worth some seconds of income -----------------------------------------------------
 
 BoluIncome OfflineRules::CheckBoluIncome() {
-  NotBuilt("CheckBoluIncome");
-  return {};
+  const float factor =
+      static_cast<float>(InitConstants::Instance().BoluIncomeFactor()) *
+      Manager().GetAbilityFactor(ProductionRules::kBoluIncomeAbility);
+  return {GetAverageGoldIncome() * factor, factor};
 }
 
-void OfflineRules::GetBoluIncome() { NotBuilt("GetBoluIncome"); }
+void OfflineRules::GetBoluIncome() {
+  const std::shared_ptr<WorkData> jar = Manager().GetWorkData(kBoluJarWork);
+  if (!jar || jar->count == 0) return;
+  const BigNumber amount = CheckBoluIncome().amount;
+  jar->lastTime = services::DeviceClock::Current().Now();
+  jar->count = 0;
+  QueueSaveWorks();
+  Manager().AddQuestValue(QuestType::BoluIncome);
+  Manager().AddMissionValue(MissionType::BoluIncome);
+  Manager().AddGold(amount);
+}
 
 BigNumber OfflineRules::CheckBalloonIncome() {
-  NotBuilt("CheckBalloonIncome");
-  return {};
+  return GetAverageGoldIncome() *
+         static_cast<float>(InitConstants::Instance().BalloonIncomeFactor()) *
+         Manager().GetAbilityFactor(ProductionRules::kBalloonIncomeAbility);
 }
 
-void OfflineRules::PayBalloonIncome() { NotBuilt("PayBalloonIncome"); }
+void OfflineRules::PayBalloonIncome() { Manager().AddGold(CheckBalloonIncome()); }
 
 BigNumber OfflineRules::GetScreenShotGold() {
-  NotBuilt("GetScreenShotGold");
-  return {};
+  return GetAverageGoldIncome() *
+         static_cast<float>(InitConstants::Instance().ScreenshotGoldFactor()) *
+         Manager().GetAbilityFactor(ProductionRules::kScreenshotGoldAbility);
 }
 
-void OfflineRules::PayScreenShotGold() { NotBuilt("PayScreenShotGold"); }
+void OfflineRules::PayScreenShotGold() {
+  Manager().AddGold(GetScreenShotGold());
+  Manager().AddQuestValue(QuestType::TakePhoto);
+  Manager().AddMissionValue(MissionType::TakePhoto);
+}
 
 BigNumber OfflineRules::GetFrogReward() {
-  NotBuilt("GetFrogReward");
-  return {};
+  return GetAverageEnergyIncome() *
+         static_cast<float>(InitConstants::Instance().FrogRewardFactor());
 }
 
-void OfflineRules::PayFrogReward() { NotBuilt("PayFrogReward"); }
+void OfflineRules::PayFrogReward() {
+  Manager().AddEnergy(GetFrogReward());
+  Manager().AddQuestValue(QuestType::FrogReward);
+}
 
 BigNumber OfflineRules::GetGhostIncome() {
-  NotBuilt("GetGhostIncome");
-  return {};
+  Spawn* stage = Stage();
+  const WorkPlace* ghost = stage ? stage->GetWork(kGhostHouseWork) : nullptr;
+  if (!ghost || !ghost->asset) return BigNumber(0.0f, 0);
+  return GetAverageEnergyIncome() * static_cast<float>(ghost->asset->maxValue.Get());
 }
 
-void OfflineRules::ClaimGhostIncome() { NotBuilt("ClaimGhostIncome"); }
+void OfflineRules::ClaimGhostIncome() {
+  const std::shared_ptr<WorkData> ghost = Manager().GetWorkData(kGhostHouseWork);
+  if (!ghost || ghost->count == 0) return;
+  const BigNumber amount = GetGhostIncome();
+  const int charge = ghost->count;
+  // Emptied and queued before the energy's at-once save, which then writes both together.
+  ghost->count = 0;
+  QueueSaveWorks();
+  if (!Manager().AddEnergy(amount)) {
+    engine::LogWarning("Ghost house: the payment of ", amount, " was refused; its charge stays");
+    ghost->count = charge;
+  }
+}
 
-void OfflineRules::GetUmbrellaEnergy(WorkPlace& /*work*/, const engine::Vec3& /*position*/) {
-  NotBuilt("GetUmbrellaEnergy");
+void OfflineRules::GetUmbrellaEnergy(WorkPlace& work, const engine::Vec3& position) {
+  const int seconds = work.asset ? work.asset->completeTime.Get() : 0;
+  DataManager* manager = &Manager();
+  // The amount is the income at the moment of collection, not of the rain.
+  Ports::Hud().ShowEnergyIcon(
+      position, [manager, alive = std::weak_ptr<char>(alive_), seconds] {
+        if (alive.expired()) return;
+        manager->AddEnergy(manager->GetAverageEnergyIncome() * static_cast<float>(seconds));
+      });
 }
 
 }  // namespace game

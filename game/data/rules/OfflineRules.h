@@ -3,6 +3,8 @@
 // it, and the average gold and energy incomes per second from which every payout worth some
 // seconds of income is derived (Bolu, balloon, photo, frog, ghost house, umbrella).
 #include <array>
+#include <memory>
+#include <set>
 
 #include "engine/core/Math.h"
 #include "game/data/BigNumber.h"
@@ -22,6 +24,9 @@ struct BoluIncome {
 class OfflineRules : public virtual PlayerStore {
  public:
   // ---- minutes away, capped at maxOfflineMinutes ----
+  // When the player left: one tick before the game clock's next tick, which the running clock
+  // keeps ahead of the present. Never after now, so a first start counts nothing.
+  services::DateTime GetOfflineStart(services::DateTime now) const;
   int GetOfflineMinutes() const;
   void AddOfflineMinutes(int minutes);  // not saved
   void FillOfflineMinutes();            // up to the cap; not saved
@@ -74,11 +79,22 @@ class OfflineRules : public virtual PlayerStore {
 
   // Mean price of one food per category, for the material last used; zero until computed.
   std::array<BigNumber, 3> averageFoodPrice;
-  // Cycle seconds of the kitchens, in stage order; zero until computed.
+  // Cycle seconds of the kitchens, by food category; zero until computed.
   std::array<int, 3> cookCycleSeconds{0, 0, 0};
 
  protected:
   OfflineRules() = default;  // a part of DataManager only
+
+ private:
+  // Pays a waiting offline amount and empties it in one write; kept when the payment fails.
+  template <typename Pay>
+  void ClaimOffline(BigNumber& waiting, SavedValue value, bool ad, Pay&& pay);
+  // A workplace without a cycle length earns no income; said once per workplace index.
+  void WarnNoCycle(int workIndex);
+
+  std::set<int> warnedNoCycle_;
+  // Pickups collected after this manager is gone (a cloud import replaces it) pay nothing.
+  std::shared_ptr<char> alive_ = std::make_shared<char>();
 };
 
 }  // namespace game

@@ -1,53 +1,237 @@
 #include "game/data/rules/ProductionRules.h"
 
-#include "game/data/rules/NotBuilt.h"
+#include <algorithm>
+#include <cmath>
+#include <initializer_list>
+#include <iomanip>
+#include <locale>
+#include <sstream>
+#include <string_view>
+
+#include "engine/core/Log.h"
+#include "engine/core/World.h"
+#include "engine/ui/Localization.h"
+#include "game/data/AssetManager.h"
+#include "game/data/DataManager.h"
+#include "game/data/InitConstants.h"
+#include "game/data/LevelFactorTable.h"
+#include "game/stage/CatUnit.h"
+#include "game/stage/Spawn.h"
+#include "game/stage/WorkPlace.h"
 
 namespace game {
 namespace {
 
-void NotBuilt(std::string_view operation) { WarnNotBuilt("ProductionRules", operation); }
+constexpr int kEnergyBoosterWork = 101;
+constexpr int kOfflineExtenderWork = 102;
+
+// Text keys of ability descriptions: a prefix followed by a number or a name.
+constexpr std::string_view kWorkNameKey = "work_name_";          // + workplace index
+constexpr std::string_view kFoodNameKey = "food_name_";          // + the food's resName
+constexpr std::string_view kAbilityTypeKey = "ability_type_";    // + 101, 3 or 1
+constexpr std::string_view kAbilityBonusKey = "ability_bonus_";  // + subIndex
+
+// Ability types whose description names what they raise.
+constexpr int kSkillAbilityType = 101;  // a cat's first skill at a workplace
+constexpr int kFoodAbilityType = 3;     // a food's price
+constexpr int kGradeAbilityType = 1;    // a workplace's grade value
+
+Spawn* Stage() { return engine::World::HasCurrent() ? Spawn::Instance() : nullptr; }
+
+// The value with at most `decimals` decimals, trailing zeros dropped ("1.1", "10").
+std::string Decimal(float value, int decimals) {
+  std::ostringstream out;
+  out.imbue(std::locale::classic());
+  out << std::fixed << std::setprecision(decimals) << value;
+  std::string text = out.str();
+  if (text.find('.') != std::string::npos) {
+    text.erase(text.find_last_not_of('0') + 1);
+    if (text.back() == '.') text.pop_back();
+  }
+  return text;
+}
+
+// Every "{i}" of the pattern replaced by the i-th value.
+std::string Fill(std::string pattern, std::initializer_list<std::string_view> values) {
+  int position = 0;
+  for (std::string_view value : values) {
+    const std::string mark = "{" + std::to_string(position++) + "}";
+    for (std::size_t at = pattern.find(mark); at != std::string::npos;
+         at = pattern.find(mark, at + value.size())) {
+      pattern.replace(at, mark.size(), value);
+    }
+  }
+  return pattern;
+}
+
+std::string Localized(std::string_view prefix, std::string_view name) {
+  std::string key(prefix);
+  key.append(name);
+  return engine::Localization::Instance().Get(key);
+}
+
+// A factor reads as a multiplier, a percent as a raise.
+std::string FactorText(const std::string& decoration, float factor) {
+  return decoration + "x" + Decimal(factor, 2);
+}
+std::string PercentText(const std::string& decoration, float percent) {
+  return decoration + "+" + Decimal(percent, 1) + "%";
+}
 
 }  // namespace
 
-BigNumber ProductionRules::GetWorkGradeValue(const Entity_Work::Param& /*asset*/, int /*level*/,
-                                             bool /*withAbility*/) const {
-  NotBuilt("GetWorkGradeValue");
-  return {};
+BigNumber ProductionRules::GetWorkGradeValue(const Entity_Work::Param& asset, int level,
+                                             bool withAbility) const {
+  const float t = std::clamp(static_cast<float>(level) * 0.03125f, 0.0f, 1.0f);
+  const float rate = asset.costDigit > 4 ? std::lerp(0.001f, 0.05f, t) : 0.05f;
+  const BigNumber base(rate * asset.cost, asset.costDigit);
+
+  // 1.1^level as a big number: the power of ten split into its whole and fractional parts.
+  const float h = static_cast<float>(level) * 0.0413927f;
+  const int k = static_cast<int>(h);
+  const BigNumber growth(std::pow(10.0f, h - static_cast<float>(k)), k);
+
+  float u = 1.0f;
+  if (withAbility) {
+    for (const Entity_Ability::Param& row : AssetManager::Instance().Get<Entity_Ability>().list) {
+      if (row.type != kGradeAbilityType || row.subIndex != asset.index) continue;
+      if (auto found = abilityValues.find(row.index); found != abilityValues.end()) {
+        u = 1.0f + found->second * 0.01f;
+      }
+      break;
+    }
+  }
+  return (base * growth) * u + 400.0f;
 }
 
-BigNumber ProductionRules::GetWorkEnergyValue(const Entity_Work::Param& /*row*/, int /*level*/,
-                                              bool /*night*/) {
-  NotBuilt("GetWorkEnergyValue");
-  return {};
+BigNumber ProductionRules::GetWorkEnergyValue(const Entity_Work::Param& row, int level,
+                                              bool night) {
+  const float a = night && Manager().IsNight() ? InitConstants::Instance().NightEnergyFactor()
+                                               : 1.0f;
+  float b = 1.0f;
+  if (Spawn* stage = Stage()) {
+    if (const WorkPlace* booster = stage->GetWork(kEnergyBoosterWork); booster && booster->asset) {
+      b = static_cast<float>(booster->asset->maxValue.Get());
+    }
+  }
+  return GetWorkGradeValue(row, level, true) * a * b;
 }
 
-BigNumber ProductionRules::GetMaterialAmount(const Entity_Work::Param& /*row*/, int /*level*/,
-                                             const CatUnit* /*unit*/) const {
-  NotBuilt("GetMaterialAmount");
-  return {};
+BigNumber ProductionRules::GetMaterialAmount(const Entity_Work::Param& row, int level,
+                                             const CatUnit* unit) const {
+  if (!unit) return BigNumber(0.0f, 0);
+  // Manager() has no const form; the lookup only reads.
+  const Entity_UnitHeart::Param* heart =
+      const_cast<ProductionRules*>(this)->Manager().GetUnitHeartRow(unit->heartLevel);
+  const float materialUp = heart ? static_cast<float>(heart->materialUp.Get()) : 0.0f;
+  return GetWorkGradeValue(row, level, true) * (materialUp * 0.01f + 1.0f) * unit->skillFactor;
 }
 
-BigNumber ProductionRules::GetMaterialAmount(const WorkPlace& /*work*/) const {
-  NotBuilt("GetMaterialAmount");
-  return {};
+BigNumber ProductionRules::GetMaterialAmount(const WorkPlace& work) const {
+  if (!work.asset || !work.data) return BigNumber(0.0f, 0);
+  return GetMaterialAmount(*work.asset, work.data->level, work.unit);
 }
 
-BigNumber ProductionRules::GetMaterialAmountAll(int /*workAssetIndex*/) const {
-  NotBuilt("GetMaterialAmountAll");
-  return {};
+BigNumber ProductionRules::GetMaterialAmountAll(int workAssetIndex) const {
+  BigNumber sum(0.0f, 0);
+  Spawn* stage = Stage();
+  if (!stage) return sum;
+  for (const auto& work : stage->GetWorkAll()) {
+    if (!work->data || !work->unit || work->data->materialIndex != workAssetIndex) continue;
+    sum = sum + GetMaterialAmount(*work);
+  }
+  return sum;
 }
 
-float ProductionRules::GetAbilityValue(const Entity_Ability::Param* /*row*/, int /*level*/) {
-  NotBuilt("GetAbilityValue");
-  return 0.0f;
+float ProductionRules::GetAbilityValue(const Entity_Ability::Param* row, int level) {
+  if (!row) return 0.0f;
+  return row->initValue * static_cast<float>(LevelFactorTable::Instance().FactorOfLevel(level));
 }
 
-void ProductionRules::UpdateAbilityAll() { NotBuilt("UpdateAbilityAll"); }
+void ProductionRules::UpdateAbilityAll() {
+  engine::LogInfo("Abilities: recomputing from equipment, cats' skills and the collection book");
+  abilityValues.clear();
+  const AssetManager& assets = AssetManager::Instance();
+  auto grant = [&](int abilityIndex, int level, const char* source, int sourceIndex) {
+    const Entity_Ability::Param* ability = assets.Find<Entity_Ability>(abilityIndex);
+    if (!ability) {
+      engine::LogWarning("Abilities: ", source, " ", sourceIndex, " grants ability ",
+                         abilityIndex, ", which Entity_Ability lacks; skipped");
+      return;
+    }
+    abilityValues[ability->index] += GetAbilityValue(ability, level);
+  };
 
-std::string ProductionRules::GetAbilityTxt(int /*assetIndex*/, int /*level*/,
-                                           const std::string& /*text*/) const {
-  NotBuilt("GetAbilityTxt");
-  return {};
+  for (const auto& equip : data_.equips) {
+    if (!equip || equip->level <= 0) continue;
+    const Entity_Equip::Param* row = assets.Find<Entity_Equip>(equip->index);
+    if (!row) continue;
+    grant(row->ability, equip->level, "equipment", equip->index);
+  }
+
+  // Only a second skill is town-wide; the first one works at the cat's own workplace.
+  for (const auto& unit : data_.units) {
+    if (!unit || unit->skills.size() <= 1) continue;
+    const auto& [abilityIndex, level] = unit->skills.back();
+    grant(abilityIndex, level, "cat", unit->index);
+  }
+
+  // Before the book's bonuses on purpose: collection sets do not lengthen the offline cap.
+  const float offlineFactor = GetAbilityFactor(kOfflineMinutesAbility);
+  maxOfflineMinutes = static_cast<int>(
+      offlineFactor * static_cast<float>(InitConstants::Instance().OfflineBaseMinutes()));
+  if (Manager().GetWorkData(kOfflineExtenderWork)) {
+    if (const Entity_Work::Param* extender = assets.Find<Entity_Work>(kOfflineExtenderWork)) {
+      maxOfflineMinutes += extender->maxValue;
+    }
+  }
+
+  // A set grants its ability from its first obtained member on, complete or not.
+  for (const auto& [setIndex, members] : data_.collection) {
+    const bool started = std::any_of(members.begin(), members.end(),
+                                     [](const services::MaskedBool& member) { return member.Get(); });
+    if (!started) continue;
+    const Entity_Collection::Param* set = assets.Find<Entity_Collection>(setIndex);
+    if (!set) continue;
+    grant(set->ability, set->abilityLv, "collection set", setIndex);
+  }
+}
+
+float ProductionRules::GetAbilityFactor(int subIndex) const {
+  float factor = 1.0f;
+  const AssetManager& assets = AssetManager::Instance();
+  for (const auto& [abilityIndex, value] : abilityValues) {
+    const Entity_Ability::Param* ability = assets.Find<Entity_Ability>(abilityIndex);
+    if (ability && ability->subIndex == subIndex) factor += value * 0.01f;
+  }
+  return factor;
+}
+
+std::string ProductionRules::GetAbilityTxt(int assetIndex, int level,
+                                           const std::string& text) const {
+  const AssetManager& assets = AssetManager::Instance();
+  const Entity_Ability::Param* row = assets.Find<Entity_Ability>(assetIndex);
+  if (!row) return {};
+  const float v = GetAbilityValue(row, level);
+  const int type = row->type;
+  const std::string subIndex = std::to_string(row->subIndex.Get());
+  const std::string typeKey = std::string(kAbilityTypeKey) + std::to_string(type);
+  const engine::Localization& texts = engine::Localization::Instance();
+
+  switch (type) {
+    case kSkillAbilityType:
+      return Fill(texts.Get(typeKey),
+                  {Localized(kWorkNameKey, subIndex), FactorText(text, 1.0f + v * 0.01f)});
+    case kFoodAbilityType: {
+      const Entity_Food::Param* food = assets.Find<Entity_Food>(row->subIndex);
+      const std::string subject = food ? Localized(kFoodNameKey, food->resName.Get()) : "";
+      return Fill(texts.Get(typeKey), {subject, PercentText(text, v)});
+    }
+    case kGradeAbilityType:
+      return Fill(texts.Get(typeKey), {Localized(kWorkNameKey, subIndex), PercentText(text, v)});
+    default:
+      return Fill(Localized(kAbilityBonusKey, subIndex), {PercentText(text, v)});
+  }
 }
 
 float ProductionRules::GetUnitBuffFactor() const { return 1.0f; }

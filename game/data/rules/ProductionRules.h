@@ -18,6 +18,13 @@ class WorkPlace;
 
 class ProductionRules : public virtual PlayerStore {
  public:
+  // Ability subIndex values that raise an income rather than a workplace or a food.
+  static constexpr int kScreenshotGoldAbility = 1001;
+  static constexpr int kBoluIncomeAbility = 1002;
+  static constexpr int kBalloonIncomeAbility = 1003;
+  static constexpr int kSpecialOrderAbility = 1004;
+  static constexpr int kOfflineMinutesAbility = 1005;
+
   // The row's base value at the level, growing by 1.1 per level, raised by the row's workplace
   // ability when withAbility is set.
   BigNumber GetWorkGradeValue(const Entity_Work::Param& asset, int level, bool withAbility) const;
@@ -33,6 +40,9 @@ class ProductionRules : public virtual PlayerStore {
   static float GetAbilityValue(const Entity_Ability::Param* row, int level);
   // Rebuilds abilityValues and maxOfflineMinutes from the equipment, the cats and the book.
   void UpdateAbilityAll();
+  // 1 + the granted percents / 100 of every ability with that subIndex: the factor on the
+  // income that subIndex raises.
+  float GetAbilityFactor(int subIndex) const;
   // The player-facing description of the ability at the level, decorated with text.
   std::string GetAbilityTxt(int assetIndex, int level, const std::string& text) const;
   // The cats' overall bonus factor; no rule raises it, so it stays 1.
