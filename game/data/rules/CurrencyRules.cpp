@@ -1,3 +1,4 @@
+#include "game/data/GameCodes.h"
 #include "game/data/rules/CurrencyRules.h"
 
 #include <algorithm>
@@ -18,8 +19,6 @@ namespace {
 
 constexpr std::int64_t kWalletCap = 99999;  // gems and coins
 constexpr std::int64_t kBoxSlotLimit = 100;  // a box slot holds at most 99
-constexpr int kOverflowMailKind = 6;
-constexpr int kEnergyBoxRewardCode = 1201;
 
 enum class Money { Gold, Energy, Gem, Coin };
 
@@ -204,7 +203,7 @@ bool CurrencyRules::AddEnergyBox(int slot, int amount, bool toMail) {
     case BoxAdd::Overflow:
       if (!toMail) return false;
       // What does not fit waits in the mailbox instead of being lost.
-      Manager().AddMail(kOverflowMailKind, kEnergyBoxRewardCode + slot, amount, "", true);
+      Manager().AddMail(MailKind::Overflow, RewardType::FirstEnergyBox + slot, amount, "", true);
       return true;
     case BoxAdd::Refused:
       return false;

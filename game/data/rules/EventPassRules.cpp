@@ -1,3 +1,4 @@
+#include "game/data/GameCodes.h"
 #include "game/data/rules/EventPassRules.h"
 
 #include <algorithm>
@@ -16,9 +17,6 @@
 namespace game {
 namespace {
 
-constexpr int kPremiumPassShopIndex = 6;
-constexpr int kShopGoodsMail = 2;  // never expires: the premium prizes were paid for
-constexpr int kOverflowMail = 6;
 
 constexpr std::string_view kPassMailKey = "event_pass_mail";
 
@@ -86,16 +84,16 @@ const Entity_EventBeginner::Param* EventPassRules::FindSeasonStep(int step) cons
 bool EventPassRules::ClaimEventStepReward(int step) {
   const Entity_EventBeginner::Param* row = FindSeasonStep(step);
   if (!row || !CanBook(data_.eventPass.claimedFree, step)) return false;
-  PayOrMail(row->rewardType, row->rewardValue, kOverflowMail);
+  PayOrMail(row->rewardType, row->rewardValue, MailKind::Overflow);
   return ClaimEventStep(step);
 }
 
 bool EventPassRules::ClaimEventPremiumStepReward(int step) {
-  if (!Manager().IsAlreadyPurchase(kPremiumPassShopIndex)) return false;
+  if (!Manager().IsAlreadyPurchase(ShopRow::PremiumPass)) return false;
   const Entity_EventBeginner::Param* row = FindSeasonStep(step);
   if (!row || !CanBook(data_.eventPass.claimedPremium, step)) return false;
-  PayOrMail(row->rewardTypeP1, row->rewardValueP1, kShopGoodsMail);
-  PayOrMail(row->rewardTypeP2, row->rewardValueP2, kShopGoodsMail);
+  PayOrMail(row->rewardTypeP1, row->rewardValueP1, MailKind::ShopGoods);
+  PayOrMail(row->rewardTypeP2, row->rewardValueP2, MailKind::ShopGoods);
   return ClaimEventPremiumStep(step);
 }
 
@@ -118,7 +116,7 @@ void EventPassRules::AdvanceEventPassDay() {
   if (static_cast<std::int64_t>(pass.claimedFree.size()) >= steps && pass.progress >= steps) {
     // The season ends. What changes with it is written in the pass's own save below, in one
     // transaction: the premium prizes are never both mailed and still claimable.
-    if (const auto premium = Manager().IsAlreadyPurchase(kPremiumPassShopIndex)) {
+    if (const auto premium = Manager().IsAlreadyPurchase(ShopRow::PremiumPass)) {
       MailUnclaimedPremium();
       std::erase(data_.purchases, premium);
       QueueSave(SavedValue::Purchases);
@@ -149,7 +147,7 @@ void EventPassRules::MailUnclaimedPremium() {
     for (const auto& [type, value] : {std::pair<int, int>{row.rewardTypeP1, row.rewardValueP1},
                                       std::pair<int, int>{row.rewardTypeP2, row.rewardValueP2}}) {
       if (type == 0) continue;
-      manager.AddMail(kShopGoodsMail, type, value,
+      manager.AddMail(MailKind::ShopGoods, type, value,
                       texts.Format(kPassMailKey, manager.GetRewardTitle(type, value).title), false);
       mailed = true;
     }

@@ -1,3 +1,4 @@
+#include "game/data/GameCodes.h"
 #include "game/data/rules/FoodRules.h"
 
 #include <algorithm>
@@ -23,7 +24,6 @@ constexpr std::array<int, 3> kKitchenOfCategory{0, 7, 17};
 constexpr std::array<int, 3> kPriceBoosterOfCategory{104, 105, 106};
 constexpr std::array<QuestType, 3> kRecipeUpgradeQuestOfCategory{
     QuestType::UpgradeRecipe0, QuestType::UpgradeRecipe1, QuestType::UpgradeRecipe2};
-constexpr int kCriticalFoodPerk = 5;  // shop article
 constexpr std::size_t kCounterKeeps = 8;
 
 bool IsCategory(int category) {
@@ -172,7 +172,7 @@ bool FoodRules::AddNewFood(CatUnit& cat, int category, BigNumber material, std::
   food->index = row->index;
   food->madeTicks = madeTicks;
   food->price = GetFoodPrice(recipe->level, *row, material);
-  if (Manager().IsAlreadyPurchase(kCriticalFoodPerk) &&
+  if (Manager().IsAlreadyPurchase(ShopRow::CriticalFood) &&
       JudgeRate(InitConstants::Instance().CriticalFoodChance())) {
     food->isCritical = true;
     food->price =

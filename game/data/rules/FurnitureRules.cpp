@@ -1,3 +1,4 @@
+#include "game/data/GameCodes.h"
 #include "game/data/rules/FurnitureRules.h"
 
 #include <algorithm>
@@ -20,8 +21,6 @@ namespace {
 
 constexpr std::size_t kFishCap = 40;
 constexpr int kCraneBallsPerRefill = 15;
-constexpr int kOverflowMailKind = 6;
-constexpr int kFishReward = 7;
 constexpr int kFishCollection = 1;
 constexpr int kPerMille = 1000;
 constexpr std::string_view kFishInventoryFullKey = "mail_fish_inventory_full";
@@ -137,7 +136,7 @@ int FurnitureRules::AddNewFish(int fishIndex, bool toMail) {
   if (data_.fishes.size() >= kFishCap) {
     if (!toMail) return -1;
     // It waits in the mailbox until the inventory has room again.
-    Manager().AddMail(kOverflowMailKind, kFishReward, fishIndex,
+    Manager().AddMail(MailKind::Overflow, RewardType::Fish, fishIndex,
                       engine::Localization::Instance().Get(kFishInventoryFullKey), true);
     return fishIndex;
   }

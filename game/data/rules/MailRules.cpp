@@ -1,3 +1,4 @@
+#include "game/data/GameCodes.h"
 #include "game/data/rules/MailRules.h"
 
 #include <algorithm>
@@ -13,15 +14,13 @@
 namespace game {
 namespace {
 
-constexpr int kNeverExpiringKind = 2;  // shop goods
-constexpr int kWeekLongKind = 5;       // daily items of time-limited packages
 constexpr double kWeekLongDays = 7.0;
 constexpr double kDefaultLifeDays = 3.0;
 
 // When the mail expires; none for a mail that never does.
 std::optional<services::DateTime> EndOfLife(const MailData& mail) {
-  if (mail.kind == kNeverExpiringKind) return std::nullopt;
-  return mail.time.AddDays(mail.kind == kWeekLongKind ? kWeekLongDays : kDefaultLifeDays);
+  if (mail.kind == MailKind::ShopGoods) return std::nullopt;
+  return mail.time.AddDays(mail.kind == MailKind::PackageDay ? kWeekLongDays : kDefaultLifeDays);
 }
 
 // Grants that answer false only when they refused (a shortage, a full box slot, a full fish

@@ -1,3 +1,4 @@
+#include "game/data/GameCodes.h"
 #include "game/data/rules/RewardRules.h"
 
 #include <array>
@@ -15,24 +16,6 @@ namespace game {
 namespace {
 
 // ---- reward type codes ----
-constexpr int kGold = 1;
-constexpr int kEnergy = 2;
-constexpr int kGem = 3;
-constexpr int kCoin = 4;
-constexpr int kEquip = 5;
-constexpr int kFurniture = 6;
-constexpr int kFish = 7;
-constexpr int kPackage = 8;
-constexpr int kWorkPackage = 9;
-constexpr int kWorkUnlock = 12;
-constexpr int kPerk = 13;
-constexpr int kGoldIncome = 101;
-constexpr int kEnergyIncome = 102;
-constexpr int kFirstGoldBox = 1101;
-constexpr int kFirstEnergyBox = 1201;
-constexpr int kFirstExtraBox = 1301;
-constexpr int kTimeBoxSlots = 3;
-constexpr int kExtraBoxSlots = 2;
 
 // Equipment reward value and fish reward value that draw at random instead of naming a row.
 constexpr int kRandomEquip = 0;
@@ -62,9 +45,9 @@ constexpr std::string_view kGoldBoxTitleKey = "reward_gold_box_title";
 constexpr std::string_view kGoldBoxDetailKey = "reward_gold_box_detail";
 constexpr std::string_view kEnergyBoxTitleKey = "reward_energy_box_title";
 constexpr std::string_view kEnergyBoxDetailKey = "reward_energy_box_detail";
-constexpr std::array<int, kTimeBoxSlots> kTimeBoxHours = {1, 3, 6};
+constexpr std::array<int, RewardType::TimeBoxSlots> kTimeBoxHours = {1, 3, 6};
 // Nothing spends the extra boxes, so their names stay the program's own.
-constexpr std::array<std::string_view, kExtraBoxSlots> kExtraBoxTitles = {"Extra Box 1",
+constexpr std::array<std::string_view, RewardType::ExtraBoxSlots> kExtraBoxTitles = {"Extra Box 1",
                                                                           "Extra Box 2"};
 
 // ---- icons ----
@@ -74,11 +57,11 @@ constexpr std::string_view kGemSprite = "icon_gem";
 constexpr std::string_view kCoinSprite = "icon_coin";
 constexpr std::string_view kGoldIncomeSprite = "icon_gold_income";
 constexpr std::string_view kEnergyIncomeSprite = "icon_energy_income";
-constexpr std::array<std::string_view, kTimeBoxSlots> kGoldBoxSprites = {
+constexpr std::array<std::string_view, RewardType::TimeBoxSlots> kGoldBoxSprites = {
     "icon_gold_box_1", "icon_gold_box_2", "icon_gold_box_3"};
-constexpr std::array<std::string_view, kTimeBoxSlots> kEnergyBoxSprites = {
+constexpr std::array<std::string_view, RewardType::TimeBoxSlots> kEnergyBoxSprites = {
     "icon_energy_box_1", "icon_energy_box_2", "icon_energy_box_3"};
-constexpr std::array<std::string_view, kExtraBoxSlots> kExtraBoxSprites = {"icon_extra_box_1",
+constexpr std::array<std::string_view, RewardType::ExtraBoxSlots> kExtraBoxSprites = {"icon_extra_box_1",
                                                                            "icon_extra_box_2"};
 constexpr std::string_view kFishSpritePrefix = "fish_";  // + fish index
 constexpr std::string_view kWorkSpritePrefix = "work_";  // + workplace index
@@ -116,13 +99,13 @@ RewardIcon CommonIcon(std::string_view sprite, std::string amount) {
 const char* RewardRules::MissingRowSheet(int rewardType, int rewardValue) {
   const AssetManager& assets = AssetManager::Instance();
   switch (rewardType) {
-    case kEquip:
+    case RewardType::RandomEquip:
       return rewardValue != kRandomEquip && !assets.Find<Entity_Equip>(rewardValue)
                  ? "Entity_Equip"
                  : nullptr;
-    case kFurniture:
+    case RewardType::Furniture:
       return assets.Find<Entity_Furniture>(rewardValue) ? nullptr : "Entity_Furniture";
-    case kFish:
+    case RewardType::Fish:
       return rewardValue != kRandomFish && !assets.Find<Entity_Fish>(rewardValue) ? "Entity_Fish"
                                                                                   : nullptr;
     default:
@@ -138,44 +121,44 @@ bool RewardRules::GetReward(int rewardType, int rewardValue, bool toMail) {
   }
   DataManager& manager = Manager();
   switch (rewardType) {
-    case kGold:
+    case RewardType::Gold:
       return manager.AddGold(rewardValue);
-    case kEnergy:
+    case RewardType::Energy:
       return manager.AddEnergy(rewardValue);
-    case kGem:
+    case RewardType::Gem:
       return manager.AddGem(rewardValue);
-    case kCoin:
+    case RewardType::Coin:
       return manager.AddCoin(rewardValue);
-    case kEquip:
+    case RewardType::RandomEquip:
       manager.AddNewRndEquip(InitConstants::Instance().EquipRewardDraws(), rewardValue);
       return false;
-    case kFurniture:
+    case RewardType::Furniture:
       manager.AddFurniture(AssetManager::Instance().Find<Entity_Furniture>(rewardValue), true, 1);
       return false;
-    case kFish:
+    case RewardType::Fish:
       return manager.AddNewFish(rewardValue, toMail) >= 0;
-    case kPackage:
-    case kWorkPackage:
-    case kPerk:
+    case RewardType::Package:
+    case RewardType::WorkPackage:
+    case RewardType::Perk:
       return false;  // the shop grants these itself
-    case kWorkUnlock:
+    case RewardType::UnlockWork:
       manager.UnlockWork(rewardValue, true);
       return false;
-    case kGoldIncome:
+    case RewardType::GoldIncome:
       return manager.AddGold(manager.GetAverageGoldIncome() * static_cast<float>(rewardValue));
-    case kEnergyIncome:
+    case RewardType::EnergyIncome:
       return manager.AddEnergy(manager.GetAverageEnergyIncome() *
                                static_cast<float>(rewardValue));
     default:
       break;
   }
-  if (const int slot = BoxSlot(rewardType, kFirstGoldBox, kTimeBoxSlots); slot >= 0) {
+  if (const int slot = BoxSlot(rewardType, RewardType::FirstGoldBox, RewardType::TimeBoxSlots); slot >= 0) {
     return manager.AddGoldBox(slot, rewardValue, false);
   }
-  if (const int slot = BoxSlot(rewardType, kFirstEnergyBox, kTimeBoxSlots); slot >= 0) {
+  if (const int slot = BoxSlot(rewardType, RewardType::FirstEnergyBox, RewardType::TimeBoxSlots); slot >= 0) {
     return manager.AddEnergyBox(slot, rewardValue, toMail);
   }
-  if (const int slot = BoxSlot(rewardType, kFirstExtraBox, kExtraBoxSlots); slot >= 0) {
+  if (const int slot = BoxSlot(rewardType, RewardType::FirstExtraBox, RewardType::ExtraBoxSlots); slot >= 0) {
     return manager.AddExtraBox(slot, rewardValue, false);
   }
   if (rewardType != 0) {
@@ -187,18 +170,18 @@ bool RewardRules::GetReward(int rewardType, int rewardValue, bool toMail) {
 RewardTitle RewardRules::GetRewardTitle(int rewardType, int rewardValue) {
   const AssetManager& assets = AssetManager::Instance();
   switch (rewardType) {
-    case kGold:
+    case RewardType::Gold:
       return {Texts().Get(kGoldNameKey), {}};
-    case kEnergy:
+    case RewardType::Energy:
       return {Texts().Get(kEnergyNameKey), {}};
-    case kGem:
+    case RewardType::Gem:
       return {Texts().Get(kGemNameKey), {}};
-    case kCoin: {
+    case RewardType::Coin: {
       const std::string name = Texts().Get(kCoinNameKey);
       if (rewardValue <= 0) return {name, {}};
       return {Format2(kCoinCountKey, name, std::to_string(rewardValue)), {}};
     }
-    case kEquip: {
+    case RewardType::RandomEquip: {
       if (rewardValue == kRandomEquip) return {};
       const Entity_Equip::Param* row = assets.Find<Entity_Equip>(rewardValue);
       if (!row) {
@@ -211,7 +194,7 @@ RewardTitle RewardRules::GetRewardTitle(int rewardType, int rewardValue) {
       }
       return title;
     }
-    case kFurniture: {
+    case RewardType::Furniture: {
       if (rewardValue < 0) return {Texts().Get(kAnyFurnitureKey), {}};
       const Entity_Furniture::Param* row = assets.Find<Entity_Furniture>(rewardValue);
       if (!row) {
@@ -220,26 +203,26 @@ RewardTitle RewardRules::GetRewardTitle(int rewardType, int rewardValue) {
       }
       return {Text(kFurnitureNamePrefix, std::to_string(row->subType.Get())), {}};
     }
-    case kPackage:
+    case RewardType::Package:
       return {Texts().Get(kPackageKey), {}};
-    case kWorkPackage:
+    case RewardType::WorkPackage:
       return {Texts().Get(kWorkPackageKey), {}};
-    case kWorkUnlock: {
+    case RewardType::UnlockWork: {
       const std::string index = std::to_string(rewardValue);
       return {Text(kWorkNamePrefix, index), Text(kWorkDescPrefix, index)};
     }
-    case kGoldIncome:
-    case kEnergyIncome: {
+    case RewardType::GoldIncome:
+    case RewardType::EnergyIncome: {
       const std::string hours = NumberText::GetTimeStringHour(rewardValue);
       const std::string name =
-          Texts().Get(rewardType == kGoldIncome ? kGoldNameKey : kEnergyNameKey);
+          Texts().Get(rewardType == RewardType::GoldIncome ? kGoldNameKey : kEnergyNameKey);
       return {Format2(kIncomeTitleKey, name, hours), Texts().Format(kIncomeDetailKey, hours)};
     }
     default:
       break;
   }
-  const int goldSlot = BoxSlot(rewardType, kFirstGoldBox, kTimeBoxSlots);
-  const int energySlot = BoxSlot(rewardType, kFirstEnergyBox, kTimeBoxSlots);
+  const int goldSlot = BoxSlot(rewardType, RewardType::FirstGoldBox, RewardType::TimeBoxSlots);
+  const int energySlot = BoxSlot(rewardType, RewardType::FirstEnergyBox, RewardType::TimeBoxSlots);
   if (goldSlot >= 0 || energySlot >= 0) {
     const bool gold = goldSlot >= 0;
     const int hours = kTimeBoxHours[static_cast<std::size_t>(gold ? goldSlot : energySlot)];
@@ -247,7 +230,7 @@ RewardTitle RewardRules::GetRewardTitle(int rewardType, int rewardValue) {
     return {Texts().Format(gold ? kGoldBoxTitleKey : kEnergyBoxTitleKey, span),
             Texts().Format(gold ? kGoldBoxDetailKey : kEnergyBoxDetailKey, span)};
   }
-  if (const int slot = BoxSlot(rewardType, kFirstExtraBox, kExtraBoxSlots); slot >= 0) {
+  if (const int slot = BoxSlot(rewardType, RewardType::FirstExtraBox, RewardType::ExtraBoxSlots); slot >= 0) {
     return {std::string(kExtraBoxTitles[static_cast<std::size_t>(slot)]), {}};
   }
   return {};  // fish and unknown codes have no text of their own
@@ -257,33 +240,33 @@ RewardIcon RewardRules::GetRewardIcon(int rewardType, int rewardValue) {
   const AssetManager& assets = AssetManager::Instance();
   const std::string count = std::to_string(rewardValue);
   switch (rewardType) {
-    case kGold:
+    case RewardType::Gold:
       return CommonIcon(kGoldSprite, NumberText::GetStringNumber(
                                          BigNumber(static_cast<float>(rewardValue), 0), 0));
-    case kEnergy:
+    case RewardType::Energy:
       return CommonIcon(kEnergySprite, NumberText::GetStringNumber(
                                            BigNumber(static_cast<float>(rewardValue), 0), 0));
-    case kGem:
+    case RewardType::Gem:
       return CommonIcon(kGemSprite, count);
-    case kCoin:
+    case RewardType::Coin:
       return CommonIcon(kCoinSprite, count);
-    case kEquip: {
+    case RewardType::RandomEquip: {
       const Entity_Equip::Param* row = assets.Find<Entity_Equip>(rewardValue);
       return {RewardAtlas::Equip, row ? row->resName.Get() : std::string(), {}};
     }
-    case kFurniture: {
+    case RewardType::Furniture: {
       const Entity_Furniture::Param* row = assets.Find<Entity_Furniture>(rewardValue);
       return {RewardAtlas::Furniture, row ? row->resName.Get() : std::string(), {}};
     }
-    case kFish:
+    case RewardType::Fish:
       return {RewardAtlas::Fish, std::string(kFishSpritePrefix) + count, {}};
-    case kWorkUnlock:
+    case RewardType::UnlockWork:
       return {RewardAtlas::Work, std::string(kWorkSpritePrefix) + count, {}};
-    case kGoldIncome:
+    case RewardType::GoldIncome:
       return CommonIcon(kGoldIncomeSprite,
                         NumberText::GetStringNumber(
                             Manager().GetAverageGoldIncome() * static_cast<float>(rewardValue), 0));
-    case kEnergyIncome:
+    case RewardType::EnergyIncome:
       return CommonIcon(
           kEnergyIncomeSprite,
           NumberText::GetStringNumber(
@@ -291,13 +274,13 @@ RewardIcon RewardRules::GetRewardIcon(int rewardType, int rewardValue) {
     default:
       break;
   }
-  if (const int slot = BoxSlot(rewardType, kFirstGoldBox, kTimeBoxSlots); slot >= 0) {
+  if (const int slot = BoxSlot(rewardType, RewardType::FirstGoldBox, RewardType::TimeBoxSlots); slot >= 0) {
     return CommonIcon(kGoldBoxSprites[static_cast<std::size_t>(slot)], count);
   }
-  if (const int slot = BoxSlot(rewardType, kFirstEnergyBox, kTimeBoxSlots); slot >= 0) {
+  if (const int slot = BoxSlot(rewardType, RewardType::FirstEnergyBox, RewardType::TimeBoxSlots); slot >= 0) {
     return CommonIcon(kEnergyBoxSprites[static_cast<std::size_t>(slot)], count);
   }
-  if (const int slot = BoxSlot(rewardType, kFirstExtraBox, kExtraBoxSlots); slot >= 0) {
+  if (const int slot = BoxSlot(rewardType, RewardType::FirstExtraBox, RewardType::ExtraBoxSlots); slot >= 0) {
     return CommonIcon(kExtraBoxSprites[static_cast<std::size_t>(slot)], count);
   }
   return {};
@@ -312,15 +295,15 @@ void RewardRules::SetRewardIcon(int /*rewardType*/, int /*rewardValue*/,
 
 bool RewardRules::IsSmallRewardIcon(int rewardType) {
   switch (rewardType) {
-    case kGold:
-    case kEnergy:
-    case kGem:
-    case kGoldIncome:
-    case kEnergyIncome:
+    case RewardType::Gold:
+    case RewardType::Energy:
+    case RewardType::Gem:
+    case RewardType::GoldIncome:
+    case RewardType::EnergyIncome:
       return true;
     default:
-      return BoxSlot(rewardType, kFirstGoldBox, kTimeBoxSlots) >= 0 ||
-             BoxSlot(rewardType, kFirstEnergyBox, kTimeBoxSlots) >= 0;
+      return BoxSlot(rewardType, RewardType::FirstGoldBox, RewardType::TimeBoxSlots) >= 0 ||
+             BoxSlot(rewardType, RewardType::FirstEnergyBox, RewardType::TimeBoxSlots) >= 0;
   }
 }
 

@@ -1,3 +1,4 @@
+#include "game/data/GameCodes.h"
 #include "game/data/rules/ShopRules.h"
 
 #include <algorithm>
@@ -24,28 +25,11 @@
 namespace game {
 namespace {
 
-constexpr int kStoreCost = 5;
-constexpr int kAdCost = 9;
 
-constexpr int kFurnitureReward = 6;
-constexpr int kPackageReward = 8;
-constexpr int kWorkPackageReward = 9;
-constexpr int kPerkReward = 13;
-constexpr int kWorkUnlockReward = 12;
-constexpr int kGoldIncomeReward = 101;
-constexpr int kEnergyIncomeReward = 102;
-constexpr int kGoldBoxCost = 1101;
-constexpr int kEnergyBoxCost = 1201;
 
-constexpr int kShopGoodsMail = 2;
-constexpr int kPackageDayMail = 5;
 constexpr int kFurnitureCollection = 2;
 
-constexpr int kUmbrellaPerk = 3;
-constexpr int kBirdPerk = 4;
-constexpr int kMolePerk = 27;
 constexpr int kFirstWorkPackage = 100;  // shop rows above sell the workplace of their index
-constexpr int kLastWorkPackage = 106;
 constexpr int kBadgelessWorkPackage = 104;  // lights no build badge
 constexpr int kRainWeather = 2;
 constexpr int kToastEffect = 0;
@@ -117,10 +101,10 @@ void ShopRules::Purchase(const Entity_Shop::Param& row, std::function<void()> on
     return;
   }
   switch (row.costType) {
-    case kAdCost:
+    case CostType::Ad:
       PurchaseByAd(row, std::move(onPurchased));
       return;
-    case kStoreCost:
+    case CostType::Store:
       PurchaseInStore(row);
       return;
     default:
@@ -157,7 +141,7 @@ void ShopRules::PurchaseInGame(const Entity_Shop::Param& row, std::function<void
   bool paidWithBox = false;
   int furnitureIndex = 0;
 
-  if (rewardType == kFurnitureReward) {
+  if (rewardType == RewardType::Furniture) {
     if (!SharedIntConfig::furnitureEnabled) return;
     const int slot = row.slotIndex;
     if (slot < 0 || slot >= static_cast<int>(data_.dailyFurniture.size())) {
@@ -179,18 +163,18 @@ void ShopRules::PurchaseInGame(const Entity_Shop::Param& row, std::function<void
       return;
     }
     costValue = -piece->cost;
-  } else if (rewardType == kGoldIncomeReward || rewardType == kEnergyIncomeReward) {
+  } else if (rewardType == RewardType::GoldIncome || rewardType == RewardType::EnergyIncome) {
     const int slot = TimeBoxSlot(row.rewardIndex);
-    const bool gold = rewardType == kGoldIncomeReward;
+    const bool gold = rewardType == RewardType::GoldIncome;
     if (slot >= 0 && (gold ? data_.goldBoxes : data_.energyBoxes)[slot] > 0) {
-      costType = (gold ? kGoldBoxCost : kEnergyBoxCost) + slot;
+      costType = (gold ? RewardType::FirstGoldBox : RewardType::FirstEnergyBox) + slot;
       costValue = -1;
       paidWithBox = true;
     }
   }
 
   // A furniture article names the piece on offer today, not its row's placeholder value.
-  const int titleValue = rewardType == kFurnitureReward ? furnitureIndex : int{row.rewardIndex};
+  const int titleValue = rewardType == RewardType::Furniture ? furnitureIndex : int{row.rewardIndex};
   const RewardTitle title = Manager().GetRewardTitle(rewardType, titleValue);
   std::string question = engine::Localization::Instance().Format(
       paidWithBox ? kBuyWithBoxQuestionKey : kBuyQuestionKey, title.title);
@@ -199,7 +183,7 @@ void ShopRules::PurchaseInGame(const Entity_Shop::Param& row, std::function<void
   auto buy = [this, article = row, costType, costValue, furnitureIndex,
               done = std::move(onPurchased)] {
     const int slot = article.slotIndex;
-    const bool furniture = article.rewardType == kFurnitureReward;
+    const bool furniture = article.rewardType == RewardType::Furniture;
     // The offer may have been sold or drawn anew while the question was showing.
     if (furniture && (slot >= static_cast<int>(data_.dailyFurniture.size()) ||
                       data_.dailyFurniture[slot] != furnitureIndex)) {
@@ -247,31 +231,31 @@ void ShopRules::PurchaseSuccess(const std::string& productId) {
   BookPurchase(row);
 
   Spawn* spawn = engine::World::HasCurrent() ? Spawn::Instance() : nullptr;
-  if (index == kUmbrellaPerk) {
+  if (index == ShopRow::Umbrella) {
     if (spawn && data_.weather == kRainWeather) spawn->ShowUmbrella(true);
-  } else if (index == kBirdPerk) {
+  } else if (index == ShopRow::BirdAndDiscount) {
     if (spawn) spawn->SpawnBird();
-  } else if (index == kMolePerk) {
+  } else if (index == ShopRow::Mole) {
     Ports::Hud().CheckMoleSell();
-  } else if (index > kFirstWorkPackage && index <= kLastWorkPackage &&
+  } else if (index > kFirstWorkPackage && index <= ShopRow::LastWorkPackage &&
              index != kBadgelessWorkPackage) {
     Ports::Hud().ShowBuildDotMark();
   }
 
   const int rewardType = row.rewardType;
   CommonPopupManager::Instance().StartPopup(PopupType::Notice, Text(kPurchaseGrantedKey));
-  if (rewardType == kPackageReward) {
+  if (rewardType == RewardType::Package) {
     MailPackageItems(row, Text(row.resName.Get()));
-  } else if (rewardType == kWorkPackageReward) {
-    const std::string workName = manager.GetRewardTitle(kWorkUnlockReward, index).title;
+  } else if (rewardType == RewardType::WorkPackage) {
+    const std::string workName = manager.GetRewardTitle(RewardType::UnlockWork, index).title;
     MailPackageItems(row, engine::Localization::Instance().Format(kWorkPackageKey, workName));
     if (index > kFirstWorkPackage) {
       manager.UnlockWork(index, false);
       QueueSave(SavedValue::UnlockedWorks);
     }
-  } else if (rewardType != kPerkReward) {
+  } else if (rewardType != RewardType::Perk) {
     const int value = RewardValue(row);
-    manager.AddMail(kShopGoodsMail, rewardType, value,
+    manager.AddMail(MailKind::ShopGoods, rewardType, value,
                     manager.GetRewardTitle(rewardType, value).title, false);
     QueueSave(SavedValue::Mails);
   }
@@ -284,10 +268,10 @@ void ShopRules::MailPackageItems(const Entity_Shop::Param& row, const std::strin
   DataManager& manager = Manager();
   for (const Entity_Package::Param* item : UnpackPackage(row)) {
     if (item->period != 0) {
-      manager.AddMail(kPackageDayMail, item->rewardType, item->rewardValue,
+      manager.AddMail(MailKind::PackageDay, item->rewardType, item->rewardValue,
                       PackageDayText(articleName, 1), false);
     } else {
-      manager.AddMail(kShopGoodsMail, item->rewardType, item->rewardValue, articleName, false);
+      manager.AddMail(MailKind::ShopGoods, item->rewardType, item->rewardValue, articleName, false);
     }
   }
   QueueSave(SavedValue::Mails);
@@ -316,7 +300,7 @@ void ShopRules::BookPurchase(const Entity_Shop::Param& row) {
     added->time = services::DeviceClock::Current().Now();
     data_.purchases.push_back(std::move(added));
   }
-  if (row.costType == kStoreCost && row.vipPoint > 0) {
+  if (row.costType == CostType::Store && row.vipPoint > 0) {
     AddVipPoints(row.vipPoint, false);
     QueueSave(SavedValue::VipPoints);  // written with the purchase list
   }
@@ -368,7 +352,7 @@ void ShopRules::CheckDurationPurchase() {
       removed = true;
       continue;
     }
-    if (row->rewardType != kPackageReward) continue;
+    if (row->rewardType != RewardType::Package) continue;
     // Counted in calendar days, so each day of the package is named once: day 1 came with the
     // purchase, and the new day that follows it is day 2 whatever the hour of the purchase.
     const std::int64_t day = (now.Date() - record->time.Date()).Days() + 1;
@@ -376,7 +360,7 @@ void ShopRules::CheckDurationPurchase() {
     const std::string name = engine::Localization::Instance().Get(row->resName.Get());
     for (const Entity_Package::Param* item : UnpackPackage(*row)) {
       if (item->period == 0) continue;
-      manager.AddMail(kPackageDayMail, item->rewardType, item->rewardValue,
+      manager.AddMail(MailKind::PackageDay, item->rewardType, item->rewardValue,
                       PackageDayText(name, static_cast<int>(day)), false);
       mailed = true;
     }

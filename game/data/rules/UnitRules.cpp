@@ -1,3 +1,4 @@
+#include "game/data/GameCodes.h"
 #include "game/data/rules/UnitRules.h"
 
 #include <algorithm>
@@ -24,7 +25,6 @@ constexpr int kFirstSkillType = 101;
 constexpr int kSecondSkillType = 102;
 constexpr int kStarterSkillSubIndex = 1;
 constexpr int kStarterSkillLevel = 2;
-constexpr int kChangeCatShopIndex = 1;
 constexpr int kCollectionCatType = 0;
 constexpr int kCollectionEquipment = 3;
 constexpr int kSlotCount = 3;
@@ -130,9 +130,9 @@ int UnitRules::GetRandomCatType(int previous) {
 }
 
 void UnitRules::ChangeNewUnit(CatUnit& unit) {
-  const Entity_Shop::Param* price = AssetManager::Instance().Find<Entity_Shop>(kChangeCatShopIndex);
+  const Entity_Shop::Param* price = AssetManager::Instance().Find<Entity_Shop>(ShopRow::ChangeCat);
   if (!price) {
-    engine::LogWarning("Entity_Shop has no row ", kChangeCatShopIndex,
+    engine::LogWarning("Entity_Shop has no row ", ShopRow::ChangeCat,
                        " (the breed change price); the cat stays as it is");
     return;
   }

@@ -1,3 +1,4 @@
+#include "game/data/GameCodes.h"
 #include "game/data/rules/WorkRules.h"
 
 #include <algorithm>
@@ -16,16 +17,8 @@
 namespace game {
 namespace {
 
-constexpr int kCookingWork = 1;
-constexpr int kIngredientWork = 2;
-constexpr int kRestWork = 3;
-constexpr int kTimerWork = 4;
-constexpr int kFacilityWork = 8;
 
-constexpr int kJuiceWork = 7;
-constexpr int kFryWork = 17;
 // Owning this shop article takes a share off every level raise.
-constexpr int kUpgradeDiscountShop = 4;
 
 // The food category a cooking workplace makes, or -1.
 int CookingCategory(int workIndex) {
@@ -52,10 +45,10 @@ std::shared_ptr<WorkData> WorkRules::AddWorkData(const Entity_Work::Param& asset
   work->id = static_cast<int>(data_.works.size());
   work->count = asset.maxValue;
   // Rest and timer workplaces start with their first cycle already due.
-  if (asset.type == kRestWork || asset.type == kTimerWork) {
+  if (asset.type == WorkType::Rest || asset.type == WorkType::Timer) {
     work->lastTime = work->lastTime.AddSeconds(-static_cast<double>(asset.completeTime));
   }
-  if (asset.type == kIngredientWork || asset.type == kCookingWork) LearnBuiltRecipe(asset);
+  if (asset.type == WorkType::Ingredient || asset.type == WorkType::Cooking) LearnBuiltRecipe(asset);
 
   data_.works.push_back(work);
   Manager().AddQuestValue(QuestType::BuildWork);
@@ -69,7 +62,7 @@ const Entity_Food::Param* WorkRules::FoodLearnedByBuilding(const Entity_Work::Pa
     const auto it = std::find_if(foods.begin(), foods.end(), matches);
     return it == foods.end() ? nullptr : &*it;
   };
-  if (asset.type == kIngredientWork) {
+  if (asset.type == WorkType::Ingredient) {
     // The n-th copy of an ingredient workplace supplies the n-th cooking workplace, so it
     // learns that category's food.
     const auto sameWorkCount =
@@ -173,12 +166,12 @@ WorkBuildCost WorkRules::GetWorkBuildCost(const Entity_Work::Param& asset,
 }
 
 const Entity_Work::Param* WorkRules::GetJuiceAsset() {
-  if (!juiceRow_) juiceRow_ = GetWorkAsset(kJuiceWork);
+  if (!juiceRow_) juiceRow_ = GetWorkAsset(FixedWork::JuiceKitchen);
   return juiceRow_;
 }
 
 const Entity_Work::Param* WorkRules::GetFryAsset() {
-  if (!fryRow_) fryRow_ = GetWorkAsset(kFryWork);
+  if (!fryRow_) fryRow_ = GetWorkAsset(FixedWork::FryKitchen);
   return fryRow_;
 }
 
@@ -186,7 +179,7 @@ BigNumber WorkRules::GetWorkUpgradeCost(const Entity_Work::Param& row, int level
   const BigNumber grade = BigNumber::Normalize(Manager().GetWorkGradeValue(row, level, false));
   // Each decimal digit of the grade value adds ten times the value to the price.
   BigNumber price = grade * static_cast<float>((grade.Exponent() - 2) * 10 + 50);
-  if (Manager().IsAlreadyPurchase(kUpgradeDiscountShop)) {
+  if (Manager().IsAlreadyPurchase(ShopRow::BirdAndDiscount)) {
     price = price * (1.0f - InitConstants::Instance().UpgradeDiscount());
   }
   return price;
@@ -256,7 +249,7 @@ void WorkRules::CheckHighestWorkIndex() {
   for (const auto& work : data_.works) {
     if (!work) continue;
     const Entity_Work::Param* row = GetWorkAsset(work->workIndex);
-    if (row && row->type != kFacilityWork) highest = std::max(highest, work->workIndex.Get());
+    if (row && row->type != WorkType::Facility) highest = std::max(highest, work->workIndex.Get());
   }
   highestWorkIndex = highest;
   engine::LogDebug("Highest built workplace: ", highestWorkIndex, "; the build menu offers ",

@@ -1,3 +1,4 @@
+#include "game/data/GameCodes.h"
 #include "game/data/rules/WorkTimerRules.h"
 
 #include <algorithm>
@@ -18,16 +19,7 @@
 namespace game {
 namespace {
 
-constexpr int kCookingWork = 1;
-constexpr int kIngredientWork = 2;
-constexpr int kRestWork = 3;
-constexpr int kTimerWork = 4;
 
-constexpr int kFreeTreasureWork = 3;
-constexpr int kJarWork = 5;
-constexpr int kFishingWork = 10;
-constexpr int kBalloonWork = 12;
-constexpr int kClawMachineWork = 14;
 
 // One ad grants this much boost; an end further ahead did not come from a grant.
 constexpr double kLongestSpeedBoostSeconds = 300;
@@ -55,7 +47,7 @@ bool WorkTimerRules::UpdateWorkTime(WorkPlace& work) {
 
   const services::DateTime now = services::DeviceClock::Current().Now();
   double cycle = completeTime;
-  if (row.type == kCookingWork) {
+  if (row.type == WorkType::Cooking) {
     const double boostLeft = (data_.speedBoostEnd - now).TotalSeconds();
     if (boostLeft > kLongestSpeedBoostSeconds) {
       // A clock set back while the boost ran; the boost ends here (not saved).
@@ -73,40 +65,40 @@ bool WorkTimerRules::UpdateWorkTime(WorkPlace& work) {
   const services::DateTime nextStart = record.lastTime.AddSeconds(cycle * cycles);
 
   switch (row.type.Get()) {
-    case kCookingWork:
+    case WorkType::Cooking:
       if (!work.unit) return false;
       work.onComplete = [this, &work, madeTicks = nextStart.Ticks()] {
         RunFoodAction(work, madeTicks);
       };
       break;
-    case kIngredientWork:
+    case WorkType::Ingredient:
       if (!work.unit) return false;
       break;
-    case kRestWork:
+    case WorkType::Rest:
       AddRestWork(work);
       // One batch however long the workplace waited.
       record.count = ClampToInt(static_cast<std::int64_t>(record.count) + 1);
       break;
-    case kTimerWork: {
+    case WorkType::Timer: {
       const int oldCount = record.count;
       if (row.maxValue > 0 && !AddWorkCount(work, completed)) return false;
       StageHud& hud = Ports::Hud();
       switch (row.index.Get()) {
-        case kFreeTreasureWork:
+        case FixedWork::FreeTreasure:
           hud.CheckFreeTreasure(true);
           break;
-        case kJarWork:
+        case FixedWork::BoluJar:
           if (oldCount == 0) hud.CheckJar();
           break;
-        case kFishingWork:
+        case FixedWork::Fishing:
           hud.CheckFishing(true);
           break;
-        case kBalloonWork:
+        case FixedWork::Balloon:
           if (Spawn* spawn = engine::World::HasCurrent() ? Spawn::Instance() : nullptr) {
             spawn->ShowBalloon();
           }
           break;
-        case kClawMachineWork:
+        case FixedWork::ClawMachine:
           hud.CheckCrane(true);
           break;
         default:
