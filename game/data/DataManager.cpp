@@ -9,6 +9,7 @@
 
 #include "engine/app/Application.h"
 #include "engine/core/Log.h"
+#include "game/data/GameCodes.h"
 #include "game/data/AssetManager.h"
 #include "game/data/InitConstants.h"
 #include "game/data/records/JsonSupport.h"
@@ -19,7 +20,6 @@
 namespace game {
 namespace {
 
-constexpr int kStoreCostType = 5;      // paid with real money through the store
 constexpr int kWorkPackageShop = 100;  // shop rows above this sell a workplace of that index
 
 // Reads saved values. Each Read returns whether the key held a readable value; otherwise the
@@ -121,6 +121,7 @@ bool Contains(const MaskedIntList& list, int value) {
 }  // namespace
 
 DataManager& PlayerStore::Manager() { return dynamic_cast<DataManager&>(*this); }
+const DataManager& PlayerStore::Manager() const { return dynamic_cast<const DataManager&>(*this); }
 
 DataManager::DataManager() : PlayerStore() { engine::LogInfo("DataManager created"); }
 
@@ -232,7 +233,7 @@ void DataManager::MigrateVipPoints() {
   std::int64_t total = 0;
   for (const auto& purchase : data_.purchases) {
     const Entity_Shop::Param* row = AssetManager::Instance().Find<Entity_Shop>(purchase->index);
-    if (!row || row->costType != kStoreCostType) continue;
+    if (!row || row->costType != CostType::Store) continue;
     matched = true;
     const std::int64_t points = static_cast<std::int64_t>(row->vipPoint) * purchase->count;
     if (points > 0) total += points;

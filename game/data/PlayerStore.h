@@ -151,6 +151,7 @@ class PlayerStore {
 
   // The object gathering every rule group (defined with DataManager).
   DataManager& Manager();
+  const DataManager& Manager() const;
 
   // Writes the value at once (with the pending queue once the record is loaded). False when
   // nothing could be written.

@@ -8,6 +8,7 @@
 namespace game {
 
 Spawn* Spawn::Instance() {
+  if (!engine::World::HasCurrent()) return nullptr;
   static engine::Handle<Spawn> cached;
   if (Spawn* spawn = cached.Get()) return spawn;
   cached = engine::World::Current().FindObjectOfType<Spawn>(true);

@@ -20,7 +20,7 @@ class Spawn : public engine::Component {
   Spawn(const Spawn&) = delete;
   Spawn& operator=(const Spawn&) = delete;
 
-  // The stage's director, or none outside the stage scene.
+  // The stage's director, or none outside the stage scene (or with no engine world at all).
   static Spawn* Instance();
 
   CatUnitList& GetUnits() { return units_; }

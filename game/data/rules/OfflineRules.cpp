@@ -1,3 +1,4 @@
+#include "game/data/GameCodes.h"
 #include "game/data/rules/OfflineRules.h"
 
 #include <algorithm>
@@ -16,15 +17,9 @@
 namespace game {
 namespace {
 
-constexpr int kCookType = 1;
-constexpr int kRestType = 3;
-constexpr int kTimerType = 4;
-constexpr int kBoluJarWork = 5;
-constexpr int kGhostHouseWork = 103;
 // Foods the counter holds; offline cooking stops filling it there.
 constexpr std::int64_t kCounterSize = 8;
 
-Spawn* Stage() { return engine::World::HasCurrent() ? Spawn::Instance() : nullptr; }
 
 bool IsCategory(int category) { return category >= 0 && category < 3; }
 
@@ -50,7 +45,7 @@ void OfflineRules::FillOfflineMinutes() { data_.offlineMinutes = Manager().maxOf
 
 bool OfflineRules::IsOfflineCapReached() const {
   // The cap lives with the abilities; Manager() has no const form.
-  return data_.offlineMinutes >= const_cast<OfflineRules*>(this)->Manager().maxOfflineMinutes;
+  return data_.offlineMinutes >= Manager().maxOfflineMinutes;
 }
 
 void OfflineRules::SaveOfflineMinutes() { SaveNow(SavedValue::OfflineMinutes); }
@@ -119,7 +114,7 @@ bool OfflineRules::CalculateOfflineWork(WorkPlace& work, int counterCount,
   const float factor = InitConstants::Instance().OfflineProductionFactor();
   const int type = work.asset->type;
 
-  if (type == kCookType) {
+  if (type == WorkType::Cooking) {
     if (!work.unit) return false;
     const std::int64_t m = cyclesUntil(productionEnd);
     if (m <= 0) return false;
@@ -144,14 +139,14 @@ bool OfflineRules::CalculateOfflineWork(WorkPlace& work, int counterCount,
                            " makes no food category; it earns no offline gold");
       }
     }
-  } else if (type == kRestType) {
+  } else if (type == WorkType::Rest) {
     if (!capReached) {
       const std::int64_t m = cyclesUntil(productionEnd);
       if (m <= 0) return false;
       AddOfflineEnergy(Manager().GetWorkEnergyValue(*work.asset, record.level, false) *
                        static_cast<float>(m) * factor);
     }
-  } else if (type == kTimerType && work.asset->maxValue > 0) {
+  } else if (type == WorkType::Timer && work.asset->maxValue > 0) {
     const std::int64_t n = cyclesUntil(now);
     if (n <= 0) return false;
     const int counted = static_cast<int>(std::min<std::int64_t>(n, std::numeric_limits<int>::max()));
@@ -200,9 +195,9 @@ void OfflineRules::WarnNoCycle(int workIndex) {
 }
 
 BigNumber OfflineRules::GetAverageGoldIncome() {
-  if (Spawn* stage = Stage()) {
+  if (Spawn* stage = Spawn::Instance()) {
     for (const auto& work : stage->GetWorkAll()) {
-      if (!work->asset || !work->data || work->asset->type != kCookType) continue;
+      if (!work->asset || !work->data || work->asset->type != WorkType::Cooking) continue;
       const int workIndex = work->data->workIndex;
       const int category = FoodRules::GetFoodCategoryByWork(workIndex);
       if (!IsCategory(category)) continue;
@@ -222,10 +217,10 @@ BigNumber OfflineRules::GetAverageGoldIncome() {
 
 BigNumber OfflineRules::GetAverageEnergyIncome() {
   BigNumber sum(0.0f, 0);
-  Spawn* stage = Stage();
+  Spawn* stage = Spawn::Instance();
   if (!stage) return sum;
   for (const auto& work : stage->GetWorkAll()) {
-    if (!work->asset || !work->data || work->asset->type != kRestType) continue;
+    if (!work->asset || !work->data || work->asset->type != WorkType::Rest) continue;
     const int seconds = work->asset->completeTime;
     if (seconds <= 0) {
       WarnNoCycle(work->data->workIndex);
@@ -246,7 +241,7 @@ BoluIncome OfflineRules::CheckBoluIncome() {
 }
 
 void OfflineRules::GetBoluIncome() {
-  const std::shared_ptr<WorkData> jar = Manager().GetWorkData(kBoluJarWork);
+  const std::shared_ptr<WorkData> jar = Manager().GetWorkData(FixedWork::BoluJar);
   if (!jar || jar->count == 0) return;
   const BigNumber amount = CheckBoluIncome().amount;
   jar->lastTime = services::DeviceClock::Current().Now();
@@ -288,14 +283,14 @@ void OfflineRules::PayFrogReward() {
 }
 
 BigNumber OfflineRules::GetGhostIncome() {
-  Spawn* stage = Stage();
-  const WorkPlace* ghost = stage ? stage->GetWork(kGhostHouseWork) : nullptr;
+  Spawn* stage = Spawn::Instance();
+  const WorkPlace* ghost = stage ? stage->GetWork(FixedWork::GhostHouse) : nullptr;
   if (!ghost || !ghost->asset) return BigNumber(0.0f, 0);
   return GetAverageEnergyIncome() * static_cast<float>(ghost->asset->maxValue.Get());
 }
 
 void OfflineRules::ClaimGhostIncome() {
-  const std::shared_ptr<WorkData> ghost = Manager().GetWorkData(kGhostHouseWork);
+  const std::shared_ptr<WorkData> ghost = Manager().GetWorkData(FixedWork::GhostHouse);
   if (!ghost || ghost->count == 0) return;
   const BigNumber amount = GetGhostIncome();
   const int charge = ghost->count;

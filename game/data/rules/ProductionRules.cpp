@@ -1,3 +1,4 @@
+#include "game/data/GameCodes.h"
 #include "game/data/rules/ProductionRules.h"
 
 #include <algorithm>
@@ -22,8 +23,6 @@
 namespace game {
 namespace {
 
-constexpr int kEnergyBoosterWork = 101;
-constexpr int kOfflineExtenderWork = 102;
 
 // Text keys of ability descriptions: a prefix followed by a number or a name.
 constexpr std::string_view kWorkNameKey = "work_name_";          // + workplace index
@@ -36,7 +35,6 @@ constexpr int kSkillAbilityType = 101;  // a cat's first skill at a workplace
 constexpr int kFoodAbilityType = 3;     // a food's price
 constexpr int kGradeAbilityType = 1;    // a workplace's grade value
 
-Spawn* Stage() { return engine::World::HasCurrent() ? Spawn::Instance() : nullptr; }
 
 // The value with at most `decimals` decimals, trailing zeros dropped ("1.1", "10").
 std::string Decimal(float value, int decimals) {
@@ -109,8 +107,8 @@ BigNumber ProductionRules::GetWorkEnergyValue(const Entity_Work::Param& row, int
   const float a = night && Manager().IsNight() ? InitConstants::Instance().NightEnergyFactor()
                                                : 1.0f;
   float b = 1.0f;
-  if (Spawn* stage = Stage()) {
-    if (const WorkPlace* booster = stage->GetWork(kEnergyBoosterWork); booster && booster->asset) {
+  if (Spawn* stage = Spawn::Instance()) {
+    if (const WorkPlace* booster = stage->GetWork(FixedWork::EnergyBooster); booster && booster->asset) {
       b = static_cast<float>(booster->asset->maxValue.Get());
     }
   }
@@ -122,7 +120,7 @@ BigNumber ProductionRules::GetMaterialAmount(const Entity_Work::Param& row, int 
   if (!unit) return BigNumber(0.0f, 0);
   // Manager() has no const form; the lookup only reads.
   const Entity_UnitHeart::Param* heart =
-      const_cast<ProductionRules*>(this)->Manager().GetUnitHeartRow(unit->heartLevel);
+      Manager().GetUnitHeartRow(unit->heartLevel);
   const float materialUp = heart ? static_cast<float>(heart->materialUp.Get()) : 0.0f;
   return GetWorkGradeValue(row, level, true) * (materialUp * 0.01f + 1.0f) * unit->skillFactor;
 }
@@ -134,7 +132,7 @@ BigNumber ProductionRules::GetMaterialAmount(const WorkPlace& work) const {
 
 BigNumber ProductionRules::GetMaterialAmountAll(int workAssetIndex) const {
   BigNumber sum(0.0f, 0);
-  Spawn* stage = Stage();
+  Spawn* stage = Spawn::Instance();
   if (!stage) return sum;
   for (const auto& work : stage->GetWorkAll()) {
     if (!work->data || !work->unit || work->data->materialIndex != workAssetIndex) continue;
@@ -180,8 +178,8 @@ void ProductionRules::UpdateAbilityAll() {
   const float offlineFactor = GetAbilityFactor(kOfflineMinutesAbility);
   maxOfflineMinutes = static_cast<int>(
       offlineFactor * static_cast<float>(InitConstants::Instance().OfflineBaseMinutes()));
-  if (Manager().GetWorkData(kOfflineExtenderWork)) {
-    if (const Entity_Work::Param* extender = assets.Find<Entity_Work>(kOfflineExtenderWork)) {
+  if (Manager().GetWorkData(FixedWork::OfflineExtender)) {
+    if (const Entity_Work::Param* extender = assets.Find<Entity_Work>(FixedWork::OfflineExtender)) {
       maxOfflineMinutes += extender->maxValue;
     }
   }

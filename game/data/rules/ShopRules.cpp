@@ -230,7 +230,7 @@ void ShopRules::PurchaseSuccess(const std::string& productId) {
   // one transaction at the end, so a crash cannot keep the payment and lose the goods.
   BookPurchase(row);
 
-  Spawn* spawn = engine::World::HasCurrent() ? Spawn::Instance() : nullptr;
+  Spawn* spawn = Spawn::Instance();
   if (index == ShopRow::Umbrella) {
     if (spawn && data_.weather == kRainWeather) spawn->ShowUmbrella(true);
   } else if (index == ShopRow::BirdAndDiscount) {

@@ -16,7 +16,6 @@ namespace {
 
 constexpr int kTargetMin = 3;
 constexpr int kTargetEnd = 7;  // exclusive
-constexpr int kRewardAbility = 1004;
 
 enum Slot : std::size_t { kFood = 0, kTarget = 1, kDelivered = 2 };
 
@@ -86,12 +85,7 @@ bool SpecialOrderRules::AddSpecialOrderCount(int foodIndex) {
 
 BigNumber SpecialOrderRules::CalculateSpecialOrderReward() {
   DataManager& manager = Manager();
-  float factor = 1.0f;
-  for (const Entity_Ability::Param& row : AssetManager::Instance().Get<Entity_Ability>().list) {
-    if (row.subIndex != kRewardAbility) continue;
-    const auto value = manager.abilityValues.find(row.index);
-    if (value != manager.abilityValues.end()) factor += value->second * 0.01f;
-  }
+  const float factor = manager.GetAbilityFactor(ProductionRules::kSpecialOrderAbility);
   const auto seconds = static_cast<float>(InitConstants::Instance().SpecialOrderRewardFactor());
   return (manager.GetAverageGoldIncome() * seconds) * factor;
 }

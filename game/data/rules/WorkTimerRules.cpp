@@ -94,7 +94,7 @@ bool WorkTimerRules::UpdateWorkTime(WorkPlace& work) {
           hud.CheckFishing(true);
           break;
         case FixedWork::Balloon:
-          if (Spawn* spawn = engine::World::HasCurrent() ? Spawn::Instance() : nullptr) {
+          if (Spawn* spawn = Spawn::Instance()) {
             spawn->ShowBalloon();
           }
           break;
