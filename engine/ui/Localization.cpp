@@ -5,6 +5,7 @@
 #include <optional>
 #include <system_error>
 
+#include "engine/core/CsvReader.h"
 #include "engine/core/Log.h"
 
 namespace engine {
@@ -12,97 +13,7 @@ namespace engine {
 namespace {
 
 constexpr std::string_view kExtension = ".csv";
-constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
-struct CsvRecord {
-  int line = 0;
-  std::vector<std::string> fields;
-};
-
-// RFC 4180 records: quoted fields may hold commas, line breaks and doubled quotes. Lines end in
-// CRLF, LF or CR; a quoted line break is kept as a plain LF. Empty lines are not records.
-class CsvReader {
- public:
-  CsvReader(std::string_view text, std::string fileName)
-      : text_(text), fileName_(std::move(fileName)) {
-    if (text_.starts_with(kByteOrderMark)) text_.remove_prefix(kByteOrderMark.size());
-  }
-
-  // nullopt at the end of the text, or after an unclosed quote (reported).
-  std::optional<CsvRecord> Next() {
-    while (pos_ < text_.size() && IsLineEnd(text_[pos_])) SkipLineEnd();
-    if (pos_ >= text_.size() || failed_) return std::nullopt;
-
-    CsvRecord record;
-    record.line = line_;
-    while (true) {
-      std::string field;
-      if (!ReadField(field)) return std::nullopt;
-      record.fields.push_back(std::move(field));
-      if (pos_ < text_.size() && text_[pos_] == ',') {
-        ++pos_;
-        continue;
-      }
-      if (pos_ < text_.size()) SkipLineEnd();
-      return record;
-    }
-  }
-
- private:
-  static bool IsLineEnd(char c) { return c == '\n' || c == '\r'; }
-
-  void SkipLineEnd() {
-    if (text_[pos_] == '\r' && pos_ + 1 < text_.size() && text_[pos_ + 1] == '\n') ++pos_;
-    ++pos_;
-    ++line_;
-  }
-
-  bool ReadField(std::string& field) {
-    if (pos_ < text_.size() && text_[pos_] == '"') return ReadQuoted(field);
-    while (pos_ < text_.size() && text_[pos_] != ',' && !IsLineEnd(text_[pos_])) {
-      field += text_[pos_++];
-    }
-    return true;
-  }
-
-  bool ReadQuoted(std::string& field) {
-    const int openedOn = line_;
-    ++pos_;
-    while (pos_ < text_.size()) {
-      const char c = text_[pos_];
-      if (c == '"') {
-        if (pos_ + 1 < text_.size() && text_[pos_ + 1] == '"') {
-          field += '"';
-          pos_ += 2;
-          continue;
-        }
-        ++pos_;
-        // Text between the closing quote and the next comma is kept: the writer meant it.
-        while (pos_ < text_.size() && text_[pos_] != ',' && !IsLineEnd(text_[pos_])) {
-          field += text_[pos_++];
-        }
-        return true;
-      }
-      if (IsLineEnd(c)) {
-        SkipLineEnd();
-        field += '\n';
-        continue;
-      }
-      field += c;
-      ++pos_;
-    }
-    LogError(fileName_, ":", openedOn,
-             ": a quote opened here is never closed; the rest of the file is ignored");
-    failed_ = true;
-    return false;
-  }
-
-  std::string_view text_;
-  std::string fileName_;
-  std::size_t pos_ = 0;
-  int line_ = 1;
-  bool failed_ = false;
-};
 
 std::optional<std::string> ReadWholeFile(const std::filesystem::path& file) {
   std::ifstream in(file, std::ios::binary);
@@ -200,31 +111,37 @@ const Localization::Table* Localization::Load(std::string_view name) {
     return nullptr;
   }
 
-  CsvReader reader(*text, fileName);
-  const std::optional<CsvRecord> header = reader.Next();
-  if (!header || header->fields != std::vector<std::string>{"key", "text"}) {
-    LogError(fileName, ":", header ? header->line : 1, ": expected the header row \"key,text\"");
+  const CsvTable csv = CsvReader::Parse(*text);
+  for (const CsvProblem& problem : csv.problems) {
+    LogError(fileName, ":", problem.line, ": ", problem.what);
+  }
+  if (csv.records.empty() || csv.records[0].broken ||
+      csv.records[0].fields != std::vector<std::string>{"key", "text"}) {
+    LogError(fileName, ":", csv.records.empty() ? 1 : csv.records[0].line,
+             ": expected the header row \"key,text\"");
     return nullptr;
   }
 
   Table table;
-  while (std::optional<CsvRecord> record = reader.Next()) {
+  for (std::size_t r = 1; r < csv.records.size(); ++r) {
+    const CsvRecord& record = csv.records[r];
     // A broken row is skipped so one slip does not cost the whole language.
-    if (record->fields.size() != 2) {
-      LogError(fileName, ":", record->line, ": expected 2 fields (key,text), found ",
-               record->fields.size(), "; quote a text that holds commas");
+    if (record.broken) continue;
+    if (record.fields.size() != 2) {
+      LogError(fileName, ":", record.line, ": expected 2 fields (key,text), found ",
+               record.fields.size(), "; quote a text that holds commas");
       continue;
     }
-    std::string& key = record->fields[0];
+    const std::string& key = record.fields[0];
     if (key.empty()) {
-      LogError(fileName, ":", record->line, ": empty key");
+      LogError(fileName, ":", record.line, ": empty key");
       continue;
     }
     if (table.contains(key)) {
-      LogWarning(fileName, ":", record->line, ": key '", key, "' repeats; the first text is kept");
+      LogWarning(fileName, ":", record.line, ": key '", key, "' repeats; the first text is kept");
       continue;
     }
-    table.emplace(std::move(key), std::move(record->fields[1]));
+    table.emplace(key, record.fields[1]);
   }
   return &loaded_.emplace(std::string(name), std::move(table)).first->second;
 }

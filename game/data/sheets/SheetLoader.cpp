@@ -60,9 +60,9 @@ std::string SheetLoader::Expected(ColumnType type, std::string_view found) {
   return "a text expected";
 }
 
-void SheetLoader::ReportCsvProblems(std::string_view file, const CsvTable& table,
+void SheetLoader::ReportCsvProblems(std::string_view file, const engine::CsvTable& table,
                                     const std::vector<std::string_view>& names, Errors& errors) {
-  for (const CsvProblem& problem : table.problems) {
+  for (const engine::CsvProblem& problem : table.problems) {
     const std::string column = problem.field < names.size()
                                    ? std::string(names[problem.field])
                                    : ColumnLabel({}, problem.field);
@@ -70,13 +70,13 @@ void SheetLoader::ReportCsvProblems(std::string_view file, const CsvTable& table
   }
 }
 
-bool SheetLoader::CheckHeader(std::string_view file, const CsvTable& table,
+bool SheetLoader::CheckHeader(std::string_view file, const engine::CsvTable& table,
                               const std::vector<std::string_view>& names, Errors& errors) {
   if (table.records.empty()) {
     errors.push_back(Error(file, 1, names.front(), "a header row expected, the file is empty"));
     return false;
   }
-  const CsvRecord& header = table.records.front();
+  const engine::CsvRecord& header = table.records.front();
   if (header.broken) return false;  // already reported by the reader
   const std::vector<std::string>& found = header.fields;
   const std::size_t before = errors.size();
@@ -111,7 +111,7 @@ bool SheetLoader::CheckHeader(std::string_view file, const CsvTable& table,
   return errors.size() == before;
 }
 
-bool SheetLoader::CheckFieldCount(std::string_view file, const CsvRecord& record,
+bool SheetLoader::CheckFieldCount(std::string_view file, const engine::CsvRecord& record,
                                   const std::vector<std::string_view>& names, Errors& errors) {
   const std::size_t count = record.fields.size();
   if (count < names.size()) {

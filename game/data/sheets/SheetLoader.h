@@ -12,7 +12,7 @@
 #include <variant>
 #include <vector>
 
-#include "game/data/sheets/CsvReader.h"
+#include "engine/core/CsvReader.h"
 #include "game/data/sheets/SheetSchema.h"
 
 namespace game {
@@ -42,13 +42,13 @@ class SheetLoader {
     for (const auto& column : schema.columns) names.push_back(column.name);
 
     sheet.list.clear();
-    const CsvTable table = CsvReader::Parse(text);
+    const engine::CsvTable table = engine::CsvReader::Parse(text);
     ReportCsvProblems(file, table, names, errors);
     if (!CheckHeader(file, table, names, errors)) return;
 
     std::unordered_map<std::int32_t, int> indexLines;
     for (std::size_t r = 1; r < table.records.size(); ++r) {
-      const CsvRecord& record = table.records[r];
+      const engine::CsvRecord& record = table.records[r];
       if (record.broken || !CheckFieldCount(file, record, names, errors)) continue;
       Row row;
       bool valid = true;
@@ -88,11 +88,11 @@ class SheetLoader {
   static std::string Error(std::string_view file, int line, std::string_view column,
                            std::string_view what);
   static std::string Expected(ColumnType type, std::string_view found);
-  static void ReportCsvProblems(std::string_view file, const CsvTable& table,
+  static void ReportCsvProblems(std::string_view file, const engine::CsvTable& table,
                                 const std::vector<std::string_view>& names, Errors& errors);
-  static bool CheckHeader(std::string_view file, const CsvTable& table,
+  static bool CheckHeader(std::string_view file, const engine::CsvTable& table,
                           const std::vector<std::string_view>& names, Errors& errors);
-  static bool CheckFieldCount(std::string_view file, const CsvRecord& record,
+  static bool CheckFieldCount(std::string_view file, const engine::CsvRecord& record,
                               const std::vector<std::string_view>& names, Errors& errors);
 
   static bool Fill(ColumnType type, std::string_view text, services::MaskedInt& out);

@@ -117,7 +117,7 @@ TEST_F(LocalizationTest, ReportsBrokenRowsWithTheirLinesAndKeepsTheRest) {
   EXPECT_TRUE(capture.Contains(file + ":3: expected 2 fields"));
   EXPECT_TRUE(capture.Contains(file + ":4: empty key"));
   EXPECT_TRUE(capture.Contains(file + ":5: key 'good' repeats"));
-  EXPECT_TRUE(capture.Contains(file + ":7: a quote opened here is never closed"));
+  EXPECT_TRUE(capture.Contains(file + ":7: a closing quote expected before the end of the file"));
 }
 
 TEST_F(LocalizationTest, KeepsTheCurrentTableWhenAnotherCannotBeUsed) {

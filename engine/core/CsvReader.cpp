@@ -1,6 +1,6 @@
-#include "game/data/sheets/CsvReader.h"
+#include "engine/core/CsvReader.h"
 
-namespace game {
+namespace engine {
 
 namespace {
 
@@ -120,8 +120,13 @@ class Parser {
         ++pos_;
         break;
       }
-      if (c == '\n' || (c == '\r' && (pos_ + 1 >= text_.size() || text_[pos_ + 1] != '\n'))) {
+      if (c == '\r' || c == '\n') {
+        // A quoted line break reads as one LF, whatever the file's line ends.
+        if (c == '\r' && pos_ + 1 < text_.size() && text_[pos_ + 1] == '\n') ++pos_;
         ++line_;
+        field += '\n';
+        ++pos_;
+        continue;
       }
       field += c;
       ++pos_;
@@ -143,4 +148,4 @@ class Parser {
 
 CsvTable CsvReader::Parse(std::string_view text) { return Parser(text).Run(); }
 
-}  // namespace game
+}  // namespace engine

@@ -1,13 +1,14 @@
 #pragma once
 // Comma-separated text as RFC 4180 writes it: fields may be quoted, a quoted field may hold commas,
 // line breaks and doubled quotes (""). Lines end in CRLF, LF or CR; a leading UTF-8 byte-order mark
-// is skipped; empty lines are not records. Every field must be valid UTF-8.
+// is skipped; empty lines are not records; a quoted line break reads as LF. Every field must be
+// valid UTF-8.
 #include <cstddef>
 #include <string>
 #include <string_view>
 #include <vector>
 
-namespace game {
+namespace engine {
 
 struct CsvRecord {
   int line = 0;  // the line the record starts on, from 1
@@ -31,4 +32,4 @@ class CsvReader {
   static CsvTable Parse(std::string_view text);
 };
 
-}  // namespace game
+}  // namespace engine
