@@ -26,13 +26,6 @@ using game::DataManager;
 
 const fs::path kSheets = fs::path(__FILE__).parent_path().parent_path() / "assets" / "sheets";
 
-// Spawn's copy constructor is not deleted although its lists cannot be copied; this one is.
-class StageSpawn : public game::Spawn {
- public:
-  StageSpawn() = default;
-  StageSpawn(const StageSpawn&) = delete;
-};
-
 // The shipped sheets, a fixed clock, seeded draws and a save folder of its own.
 class Scene {
  public:
@@ -106,7 +99,7 @@ void BM_OfflineProgressOfATown(benchmark::State& state) {
   Scene scene("offline");
   if (!scene.Ok()) return state.SkipWithError("the sheets did not load");
   engine::World world;
-  auto& stage = engine::Node::Create("stage").AddComponent<StageSpawn>();
+  auto& stage = engine::Node::Create("stage").AddComponent<game::Spawn>();
   DataManager& manager = scene.Manager();
   const auto& assets = game::AssetManager::Instance();
 

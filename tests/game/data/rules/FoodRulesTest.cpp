@@ -40,14 +40,6 @@ class FoodIconHud : public StageHud {
   std::vector<Icon> icons;
 };
 
-// Spawn's lists of unique_ptr make it uncopyable in fact, but not to the type traits that
-// AddComponent asks; a stage that says so can be added.
-class TestStage : public Spawn {
- public:
-  TestStage() = default;
-  TestStage(const TestStage&) = delete;
-};
-
 class FoodRulesTest : public PlayerDataTest {
  protected:
   static const Entity_Food::Param& Row(int index) {
@@ -177,7 +169,7 @@ TEST_F(FoodRulesTest, PriceFactorAndPriceFollowTheLevelAndTheCategorysBooster) {
   auto booster = std::make_shared<WorkData>();
   booster->workIndex = 104;
   manager.Data().works.push_back(booster);
-  Spawn& stage = engine::Node::Create("Stage").AddComponent<TestStage>();
+  Spawn& stage = engine::Node::Create("Stage").AddComponent<Spawn>();
   ASSERT_TRUE(stage.LoadWork(0, false));
 
   Entity_Food::Param row = Row(1);

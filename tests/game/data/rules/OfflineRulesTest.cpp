@@ -15,14 +15,6 @@
 namespace game::testing {
 namespace {
 
-// Spawn's lists of unique objects cannot be copied, but its copy constructor is not deleted, so
-// the engine would try to make it clonable; this stage says so.
-class StageSpawn : public Spawn {
- public:
-  StageSpawn() = default;
-  StageSpawn(const StageSpawn&) = delete;
-};
-
 using services::DateTime;
 
 double Value(const BigNumber& number) {
@@ -52,7 +44,7 @@ class OfflineRulesTest : public PlayerDataTest {
   void SetUp() override {
     PlayerDataTest::SetUp();
     world_ = std::make_unique<engine::World>();
-    stage_ = &engine::Node::Create("stage").AddComponent<StageSpawn>();
+    stage_ = &engine::Node::Create("stage").AddComponent<Spawn>();
     manager = LoadedManager();
     // Without the first-run kitchen and its recipe: each test builds its own town.
     manager->Data().works.clear();

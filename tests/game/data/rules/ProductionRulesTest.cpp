@@ -17,14 +17,6 @@
 namespace game::testing {
 namespace {
 
-// Spawn's lists of unique objects cannot be copied, but its copy constructor is not deleted, so
-// the engine would try to make it clonable; this stage says so.
-class StageSpawn : public Spawn {
- public:
-  StageSpawn() = default;
-  StageSpawn(const StageSpawn&) = delete;
-};
-
 double Value(const BigNumber& number) {
   return static_cast<double>(number.Mantissa()) * std::pow(10.0, number.Exponent());
 }
@@ -53,7 +45,7 @@ class ProductionRulesTest : public PlayerDataTest {
   void SetUp() override {
     PlayerDataTest::SetUp();
     world_ = std::make_unique<engine::World>();
-    stage_ = &engine::Node::Create("stage").AddComponent<StageSpawn>();
+    stage_ = &engine::Node::Create("stage").AddComponent<Spawn>();
     manager = NewManager();
   }
   void TearDown() override {

@@ -21,13 +21,6 @@ namespace {
 
 using Order = std::array<int, 3>;  // food, target, delivered
 
-// The stage director without its copy, which its lists of owned objects cannot make.
-class TestStage : public Spawn {
- public:
-  TestStage() = default;
-  TestStage(const TestStage&) = delete;
-};
-
 double AsDouble(const BigNumber& value) {
   const BigNumber n = BigNumber::Normalize(value);
   return static_cast<double>(n.Mantissa()) * std::pow(10.0, n.Exponent());
@@ -57,7 +50,7 @@ class SpecialOrderRulesTest : public PlayerDataTest {
   }
   // Puts the kitchens of these workplace rows on a stage, each with its record and a cat.
   void BuildKitchens(std::vector<int> workIndexes) {
-    Spawn& spawn = engine::Node::Create("Spawn").AddComponent<TestStage>();
+    Spawn& spawn = engine::Node::Create("Spawn").AddComponent<Spawn>();
     for (int workIndex : workIndexes) {
       auto record = std::make_shared<WorkData>();
       record->workIndex = workIndex;
