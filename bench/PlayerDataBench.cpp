@@ -2,6 +2,8 @@
 // a big town, a flush of every deferred value, a whole start-up load, and the same single-int write
 // made with bare SQLite calls, which the saver should stay within about 1.5 times of.
 #include <benchmark/benchmark.h>
+
+#include "bench/BareSqliteUpsert.h"
 #include <sqlite3.h>
 #include <unistd.h>
 
@@ -122,35 +124,7 @@ BENCHMARK(BM_SaveOneIntField);
 // The same bytes as BM_SaveOneIntField: the save file's table and statement, no wrapper.
 void BM_BareSqliteUpsertOneInt(benchmark::State& state) {
   Scene scene("bare-upsert-int");
-  sqlite3* db = nullptr;
-  if (sqlite3_open(scene.File().c_str(), &db) != SQLITE_OK) {
-    sqlite3_close(db);
-    return state.SkipWithError("cannot open the database");
-  }
-  sqlite3_exec(db,
-               "PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL;"
-               "CREATE TABLE save_values(key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT NULL, "
-               "value BLOB) WITHOUT ROWID",
-               nullptr, nullptr, nullptr);
-  sqlite3_stmt* upsert = nullptr;
-  sqlite3_prepare_v3(db,
-                     "INSERT INTO save_values(key, type, value) VALUES(?1, ?2, ?3) "
-                     "ON CONFLICT(key) DO UPDATE SET type = excluded.type, value = excluded.value",
-                     -1, SQLITE_PREPARE_PERSISTENT, &upsert, nullptr);
-  std::int32_t gem = 0;
-  for (auto _ : state) {
-    sqlite3_bind_text(upsert, 1, "gem", 3, SQLITE_STATIC);
-    sqlite3_bind_int(upsert, 2, 1);
-    sqlite3_bind_int(upsert, 3, ++gem);
-    const int rc = sqlite3_step(upsert);
-    sqlite3_reset(upsert);
-    if (rc != SQLITE_DONE) {
-      state.SkipWithError("upsert failed");
-      break;
-    }
-  }
-  sqlite3_finalize(upsert);
-  sqlite3_close(db);
+  RunBareSqliteUpsertOneInt(state, scene.File());
 }
 BENCHMARK(BM_BareSqliteUpsertOneInt);
 

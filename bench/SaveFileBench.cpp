@@ -1,6 +1,8 @@
 // What a save costs: one field, a whole list of records, a batch of fields in one transaction, and
 // the same single-field write made with bare SQLite calls, to show what the save file adds.
 #include <benchmark/benchmark.h>
+
+#include "bench/BareSqliteUpsert.h"
 #include <sqlite3.h>
 #include <unistd.h>
 
@@ -60,35 +62,7 @@ BENCHMARK(BM_SaveOneInt);
 // The same bytes as BM_SaveOneInt: same pragmas, table, statement and values, no wrapper.
 void BM_BareSqliteUpsertOneInt(benchmark::State& state) {
   ScratchFolder folder("bare-upsert");
-  sqlite3* db = nullptr;
-  if (sqlite3_open(folder.File().c_str(), &db) != SQLITE_OK) {
-    sqlite3_close(db);
-    return state.SkipWithError("cannot open the database");
-  }
-  sqlite3_exec(db,
-               "PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL;"
-               "CREATE TABLE save_values(key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT NULL, "
-               "value BLOB) WITHOUT ROWID",
-               nullptr, nullptr, nullptr);
-  sqlite3_stmt* upsert = nullptr;
-  sqlite3_prepare_v3(db,
-                     "INSERT INTO save_values(key, type, value) VALUES(?1, ?2, ?3) "
-                     "ON CONFLICT(key) DO UPDATE SET type = excluded.type, value = excluded.value",
-                     -1, SQLITE_PREPARE_PERSISTENT, &upsert, nullptr);
-  std::int32_t gem = 0;
-  for (auto _ : state) {
-    sqlite3_bind_text(upsert, 1, "gem", 3, SQLITE_STATIC);
-    sqlite3_bind_int(upsert, 2, 1);
-    sqlite3_bind_int(upsert, 3, ++gem);
-    const int rc = sqlite3_step(upsert);
-    sqlite3_reset(upsert);
-    if (rc != SQLITE_DONE) {
-      state.SkipWithError("upsert failed");
-      break;
-    }
-  }
-  sqlite3_finalize(upsert);
-  sqlite3_close(db);
+  RunBareSqliteUpsertOneInt(state, folder.File());
 }
 BENCHMARK(BM_BareSqliteUpsertOneInt);
 
