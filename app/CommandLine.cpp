@@ -1,6 +1,7 @@
 #include "app/CommandLine.h"
 
 #include <charconv>
+#include <limits>
 
 namespace app {
 
@@ -35,8 +36,10 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
       if (!text) return result;
       long frames = 0;
       auto [end, ec] = std::from_chars(text->data(), text->data() + text->size(), frames);
-      if (ec != std::errc() || end != text->data() + text->size() || frames < 0) {
-        result.error = "--frames wants a whole number of frames, 0 or more, not '" + *text + "'";
+      if (ec != std::errc() || end != text->data() + text->size() || frames < 0 ||
+          frames > std::numeric_limits<int>::max()) {
+        result.error = "--frames wants a whole number of frames, 0 to " +
+                       std::to_string(std::numeric_limits<int>::max()) + ", not '" + *text + "'";
         return result;
       }
       options.frames = frames;

@@ -61,7 +61,10 @@ Node& Node::CopyTree(const Node& original, Node* parent, Scene& scene) {
 
 Node& Node::Instantiate(const Node& original, Node* parent) {
   Scene& scene = parent ? parent->scene() : World::Current().TargetScene();
-  Node& copy = CopyTree(original, parent, scene);
+  // Built apart and then hung under parent, so a copy made under its own original is not copied
+  // into itself.
+  Node& copy = CopyTree(original, nullptr, scene);
+  if (parent) parent->AdoptChild(copy.Detach(), parent->children_.size());
   const bool parentActive = parent ? parent->activeInHierarchy_ : scene.IsLive();
   copy.RefreshActive(parentActive);
   return copy;

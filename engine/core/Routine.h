@@ -99,8 +99,8 @@ class Routine {
   bool Done() const { return !handle_ || handle_.done(); }
   Handle handle() const { return handle_; }
   void Reset() {
-    if (handle_) handle_.destroy();
-    handle_ = {};
+    // Cleared before destroying: the frame's locals may reach back into whoever holds it.
+    if (Handle dying = std::exchange(handle_, {})) dying.destroy();
   }
 
  private:

@@ -130,8 +130,13 @@ void RoutineScheduler::Run(RoutineTask& task) {
 
 void RoutineScheduler::Finish(RoutineTask& task) {
   task.done = true;
-  task.root.Reset();
   needsCompact_ = true;
+  // The frame's locals may stop or start routines as they go: the task list must hold still.
+  Routine dying = std::move(task.root);
+  const bool outer = !resuming_;
+  resuming_ = true;
+  dying.Reset();
+  if (outer) resuming_ = false;
 }
 
 bool RoutineScheduler::IsOver(const RoutineTask& task, Phase phase) const {
@@ -200,21 +205,26 @@ void RoutineScheduler::Stop(RoutineHandle handle) {
 }
 
 void RoutineScheduler::StopAll(const Component& owner) {
-  for (auto& task : tasks_) {
-    if (task->owner != &owner || task->done) continue;
-    task->stopped = true;
-    if (!task->running) Finish(*task);
-  }
-  if (!resuming_ && needsCompact_) Compact();
+  StopWhere([&](const RoutineTask& task) { return task.owner == &owner; });
 }
 
 void RoutineScheduler::StopEverything() {
-  for (auto& task : tasks_) {
-    if (task->done) continue;
-    task->stopped = true;
-    if (!task->running) Finish(*task);
+  StopWhere([](const RoutineTask&) { return true; });
+}
+
+void RoutineScheduler::StopWhere(const std::function<bool(const RoutineTask&)>& match) {
+  const bool outer = !resuming_;
+  resuming_ = true;
+  for (std::size_t i = 0; i < tasks_.size(); ++i) {
+    RoutineTask& task = *tasks_[i];
+    if (task.done || !match(task)) continue;
+    task.stopped = true;
+    if (!task.running) Finish(task);
   }
-  if (!resuming_ && needsCompact_) Compact();
+  if (outer) {
+    resuming_ = false;
+    if (needsCompact_) Compact();
+  }
 }
 
 bool RoutineScheduler::IsRunning(RoutineHandle handle) const {

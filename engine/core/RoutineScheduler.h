@@ -3,6 +3,7 @@
 // frame its wait is over.
 #include <coroutine>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -58,6 +59,7 @@ class RoutineScheduler {
   void Finish(RoutineTask& task);
   bool IsOver(const RoutineTask& task, Phase phase) const;
   void Compact();
+  void StopWhere(const std::function<bool(const RoutineTask&)>& match);
 
   const FrameClock& clock_;
   std::vector<std::unique_ptr<RoutineTask>> tasks_;

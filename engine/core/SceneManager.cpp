@@ -79,7 +79,8 @@ void SceneManager::RemoveLoadedListener(int id) {
 
 void SceneManager::ApplyPendingLoad() {
   if (pending_ < 0) return;
-  const Entry& entry = entries_[static_cast<std::size_t>(pending_)];
+  // A copy: the builder may register scenes while it runs.
+  const Entry entry = entries_[static_cast<std::size_t>(pending_)];
   pending_ = -1;
 
   // Unload the old scene completely before the new one is built.

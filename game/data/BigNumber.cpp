@@ -17,7 +17,11 @@ constexpr std::int64_t kAlignLimit = 10;
 float PowerOfTen(std::int64_t power) { return std::pow(10.0f, static_cast<float>(power)); }
 
 // d is taken from the operands as they stand: the caller normalises first where it must.
+// A zero takes no part in the alignment: a purse spent down to 0 x 10^15 must still take a gain
+// of 100, not swallow it as too small to count.
 BigNumber AlignedAdd(const BigNumber& a, const BigNumber& b) {
+  if (a.IsZero()) return b;
+  if (b.IsZero()) return a;
   const std::int64_t d = std::int64_t{a.Exponent()} - b.Exponent();
   if (d > kAlignLimit) return a;
   if (d < -kAlignLimit) return b;
@@ -26,6 +30,8 @@ BigNumber AlignedAdd(const BigNumber& a, const BigNumber& b) {
 }
 
 BigNumber AlignedSubtract(const BigNumber& a, const BigNumber& b) {
+  if (b.IsZero()) return a;
+  if (a.IsZero()) return BigNumber(-b.Mantissa(), b.Exponent());
   const std::int64_t d = std::int64_t{a.Exponent()} - b.Exponent();
   if (d > kAlignLimit) return a;
   if (d < -kAlignLimit) return BigNumber(-b.Mantissa(), b.Exponent());

@@ -195,3 +195,48 @@ TEST(MainThreadQueue, RunsWorkPostedFromAnotherThreadAtTheNextFrame) {
 }
 
 }  // namespace
+
+namespace {
+
+class StopsOthersOnTheWayOut : public engine::Component {};
+
+struct StopOnDestroy {
+  engine::Component* host;
+  engine::RoutineHandle other;
+  ~StopOnDestroy() { host->StopRoutine(other); }
+};
+
+engine::Routine Forever() {
+  for (;;) co_await engine::Wait::NextFrame();
+}
+
+engine::Routine GuardedForever(engine::Component* host, engine::RoutineHandle other) {
+  StopOnDestroy guard{host, other};
+  for (;;) co_await engine::Wait::NextFrame();
+}
+
+TEST(RoutineTeardown, ALocalThatStopsAnotherRoutineAsItGoesIsSafe) {
+  World world;
+  auto& host = Node::Create("host").AddComponent<StopsOthersOnTheWayOut>();
+  auto other = host.StartRoutine(Forever());
+  host.StartRoutine(GuardedForever(&host, other));
+  host.StartRoutine(Forever());
+  world.Step(0.1);
+  host.StopAllRoutines();
+  world.Step(0.1);
+  EXPECT_EQ(world.routines().Count(), 0u);
+}
+
+TEST(Instantiate, ACopyUnderItsOwnOriginalHoldsOnlyTheOriginalsTree) {
+  World world;
+  Node& original = Node::Create("original");
+  Node::Create("child", &original);
+  Node& copy = Node::Instantiate(original, &original);
+  EXPECT_EQ(copy.parent(), &original);
+  EXPECT_EQ(copy.ChildCount(), 1u);
+  EXPECT_EQ(original.ChildCount(), 2u);
+  Node& deeper = Node::Instantiate(original, original.FindChild("child"));
+  EXPECT_EQ(deeper.ChildCount(), 2u) << "the child and the first copy, as they stood";
+}
+
+}  // namespace

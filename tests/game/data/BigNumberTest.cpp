@@ -76,6 +76,9 @@ TEST(BigNumber, Addition) {
       {"both operands are normalised first", B(50.0f, 1) + B(0.5f, 3), 1.0f, 3},
       {"a float is dropped: a comes back as passed", B(50.0f, 11) + 2.0f, 50.0f, 11},
       {"a negative float spends", B(1.0f, 3) + -250.0f, 7.5f, 2},
+      {"a spent-down purse still takes a small gain", B(0.0f, 15) + B(1.0f, 2), 1.0f, 2},
+      {"a small amount plus a high zero is the amount", B(1.0f, 2) + B(0.0f, 15), 1.0f, 2},
+      {"a float gain after spending everything", B(0.0f, 15) + 250.0f, 2.5f, 2},
   });
 }
 
@@ -87,6 +90,8 @@ TEST(BigNumber, Subtraction) {
       {"aligned", B(5.0f, 3) - B(2.0f, 2), 4.8f, 3},
       {"spent down to nothing keeps the exponent", B(5.0f, 3) - B(5.0f, 3), 0.0f, 3},
       {"into debt", B(1.0f, 2) - B(3.0f, 2), -2.0f, 2},
+      {"a high zero takes no part", B(3.0f, 2) - B(0.0f, 15), 3.0f, 2},
+      {"from a high zero", B(0.0f, 15) - B(3.0f, 2), -3.0f, 2},
   });
 }
 
