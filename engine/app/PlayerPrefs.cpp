@@ -131,26 +131,32 @@ void PlayerPrefs::Load() {
   }
   if (!std::filesystem::exists(file_, error)) return;
 
+  // A file that cannot be used is kept beside, so the next save does not write over settings
+  // that a later run could still read.
+  auto moveAside = [&](const char* what) {
+    std::filesystem::path aside = file_;
+    aside += ".bad";
+    std::filesystem::rename(file_, aside, error);
+    if (error) {
+      LogWarning("The settings file ", file_, " is ", what, " and could not be moved aside (",
+                 error.message(), "); settings start empty");
+    } else {
+      LogWarning("The settings file ", file_, " is ", what, "; kept as ", aside,
+                 ", settings start empty");
+    }
+  };
+
   std::ifstream in(file_, std::ios::binary);
   std::string text;
   if (in) text.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
   if (!in.is_open() || in.bad()) {
-    LogError("Cannot read the settings file ", file_, "; settings start empty");
+    moveAside("unreadable");
     return;
   }
 
   const auto json = nlohmann::json::parse(text, nullptr, /*allow_exceptions=*/false);
   if (json.is_discarded() || !json.is_object()) {
-    std::filesystem::path aside = file_;
-    aside += ".bad";
-    std::filesystem::rename(file_, aside, error);
-    if (error) {
-      LogWarning("The settings file ", file_, " is damaged and could not be moved aside (",
-                 error.message(), "); settings start empty");
-    } else {
-      LogWarning("The settings file ", file_, " is damaged; kept as ", aside,
-                 ", settings start empty");
-    }
+    moveAside("damaged");
     return;
   }
 

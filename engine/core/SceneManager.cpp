@@ -93,9 +93,15 @@ void SceneManager::ApplyPendingLoad() {
 }
 
 void SceneManager::UnloadAll() {
-  for (Scene* scene : {active_.get(), kept_.get()}) {
-    while (scene->RootCount() > 0) world_.DestroyNow(*scene->GetRoot(scene->RootCount() - 1));
+  // An OnDestroy may make new nodes; a few passes take those too, without looping for ever.
+  constexpr int kPasses = 8;
+  for (int pass = 0; pass < kPasses; ++pass) {
+    if (active_->RootCount() == 0 && kept_->RootCount() == 0) return;
+    for (Scene* scene : {active_.get(), kept_.get()}) {
+      while (scene->RootCount() > 0) world_.DestroyNow(*scene->GetRoot(scene->RootCount() - 1));
+    }
   }
+  LogError("Nodes were still being made while the world was going away");
 }
 
 }  // namespace engine

@@ -9,8 +9,8 @@
 
 #include "engine/app/Application.h"
 #include "engine/core/Log.h"
-#include "game/data/GameCodes.h"
 #include "game/data/AssetManager.h"
+#include "game/data/GameCodes.h"
 #include "game/data/InitConstants.h"
 #include "game/data/records/JsonSupport.h"
 #include "game/data/rules/VersionNumber.h"
@@ -351,6 +351,7 @@ void DataManager::LoadEquips() {
 }
 
 void DataManager::ResetGameData() {
+  restWorks.clear();
   ResetStore();
   engine::LogInfo("Player data reset");
 }

@@ -292,8 +292,25 @@ void PlayerStore::FlushPendingSaves() {
   for (std::size_t i = 0; i < pending_.size(); ++i) {
     if (loaded_) Write(*file, pending_[i]);
   }
-  pending_.clear();
-  batch.Commit();
+  if (batch.Commit()) {
+    pending_.clear();
+    return;
+  }
+  // Nothing was written: keep the queue for the next flush rather than lose those values.
+  engine::LogWarning("Deferred saves could not be written; ", pending_.size(),
+                     " values stay queued for the next try");
+  if (!loaded_) pending_.clear();
+}
+
+void PlayerStore::WriteTogether(const std::function<void()>& change) {
+  services::SaveFile* file = File();
+  if (!file) {
+    change();
+    return;
+  }
+  services::SaveFile::Batch batch(*file);
+  change();
+  if (!batch.Commit()) engine::LogError("A change could not be written together; it was not saved");
 }
 
 void PlayerStore::FlushIfQueued() {

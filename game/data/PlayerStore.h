@@ -13,6 +13,7 @@
 #include <array>
 #include <cstddef>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string_view>
@@ -160,6 +161,9 @@ class PlayerStore {
   bool SaveWhenLoaded(SavedValue value);
   // Puts the value in the pending queue unless it is already there.
   void QueueSave(SavedValue value);
+  // Runs change; every value it saves at once lands in one transaction, so a payment and what it
+  // bought are written together or not at all.
+  void WriteTogether(const std::function<void()>& change);
 
   // Starts over with a new record: the loaded flag off, the queue dropped unwritten, the
   // groupings emptied.

@@ -7,6 +7,11 @@
 
 namespace game {
 
+Spawn::~Spawn() {
+  // The player data outlives the stage: it must not keep pointers to the workplaces going now.
+  if (DataManager::HasInstance()) DataManager::Instance().restWorks.clear();
+}
+
 Spawn* Spawn::Instance() {
   if (!engine::World::HasCurrent()) return nullptr;
   static engine::Handle<Spawn> cached;

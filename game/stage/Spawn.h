@@ -16,6 +16,7 @@ class Spawn : public engine::Component {
   using WorkPlaceList = std::vector<std::unique_ptr<WorkPlace>>;
 
   Spawn() = default;
+  ~Spawn() override;
   // The director owns its cats and workplaces; a copied stage makes its own.
   Spawn(const Spawn&) = delete;
   Spawn& operator=(const Spawn&) = delete;

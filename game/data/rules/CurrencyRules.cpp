@@ -1,4 +1,3 @@
-#include "game/data/GameCodes.h"
 #include "game/data/rules/CurrencyRules.h"
 
 #include <algorithm>
@@ -11,6 +10,7 @@
 #include "engine/core/World.h"
 #include "engine/ui/Localization.h"
 #include "game/data/DataManager.h"
+#include "game/data/GameCodes.h"
 #include "game/ports/Ports.h"
 #include "game/shell/CommonPopupManager.h"
 

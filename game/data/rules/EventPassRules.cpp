@@ -1,4 +1,3 @@
-#include "game/data/GameCodes.h"
 #include "game/data/rules/EventPassRules.h"
 
 #include <algorithm>
@@ -11,6 +10,7 @@
 #include "engine/ui/Localization.h"
 #include "game/data/AssetManager.h"
 #include "game/data/DataManager.h"
+#include "game/data/GameCodes.h"
 #include "game/ports/Ports.h"
 #include "game/shell/SharedIntConfig.h"
 
@@ -79,22 +79,28 @@ const Entity_EventBeginner::Param* EventPassRules::FindSeasonStep(int step) cons
   return nullptr;
 }
 
-// The prizes are paid before the booking is saved: the booking's at-once save then carries
-// the queued gold with it, and a refused booking has paid nothing.
+// The step is booked before its prizes are paid, and the booking is written in the same
+// transaction as the prizes' own saves: a crash can neither pay a step twice nor lose it.
 bool EventPassRules::ClaimEventStepReward(int step) {
   const Entity_EventBeginner::Param* row = FindSeasonStep(step);
   if (!row || !CanBook(data_.eventPass.claimedFree, step)) return false;
+  data_.eventPass.claimedFree.emplace_back(step);
+  QueueSave(SavedValue::EventPass);
   PayOrMail(row->rewardType, row->rewardValue, MailKind::Overflow);
-  return ClaimEventStep(step);
+  SaveEventPass();
+  return true;
 }
 
 bool EventPassRules::ClaimEventPremiumStepReward(int step) {
   if (!Manager().IsAlreadyPurchase(ShopRow::PremiumPass)) return false;
   const Entity_EventBeginner::Param* row = FindSeasonStep(step);
   if (!row || !CanBook(data_.eventPass.claimedPremium, step)) return false;
+  data_.eventPass.claimedPremium.emplace_back(step);
+  QueueSave(SavedValue::EventPass);
   PayOrMail(row->rewardTypeP1, row->rewardValueP1, MailKind::ShopGoods);
   PayOrMail(row->rewardTypeP2, row->rewardValueP2, MailKind::ShopGoods);
-  return ClaimEventPremiumStep(step);
+  SaveEventPass();
+  return true;
 }
 
 void EventPassRules::PayOrMail(int rewardType, int rewardValue, int mailKind) {

@@ -1,4 +1,3 @@
-#include "game/data/GameCodes.h"
 #include "game/data/rules/FoodRules.h"
 
 #include <algorithm>
@@ -9,6 +8,7 @@
 #include "engine/core/World.h"
 #include "game/data/AssetManager.h"
 #include "game/data/DataManager.h"
+#include "game/data/GameCodes.h"
 #include "game/data/InitConstants.h"
 #include "game/ports/Ports.h"
 #include "game/shell/SoundManager.h"

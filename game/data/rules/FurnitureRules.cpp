@@ -1,4 +1,3 @@
-#include "game/data/GameCodes.h"
 #include "game/data/rules/FurnitureRules.h"
 
 #include <algorithm>
@@ -12,6 +11,7 @@
 #include "engine/ui/Localization.h"
 #include "game/data/AssetManager.h"
 #include "game/data/DataManager.h"
+#include "game/data/GameCodes.h"
 #include "game/data/sheets/SheetValue.h"
 #include "game/ports/Ports.h"
 #include "services/random/Random.h"

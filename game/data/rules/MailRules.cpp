@@ -1,4 +1,3 @@
-#include "game/data/GameCodes.h"
 #include "game/data/rules/MailRules.h"
 
 #include <algorithm>
@@ -9,6 +8,7 @@
 
 #include "engine/core/Log.h"
 #include "game/data/DataManager.h"
+#include "game/data/GameCodes.h"
 #include "services/clock/DeviceClock.h"
 
 namespace game {
@@ -81,7 +81,7 @@ void MailRules::AddMail(int kind, int rewardType, BigNumber amount, const std::s
 }
 
 bool MailRules::TakeMail(MailData& mail) {
-  const MailList& mails = data_.mails;
+  MailList& mails = data_.mails;
   const auto found = std::find_if(mails.begin(), mails.end(),
                                   [&mail](const auto& entry) { return entry.get() == &mail; });
   if (found == mails.end()) {
@@ -90,6 +90,11 @@ bool MailRules::TakeMail(MailData& mail) {
     return false;
   }
   const std::shared_ptr<MailData> held = *found;  // the grant may add mails and move the list
+  const auto position = static_cast<std::size_t>(found - mails.begin());
+  // Out of the mailbox before the reward is paid, and written in the same transaction as the
+  // reward's own save: a crash can neither pay the mail twice nor lose it unpaid.
+  mails.erase(found);
+  QueueSave(SavedValue::Mails);
 
   bool granted = false;
   if (const int type = held->rewardType; type != 0) {
@@ -98,10 +103,12 @@ bool MailRules::TakeMail(MailData& mail) {
     if (!granted && GrantReportsRefusal(type) && !RewardRules::MissingRowSheet(type, value)) {
       engine::LogInfo("Mailbox: the reward of \"", held->text, "\" (type ", type, ", value ",
                       value, ") cannot be taken now; the mail stays");
+      mails.insert(mails.begin() + static_cast<std::ptrdiff_t>(std::min(position, mails.size())),
+                   held);
       return false;
     }
   }
-  RemoveMail(*held);
+  SaveMails();
   return granted;
 }
 

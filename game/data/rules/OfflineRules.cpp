@@ -1,4 +1,3 @@
-#include "game/data/GameCodes.h"
 #include "game/data/rules/OfflineRules.h"
 
 #include <algorithm>
@@ -8,6 +7,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "game/data/DataManager.h"
+#include "game/data/GameCodes.h"
 #include "game/data/InitConstants.h"
 #include "game/ports/Ports.h"
 #include "game/stage/Spawn.h"

@@ -1,4 +1,3 @@
-#include "game/data/GameCodes.h"
 #include "game/data/rules/ProductionRules.h"
 
 #include <algorithm>
@@ -14,6 +13,7 @@
 #include "engine/ui/Localization.h"
 #include "game/data/AssetManager.h"
 #include "game/data/DataManager.h"
+#include "game/data/GameCodes.h"
 #include "game/data/InitConstants.h"
 #include "game/data/LevelFactorTable.h"
 #include "game/stage/CatUnit.h"

@@ -1,4 +1,3 @@
-#include "game/data/GameCodes.h"
 #include "game/data/rules/RewardRules.h"
 
 #include <array>
@@ -8,6 +7,7 @@
 #include "engine/ui/Localization.h"
 #include "game/data/AssetManager.h"
 #include "game/data/DataManager.h"
+#include "game/data/GameCodes.h"
 #include "game/data/InitConstants.h"
 #include "game/data/rules/NotBuilt.h"
 #include "game/shell/NumberText.h"

@@ -1,4 +1,3 @@
-#include "game/data/GameCodes.h"
 #include "game/data/rules/ShopRules.h"
 
 #include <algorithm>
@@ -12,6 +11,7 @@
 #include "engine/ui/Localization.h"
 #include "game/data/AssetManager.h"
 #include "game/data/DataManager.h"
+#include "game/data/GameCodes.h"
 #include "game/data/sheets/SheetValue.h"
 #include "game/ports/Ports.h"
 #include "game/shell/CommonPopupManager.h"
@@ -191,18 +191,24 @@ void ShopRules::PurchaseInGame(const Entity_Shop::Param& row, std::function<void
       return;
     }
     DataManager& manager = Manager();
-    if (!manager.PayCost(costType, costValue)) return;  // the money rule showed the shortage
-    if (furniture) {
-      const auto* piece = AssetManager::Instance().Find<Entity_Furniture>(furnitureIndex);
-      if (!manager.AddFurniture(piece, true, 1)) {
-        engine::LogError("Shop: furniture ", furnitureIndex, " was paid but could not be added");
-        return;
+    bool bought = false;
+    // The price and the goods are written together: a crash never keeps one without the other.
+    WriteTogether([&] {
+      if (!manager.PayCost(costType, costValue)) return;  // the money rule showed the shortage
+      if (furniture) {
+        const auto* piece = AssetManager::Instance().Find<Entity_Furniture>(furnitureIndex);
+        if (!manager.AddFurniture(piece, true, 1)) {
+          engine::LogError("Shop: furniture ", furnitureIndex, " was paid but could not be added");
+          return;
+        }
+        manager.MarkDailyFurnitureSold(slot);
+        manager.CheckCollection(kFurnitureCollection, furnitureIndex);
+      } else {
+        manager.GetReward(article.rewardType, RewardValue(article), true);
       }
-      manager.MarkDailyFurnitureSold(slot);
-      manager.CheckCollection(kFurnitureCollection, furnitureIndex);
-    } else {
-      manager.GetReward(article.rewardType, RewardValue(article), true);
-    }
+      bought = true;
+    });
+    if (!bought) return;
     Ports::Hud().ShowMsg(Text(kBoughtKey), kToastEffect, kToastHeight);
     if (done) done();
   };

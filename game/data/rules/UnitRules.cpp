@@ -1,4 +1,3 @@
-#include "game/data/GameCodes.h"
 #include "game/data/rules/UnitRules.h"
 
 #include <algorithm>
@@ -7,8 +6,10 @@
 #include <limits>
 
 #include "engine/core/Log.h"
+#include "engine/core/World.h"
 #include "game/data/AssetManager.h"
 #include "game/data/DataManager.h"
+#include "game/data/GameCodes.h"
 #include "game/data/InitConstants.h"
 #include "game/data/rules/MissionType.h"
 #include "game/data/rules/QuestType.h"
@@ -20,6 +21,15 @@
 
 namespace game {
 namespace {
+
+// A major change goes up to the cloud slot at once; without a running game there is only the file.
+void CloudSave() {
+  if (engine::World::HasCurrent()) {
+    GameManager::Instance().CloudSave();
+  } else {
+    DataManager::Instance().FlushPendingSaves();
+  }
+}
 
 constexpr int kFirstSkillType = 101;
 constexpr int kSecondSkillType = 102;
@@ -140,19 +150,23 @@ void UnitRules::ChangeNewUnit(CatUnit& unit) {
     engine::LogError("ChangeNewUnit: the cat has no record; nothing is paid or changed");
     return;
   }
-  if (!Manager().PayCost(price->costType, -price->cost)) return;
-
-  UnitData& record = *unit.data;
-  record.catType = GetRandomCatType(record.catType);
-  Manager().CheckCollection(kCollectionCatType, record.catType);
-  ResetSkill(record);
-  CalculateUnitSkill(unit);
-  // The new breed starts with nothing worn.
-  record.equipSlots = {0, 0, 0};
-  SaveUnits();
+  bool paid = false;
+  WriteTogether([&] {
+    paid = Manager().PayCost(price->costType, -price->cost);
+    if (!paid) return;
+    UnitData& record = *unit.data;
+    record.catType = GetRandomCatType(record.catType);
+    Manager().CheckCollection(kCollectionCatType, record.catType);
+    ResetSkill(record);
+    CalculateUnitSkill(unit);
+    // The new breed starts with nothing worn.
+    record.equipSlots = {0, 0, 0};
+    SaveUnits();
+  });
+  if (!paid) return;
 
   UIManager::Instance().OpenShowCat(unit);
-  GameManager::Instance().CloudSave();
+  CloudSave();
 }
 
 int UnitRules::WorkIndexOf(const CatUnit& unit) const {
@@ -314,7 +328,7 @@ EquipDraws UnitRules::AddNewRndEquip(int count, int fixedIndex) {
   SaveEquips();
   Manager().AddQuestValue(QuestType::DrawEquipment);
   Manager().AddMissionValue(MissionType::DrawEquipment);
-  GameManager::Instance().CloudSave();
+  CloudSave();
   return draws;
 }
 

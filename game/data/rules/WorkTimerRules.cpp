@@ -1,4 +1,3 @@
-#include "game/data/GameCodes.h"
 #include "game/data/rules/WorkTimerRules.h"
 
 #include <algorithm>
@@ -10,6 +9,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "game/data/DataManager.h"
+#include "game/data/GameCodes.h"
 #include "game/data/InitConstants.h"
 #include "game/ports/Ports.h"
 #include "game/stage/Spawn.h"

@@ -201,3 +201,21 @@ TEST_F(MailRulesTest, ExpiryRemovesEveryMailPastTheLifetimeOfItsKind) {
 
 }  // namespace
 }  // namespace game::testing
+
+namespace game::testing {
+namespace {
+
+// A crash right after taking a mail must find the reward and the emptied mailbox together.
+TEST_F(MailRulesTest, ATakenMailAndItsRewardAreWrittenTogether) {
+  manager->AddMail(2, 3, 50, "gems", true);
+  const int gemsBefore = manager->GetGem();
+  ASSERT_TRUE(manager->TakeMail(*Mails().front()));
+  manager.reset();  // the process ends here: no flush, no frame end
+
+  manager = LoadedManager();
+  EXPECT_EQ(manager->GetGem(), gemsBefore + 50);
+  EXPECT_TRUE(Mails().empty());
+}
+
+}  // namespace
+}  // namespace game::testing
