@@ -2,6 +2,8 @@
 // equipped, every item upgraded, every collection set started), and booking the offline
 // production of a whole town, which must cost the same for 30 days away as for 30 minutes.
 #include <benchmark/benchmark.h>
+
+#include "bench/BenchScene.h"
 #include <unistd.h>
 
 #include <filesystem>
@@ -24,47 +26,10 @@ namespace {
 namespace fs = std::filesystem;
 using game::DataManager;
 
-const fs::path kSheets = fs::path(__FILE__).parent_path().parent_path() / "assets" / "sheets";
 
-// The shipped sheets, a fixed clock, seeded draws and a save folder of its own.
-class Scene {
- public:
-  explicit Scene(const std::string& name)
-      : folder_(fs::temp_directory_path() /
-                ("cattown-bench-" + name + "-" + std::to_string(::getpid()))) {
-    fs::remove_all(folder_);
-    fs::create_directories(folder_);
-    engine::SetMinLogLevel(engine::LogLevel::Warning);
-    clock_ = std::make_shared<services::ManualDeviceClock>();
-    services::DeviceClock::SetCurrent(clock_);
-    services::Random::SetCurrent(std::make_shared<services::SeededRandom>(11));
-    game::InitConstants::ResetInstance();
-    game::LevelFactorTable::ResetInstance();
-    ok_ = game::AssetManager::Instance().LoadAll(kSheets).empty();
-    manager_ = std::make_unique<DataManager>(folder_ / "save.db");
-  }
-  ~Scene() {
-    manager_.reset();
-    game::InitConstants::ResetInstance();
-    game::LevelFactorTable::ResetInstance();
-    game::AssetManager::ResetInstance();
-    services::DeviceClock::SetCurrent(nullptr);
-    services::Random::SetCurrent(nullptr);
-    fs::remove_all(folder_);
-  }
-  bool Ok() const { return ok_; }
-  DataManager& Manager() { return *manager_; }
-  services::DateTime Now() { return clock_->Now(); }
-
- private:
-  fs::path folder_;
-  std::shared_ptr<services::ManualDeviceClock> clock_;
-  std::unique_ptr<DataManager> manager_;
-  bool ok_ = false;
-};
 
 void BM_UpdateAbilityAllOf30EquippedCats(benchmark::State& state) {
-  Scene scene("abilities");
+  BenchScene scene("abilities");
   if (!scene.Ok()) return state.SkipWithError("the sheets did not load");
   game::GameData& data = scene.Manager().Data();
   const auto& assets = game::AssetManager::Instance();
@@ -96,7 +61,7 @@ BENCHMARK(BM_UpdateAbilityAllOf30EquippedCats);
 // Argument: minutes away. Three kitchens, their suppliers, rest and timer workplaces, all manned
 // where they take a cat.
 void BM_OfflineProgressOfATown(benchmark::State& state) {
-  Scene scene("offline");
+  BenchScene scene("offline");
   if (!scene.Ok()) return state.SkipWithError("the sheets did not load");
   engine::World world;
   auto& stage = engine::Node::Create("stage").AddComponent<game::Spawn>();

@@ -3,6 +3,8 @@
 // made with bare SQLite calls, which the saver should stay within about 1.5 times of.
 #include <benchmark/benchmark.h>
 
+#include "bench/BenchScene.h"
+
 #include "bench/BareSqliteUpsert.h"
 #include <sqlite3.h>
 #include <unistd.h>
@@ -26,38 +28,9 @@ namespace fs = std::filesystem;
 using game::DataManager;
 using game::GameData;
 
-const fs::path kSheets = fs::path(__FILE__).parent_path().parent_path() / "assets" / "sheets";
 
-// The shipped sheets, a fixed clock and seeded draws, and a folder of its own removed at the end.
-class Scene {
- public:
-  explicit Scene(const std::string& name)
-      : folder_(fs::temp_directory_path() /
-                ("cattown-bench-" + name + "-" + std::to_string(::getpid()))) {
-    fs::remove_all(folder_);
-    fs::create_directories(folder_);
-    engine::SetMinLogLevel(engine::LogLevel::Warning);  // one "created" line per load otherwise
-    services::DeviceClock::SetCurrent(std::make_shared<services::ManualDeviceClock>());
-    services::Random::SetCurrent(std::make_shared<services::SeededRandom>(11));
-    game::InitConstants::ResetInstance();
-    ok_ = game::AssetManager::Instance().LoadAll(kSheets).empty();
-  }
-  ~Scene() {
-    game::InitConstants::ResetInstance();
-    game::AssetManager::ResetInstance();
-    services::DeviceClock::SetCurrent(nullptr);
-    services::Random::SetCurrent(nullptr);
-    fs::remove_all(folder_);
-  }
-  bool Ok() const { return ok_; }
-  fs::path File() const { return folder_ / "save.db"; }
 
- private:
-  fs::path folder_;
-  bool ok_ = false;
-};
-
-std::unique_ptr<DataManager> Loaded(const Scene& scene) {
+std::unique_ptr<DataManager> Loaded(const BenchScene& scene) {
   auto manager = std::make_unique<DataManager>(scene.File());
   manager->LoadGameData();
   manager->FlushPendingSaves();
@@ -110,7 +83,7 @@ void FillTown(GameData& data) {
 }
 
 void BM_SaveOneIntField(benchmark::State& state) {
-  Scene scene("save-int-field");
+  BenchScene scene("save-int-field");
   if (!scene.Ok()) return state.SkipWithError("the sheets did not load");
   auto manager = Loaded(scene);
   std::int32_t gem = 0;
@@ -123,13 +96,13 @@ BENCHMARK(BM_SaveOneIntField);
 
 // The same bytes as BM_SaveOneIntField: the save file's table and statement, no wrapper.
 void BM_BareSqliteUpsertOneInt(benchmark::State& state) {
-  Scene scene("bare-upsert-int");
+  BenchScene scene("bare-upsert-int");
   RunBareSqliteUpsertOneInt(state, scene.File());
 }
 BENCHMARK(BM_BareSqliteUpsertOneInt);
 
 void BM_SaveWorksOf40Workplaces(benchmark::State& state) {
-  Scene scene("save-works");
+  BenchScene scene("save-works");
   if (!scene.Ok()) return state.SkipWithError("the sheets did not load");
   auto manager = Loaded(scene);
   FillTown(manager->Data());
@@ -142,7 +115,7 @@ void BM_SaveWorksOf40Workplaces(benchmark::State& state) {
 BENCHMARK(BM_SaveWorksOf40Workplaces);
 
 void BM_FlushEveryDeferredValue(benchmark::State& state) {
-  Scene scene("flush-deferred");
+  BenchScene scene("flush-deferred");
   if (!scene.Ok()) return state.SkipWithError("the sheets did not load");
   auto manager = Loaded(scene);
   FillTown(manager->Data());
@@ -160,7 +133,7 @@ BENCHMARK(BM_FlushEveryDeferredValue);
 
 // A start-up: opening the file (with its integrity check) and reading every value of a full town.
 void BM_LoadGameDataOfAFullRecord(benchmark::State& state) {
-  Scene scene("load-full");
+  BenchScene scene("load-full");
   if (!scene.Ok()) return state.SkipWithError("the sheets did not load");
   {
     auto manager = Loaded(scene);
