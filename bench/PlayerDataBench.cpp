@@ -3,17 +3,13 @@
 // made with bare SQLite calls, which the saver should stay within about 1.5 times of.
 #include <benchmark/benchmark.h>
 
-#include "bench/BenchScene.h"
-
-#include "bench/BareSqliteUpsert.h"
-#include <sqlite3.h>
-#include <unistd.h>
-
 #include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "bench/BareSqliteUpsert.h"
+#include "bench/BenchScene.h"
 #include "engine/core/Log.h"
 #include "game/data/AssetManager.h"
 #include "game/data/DataManager.h"

@@ -294,11 +294,16 @@ void PlayerStore::FlushPendingSaves() {
   }
   if (batch.Commit()) {
     pending_.clear();
+    flushFailing_ = false;
     return;
   }
-  // Nothing was written: keep the queue for the next flush rather than lose those values.
-  engine::LogWarning("Deferred saves could not be written; ", pending_.size(),
-                     " values stay queued for the next try");
+  // Nothing was written: keep the queue for the next flush rather than lose those values. The
+  // retry comes every frame, so only the first failure in a row is logged.
+  if (!flushFailing_) {
+    engine::LogWarning("Deferred saves could not be written; ", pending_.size(),
+                       " values stay queued for the next try");
+  }
+  flushFailing_ = true;
   if (!loaded_) pending_.clear();
 }
 

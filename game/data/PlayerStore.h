@@ -190,6 +190,7 @@ class PlayerStore {
   std::weak_ptr<void> hookMarker_;
   engine::World* hookWorld_ = nullptr;
   int hookId_ = 0;
+  bool flushFailing_ = false;
 };
 
 }  // namespace game
