@@ -1,6 +1,7 @@
 #include "engine/app/PlayerPrefs.h"
 
 #include "engine/app/Application.h"
+#include "engine/core/FileText.h"
 #include "engine/core/Log.h"
 
 #include <fcntl.h>
@@ -146,13 +147,12 @@ void PlayerPrefs::Load() {
     }
   };
 
-  std::ifstream in(file_, std::ios::binary);
-  std::string text;
-  if (in) text.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-  if (!in.is_open() || in.bad()) {
+  const std::optional<std::string> read = ReadFileText(file_);
+  if (!read) {
     moveAside("unreadable");
     return;
   }
+  const std::string& text = *read;
 
   const auto json = nlohmann::json::parse(text, nullptr, /*allow_exceptions=*/false);
   if (json.is_discarded() || !json.is_object()) {

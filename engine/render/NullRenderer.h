@@ -13,6 +13,7 @@ class NullRenderer : public Renderer {
 
   void FillRect(const Rect& /*pixels*/, Color /*color*/) override {}
   void DrawLine(const Vec2& /*from*/, const Vec2& /*to*/, Color /*color*/) override {}
+  void Draw2D(const DrawList2D& /*list*/) override {}
 
   PixelSize OutputSize() const override;
 

@@ -3,6 +3,7 @@
 // calls take screen pixels with the origin at the bottom left and y up, as engine::Screen does.
 #include "engine/core/Math.h"
 #include "engine/render/Color.h"
+#include "engine/render/DrawList2D.h"
 #include "engine/render/Rect.h"
 
 namespace engine {
@@ -23,6 +24,8 @@ class Renderer {
 
   virtual void FillRect(const Rect& pixels, Color color) = 0;
   virtual void DrawLine(const Vec2& from, const Vec2& to, Color color) = 0;
+  // Flat 2D triangles in screen pixels, drawn over what the frame holds so far.
+  virtual void Draw2D(const DrawList2D& list) = 0;
 
   // Size of what a frame covers, in pixels.
   virtual PixelSize OutputSize() const = 0;

@@ -30,6 +30,7 @@ class SdlRenderer : public Renderer {
 
   void FillRect(const Rect& pixels, Color color) override;
   void DrawLine(const Vec2& from, const Vec2& to, Color color) override;
+  void Draw2D(const DrawList2D& /*list*/) override {}
 
   PixelSize OutputSize() const override;
 

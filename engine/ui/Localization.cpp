@@ -6,6 +6,7 @@
 #include <system_error>
 
 #include "engine/core/CsvReader.h"
+#include "engine/core/FileText.h"
 #include "engine/core/Log.h"
 
 namespace engine {
@@ -13,15 +14,6 @@ namespace engine {
 namespace {
 
 constexpr std::string_view kExtension = ".csv";
-
-
-std::optional<std::string> ReadWholeFile(const std::filesystem::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  if (!in) return std::nullopt;
-  std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  if (in.bad()) return std::nullopt;
-  return text;
-}
 
 std::string ReplaceAll(std::string_view text, std::string_view from, std::string_view to) {
   std::string result;
@@ -105,7 +97,7 @@ const Localization::Table* Localization::Load(std::string_view name) {
   if (file == files_.end()) return nullptr;
 
   const std::string fileName = file->second.string();
-  const std::optional<std::string> text = ReadWholeFile(file->second);
+  const std::optional<std::string> text = ReadFileText(file->second);
   if (!text) {
     LogError(fileName, ": cannot be read");
     return nullptr;

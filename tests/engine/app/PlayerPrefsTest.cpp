@@ -1,4 +1,5 @@
 #include "engine/app/PlayerPrefs.h"
+#include "engine/core/FileText.h"
 
 #include "engine/core/Log.h"
 
@@ -32,8 +33,7 @@ class PlayerPrefsTest : public testing::Test {
     std::ofstream(path, std::ios::binary) << text;
   }
   std::string Read(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    return engine::ReadFileText(path).value_or("");
   }
   // A file holding volume 0.25 and language 2, as a finished earlier save left it.
   void SaveKnownSettings() {

@@ -1,0 +1,50 @@
+#pragma once
+// A picture the renderer can draw from: pixels kept in memory and uploaded to the GPU on first
+// use and again after every change. The GPU side belongs to the renderer that uploaded it; a
+// texture must not outlive that renderer's context.
+#include <cstdint>
+#include <string>
+#include <utility>
+
+#include "engine/render/Image.h"
+
+namespace engine {
+
+enum class TextureFilter { Linear, Nearest };
+
+class Texture {
+ public:
+  Texture() = default;
+  explicit Texture(Image image, std::string name = {}) : image_(std::move(image)), name_(std::move(name)) {}
+  virtual ~Texture() = default;
+  Texture(const Texture&) = delete;
+  Texture& operator=(const Texture&) = delete;
+
+  int width() const { return image_.width; }
+  int height() const { return image_.height; }
+  const std::string& name() const { return name_; }
+  const Image& image() const { return image_; }
+
+  // Replaces the pixels; the renderer uploads them again before the next draw that uses them.
+  void SetImage(Image image) {
+    image_ = std::move(image);
+    ++revision_;
+  }
+  // Counts changes of the pixels, so a renderer knows when its copy is stale.
+  std::uint64_t revision() const { return revision_; }
+
+  TextureFilter filter() const { return filter_; }
+  void SetFilter(TextureFilter filter) { filter_ = filter; }
+
+  // Set by the renderer that holds the GPU copy: its handle and the revision it uploaded.
+  std::uint32_t gpuHandle = 0;
+  std::uint64_t gpuRevision = 0;
+
+ private:
+  Image image_;
+  std::string name_;
+  std::uint64_t revision_ = 1;
+  TextureFilter filter_ = TextureFilter::Linear;
+};
+
+}  // namespace engine
