@@ -22,8 +22,8 @@ struct Vertex2D {
 struct DrawCommand2D {
   const Texture* texture = nullptr;  // none: plain colour
   bool clipped = false;
-  Rect clip;                         // pixels, used when clipped
-  bool greyscale = false;            // draw the texture's colours as grey
+  Rect clip;               // pixels, used when clipped
+  bool greyscale = false;  // draw the texture's colours as grey
   std::uint32_t firstIndex = 0;
   std::uint32_t indexCount = 0;
 };

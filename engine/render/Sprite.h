@@ -22,9 +22,9 @@ struct SpriteBorder {
 struct Sprite {
   std::string name;
   const Texture* texture = nullptr;
-  Rect uv;                 // lower-left corner and size, in 0..1 of the texture
-  Vec2 size{0.0f, 0.0f};   // pixels of the source art
-  SpriteBorder border;     // pixels of the source art
+  Rect uv;                // lower-left corner and size, in 0..1 of the texture
+  Vec2 size{0.0f, 0.0f};  // pixels of the source art
+  SpriteBorder border;    // pixels of the source art
 };
 
 }  // namespace engine

@@ -15,7 +15,8 @@ enum class TextureFilter { Linear, Nearest };
 class Texture {
  public:
   Texture() = default;
-  explicit Texture(Image image, std::string name = {}) : image_(std::move(image)), name_(std::move(name)) {}
+  explicit Texture(Image image, std::string name = {})
+      : image_(std::move(image)), name_(std::move(name)) {}
   virtual ~Texture() = default;
   Texture(const Texture&) = delete;
   Texture& operator=(const Texture&) = delete;

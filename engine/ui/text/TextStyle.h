@@ -13,10 +13,10 @@ struct TextStyle {
   Color color{255, 255, 255, 255};
   TextEffect effect = TextEffect::None;
   Color effectColor{0, 0, 0, 255};
-  int effectSize = 2;          // pixels of outline width or shadow offset
+  int effectSize = 2;  // pixels of outline width or shadow offset
   TextAlign align = TextAlign::Left;
-  int wrapWidth = 0;           // pixels; 0 keeps every line whole
-  int lineSpacing = 0;         // extra pixels between lines
+  int wrapWidth = 0;    // pixels; 0 keeps every line whole
+  int lineSpacing = 0;  // extra pixels between lines
 
   bool operator==(const TextStyle&) const = default;
 };
