@@ -76,6 +76,7 @@ void SpriteRenderer::SetFlipY(bool flip) {
 }
 
 void SpriteRenderer::Rebuild() {
+  if (!mesh()) SetMesh(std::make_shared<Mesh>());
   Mesh& quad = *mesh();
   quad.name = sprite_.name.empty() ? "Sprite" : sprite_.name;
   const Vec2 half = sprite_.size / pixelsPerUnit_ * 0.5f;
