@@ -291,6 +291,16 @@ struct Ring {
   float v;
 };
 
+// sin and cos of a ring's angle from +y, exact at the poles so their rings close to a point.
+std::pair<float, float> PolarSinCos(float polar) {
+  float s = std::sin(polar), c = std::cos(polar);
+  if (std::fabs(s) < 1e-6f) {
+    s = 0.0f;
+    c = c < 0.0f ? -1.0f : 1.0f;
+  }
+  return {s, c};
+}
+
 void AddRevolution(Writer& writer, std::span<const Ring> rings, int segments) {
   const std::size_t columns = static_cast<std::size_t>(segments) + 1;
   std::vector<std::uint32_t> grid;
@@ -330,7 +340,8 @@ Mesh MeshBuilder::Sphere(float radius, int longitudeSegments, int latitudeSegmen
   for (int j = 0; j <= latitudeSegments; ++j) {
     const float t = static_cast<float>(j) / static_cast<float>(latitudeSegments);
     const float polar = kPi * t;
-    rings.push_back({radius * std::cos(polar), radius * std::sin(polar), std::cos(polar), 1 - t});
+    const auto [sinPolar, cosPolar] = PolarSinCos(polar);
+    rings.push_back({radius * cosPolar, radius * sinPolar, cosPolar, 1 - t});
   }
   Writer writer(style);
   AddRevolution(writer, rings, longitudeSegments);
@@ -354,7 +365,8 @@ Mesh MeshBuilder::Capsule(float radius, float height, int segments, int latitude
       const float polar =
           first + 0.5f * kPi * static_cast<float>(j) / static_cast<float>(latitudeSegments);
       const float travelled = radius * polar + (upper ? 0.0f : 2.0f * middle);
-      rings.push_back({centre + radius * std::cos(polar), radius * std::sin(polar), std::cos(polar),
+      const auto [sinPolar, cosPolar] = PolarSinCos(polar);
+      rings.push_back({centre + radius * cosPolar, radius * sinPolar, cosPolar,
                        length > 0.0f ? 1.0f - travelled / length : 0.0f});
     }
   }
@@ -511,7 +523,10 @@ Mesh MeshBuilder::Merge(std::span<const MeshPart> parts) {
     const Mesh& mesh = *part.mesh;
     const auto offset = static_cast<std::uint32_t>(merged.positions.size());
     const glm::mat3 linear(part.transform);
-    const glm::mat3 normalMatrix = glm::transpose(glm::inverse(linear));
+    // A flattening transform has no inverse; its normals are then only a best guess.
+    const float det = glm::determinant(linear);
+    const glm::mat3 normalMatrix =
+        std::fabs(det) > 1e-12f ? glm::transpose(glm::inverse(linear)) : linear;
     const std::vector<Vec3> normals =
         mesh.normals.size() == mesh.positions.size() ? mesh.normals : AveragedNormals(mesh);
     for (std::size_t i = 0; i < mesh.positions.size(); ++i) {
@@ -524,7 +539,7 @@ Mesh MeshBuilder::Merge(std::span<const MeshPart> parts) {
       merged.colors.push_back(Multiply(color, part.tint));
     }
     // A mirroring transform turns every triangle inside out unless its order is turned too.
-    const bool mirrored = glm::determinant(linear) < 0.0f;
+    const bool mirrored = det < 0.0f;
     for (std::size_t i = 0; i + 2 < mesh.indices.size(); i += 3) {
       const std::uint32_t a = mesh.indices[i], b = mesh.indices[i + 1], c = mesh.indices[i + 2];
       if (a >= mesh.positions.size() || b >= mesh.positions.size() || c >= mesh.positions.size()) {

@@ -45,7 +45,7 @@ class MeshBuilder {
   // Cut into longitudeSegments around y and latitudeSegments from pole to pole.
   static Mesh Sphere(float radius, int longitudeSegments = 16, int latitudeSegments = 12,
                      const MeshStyle& style = {});
-  // Upright along y, height end to end (at least 2 * radius); each half sphere has
+  // Upright along y, height end to end (below 2 * radius it is a sphere); each half sphere has
   // latitudeSegments rings.
   static Mesh Capsule(float radius, float height, int segments = 16, int latitudeSegments = 4,
                       const MeshStyle& style = {});
