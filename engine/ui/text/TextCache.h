@@ -22,13 +22,19 @@ struct TextSprite {
 
 class TextCache {
  public:
+  // The game's cache (a TextAtlasCache), made on first use.
   static TextCache& Instance();
   static void ResetInstance();
+  // Tests install their own; nullptr goes back to making the default on next use.
+  static void SetInstance(std::unique_ptr<TextCache> cache);
 
   // Renders (or finds) a text; the sprite stays valid while the handle lives.
   virtual std::shared_ptr<const TextSprite> Get(std::string_view utf8, const TextStyle& style) = 0;
   // The size the text would cover, without rendering it onto a page.
   virtual Vec2 Measure(std::string_view utf8, const TextStyle& style) = 0;
+  // The language texts are in from now on ("en", "ja", "zh-Hans"...): it picks the fonts tried
+  // first, so Chinese, Japanese and Korean characters take their own forms.
+  virtual void SetLanguage(std::string_view /*language*/) {}
 
   virtual ~TextCache() = default;
 };

@@ -1,0 +1,552 @@
+#include "engine/ui/text/TextRasterizer.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "engine/core/Log.h"
+#include "engine/ui/text/Utf8.h"
+
+namespace engine {
+namespace {
+
+enum class Script : std::uint8_t { Common, Latin, Greek, Cyrillic, Cjk, Hangul, Thai, Other };
+
+Script ScriptOf(char32_t c) {
+  if ((c >= U'A' && c <= U'Z') || (c >= U'a' && c <= U'z')) return Script::Latin;
+  if (c < 0xC0) return Script::Common;
+  if (c <= 0x24F) return (c == 0xD7 || c == 0xF7) ? Script::Common : Script::Latin;
+  if (c >= 0x1E00 && c <= 0x1EFF) return Script::Latin;
+  if (c >= 0x370 && c <= 0x3FF) return Script::Greek;
+  if (c >= 0x400 && c <= 0x52F) return Script::Cyrillic;
+  if (c >= 0xE00 && c <= 0xE7F) return Script::Thai;
+  if ((c >= 0x1100 && c <= 0x11FF) || (c >= 0x3130 && c <= 0x318F) ||
+      (c >= 0xAC00 && c <= 0xD7AF)) {
+    return Script::Hangul;
+  }
+  // Han, kana, CJK punctuation and full-width forms: one run, shaped alike.
+  if ((c >= 0x2E80 && c <= 0x2FFF) || (c >= 0x3000 && c <= 0x30FF) ||
+      (c >= 0x31F0 && c <= 0x31FF) || (c >= 0x3400 && c <= 0x4DBF) ||
+      (c >= 0x4E00 && c <= 0x9FFF) || (c >= 0xF900 && c <= 0xFAFF) ||
+      (c >= 0xFF00 && c <= 0xFFEF) || (c >= 0x20000 && c <= 0x3FFFF)) {
+    return Script::Cjk;
+  }
+  if ((c >= 0x2000 && c <= 0x2BFF) || c == kReplacementCharacter) return Script::Common;
+  return Script::Other;
+}
+
+// ISO 15924 codes for the shaper.
+const char* ScriptTag(Script script) {
+  switch (script) {
+    case Script::Latin:
+      return "Latn";
+    case Script::Greek:
+      return "Grek";
+    case Script::Cyrillic:
+      return "Cyrl";
+    case Script::Cjk:
+      return "Hani";
+    case Script::Hangul:
+      return "Hang";
+    case Script::Thai:
+      return "Thai";
+    case Script::Common:
+    case Script::Other:
+      return "Zyyy";
+  }
+  return "Zyyy";
+}
+
+bool IsSpace(char32_t c) { return c == U' '; }
+
+constexpr std::u32string_view kClosing = U"、。，．！？）」』】〕〉》〗〙：；ー…,.!?:;)]}";
+constexpr std::u32string_view kOpening = U"（「『【〔〈《〖〘([{";
+
+// Chinese and Japanese break between any two characters, but never before closing punctuation
+// nor after opening punctuation; other text breaks after spaces.
+bool CanBreakBetween(char32_t before, char32_t after) {
+  if (IsSpace(after)) return false;
+  if (IsSpace(before)) return true;
+  if (kClosing.find(after) != std::u32string_view::npos) return false;
+  if (kOpening.find(before) != std::u32string_view::npos) return false;
+  return ScriptOf(before) == Script::Cjk || ScriptOf(after) == Script::Cjk;
+}
+
+// Boxes drawn when no font is usable, in fractions of the pixel size.
+struct PlaceholderMetrics {
+  int advance;
+  int boxLeft;
+  int boxWidth;
+  int boxHeight;
+  int ascent;
+  int height;
+  int stroke;
+};
+
+PlaceholderMetrics PlaceholderFor(int pixelSize) {
+  const auto part = [&](float fraction) {
+    return std::max(1, static_cast<int>(pixelSize * fraction));
+  };
+  return {part(0.6f),
+          part(0.08f),
+          part(0.44f),
+          part(0.7f),
+          part(0.8f),
+          pixelSize,
+          std::max(1, pixelSize / 16)};
+}
+
+// Runs longer than this are drawn in pieces, so no single glyph surface grows without bound.
+constexpr std::size_t kMaxRunLength = 200;
+constexpr int kMaxEffectSize = 16;
+
+struct Run {
+  int face = -1;  // -1: boxes
+  Script script = Script::Common;
+  std::size_t begin = 0;
+  std::size_t end = 0;
+  std::string utf8;
+  int width = 0;
+};
+
+struct Line {
+  std::vector<Run> runs;
+  int width = 0;
+  int ascent = 0;
+  int height = 0;
+};
+
+}  // namespace
+
+struct TextRasterizer::Layout {
+  TextStyle style;
+  std::vector<TTF_Font*> fonts;  // by face, nullptr when not usable
+  std::u32string text;
+  std::vector<Line> lines;
+  bool placeholder = false;
+  int textWidth = 0;
+  int textHeight = 0;
+  int padLeft = 0;
+  int padRight = 0;
+  int padTop = 0;
+  int padBottom = 0;
+
+  int Width() const { return textWidth > 0 ? textWidth + padLeft + padRight : 0; }
+  int Height() const { return textHeight > 0 ? textHeight + padTop + padBottom : 0; }
+};
+
+namespace {
+
+// Builds the lines of a layout: which face draws each character, runs of one face and script,
+// and greedy line breaking checked against the shaped width.
+class LineBuilder {
+ public:
+  LineBuilder(TextRasterizer::Layout& layout, const std::vector<int>& order)
+      : layout_(layout), order_(order), faces_(layout.text.size(), -1) {
+    int previous = -1;
+    for (std::size_t i = 0; i < layout_.text.size(); ++i) {
+      faces_[i] = FaceFor(layout_.text[i], previous);
+      previous = faces_[i];
+    }
+  }
+
+  void Build() {
+    const std::u32string& text = layout_.text;
+    std::size_t start = 0;
+    for (std::size_t i = 0; i <= text.size(); ++i) {
+      if (i == text.size() || text[i] == U'\n') {
+        Paragraph(start, i);
+        start = i + 1;
+      }
+    }
+  }
+
+ private:
+  struct Unit {
+    std::size_t begin;
+    std::size_t inkEnd;  // before its trailing spaces
+    std::size_t end;
+  };
+
+  bool Provides(int face, char32_t c) const {
+    return TTF_GlyphIsProvided32(layout_.fonts[static_cast<std::size_t>(face)], c) != 0;
+  }
+
+  int FaceFor(char32_t c, int previous) const {
+    if (order_.empty()) return -1;
+    // Spaces, digits and punctuation stay in the font around them, so runs stay long.
+    if (previous >= 0 && ScriptOf(c) == Script::Common && Provides(previous, c)) return previous;
+    for (int face : order_) {
+      if (Provides(face, c)) return face;
+    }
+    return order_.front();  // its empty box
+  }
+
+  std::vector<Run> Runs(std::size_t begin, std::size_t end) const {
+    std::vector<Run> runs;
+    for (std::size_t i = begin; i < end; ++i) {
+      const char32_t c = layout_.text[i];
+      const Script script = ScriptOf(c);
+      Run* run = runs.empty() ? nullptr : &runs.back();
+      const bool joins =
+          run && run->face == faces_[i] && run->end - run->begin < kMaxRunLength &&
+          (script == Script::Common || run->script == Script::Common || run->script == script);
+      if (!joins) {
+        runs.push_back({faces_[i], Script::Common, i, i, {}, 0});
+        run = &runs.back();
+      }
+      if (run->script == Script::Common) run->script = script;
+      run->end = i + 1;
+      AppendUtf8(c, run->utf8);
+    }
+    for (Run& run : runs) run.width = RunWidth(run);
+    return runs;
+  }
+
+  int RunWidth(const Run& run) const {
+    if (run.face < 0) {
+      const auto count = static_cast<int>(run.end - run.begin);
+      return count * PlaceholderFor(layout_.style.pixelSize).advance;
+    }
+    TTF_Font* font = layout_.fonts[static_cast<std::size_t>(run.face)];
+    TTF_SetFontScriptName(font, ScriptTag(run.script));
+    int width = 0;
+    int height = 0;
+    if (TTF_SizeUTF8(font, run.utf8.c_str(), &width, &height) != 0) return 0;
+    return width;
+  }
+
+  int Width(std::size_t begin, std::size_t end) const {
+    int width = 0;
+    for (const Run& run : Runs(begin, end)) width += run.width;
+    return width;
+  }
+
+  Unit MakeUnit(std::size_t begin, std::size_t end) const {
+    std::size_t inkEnd = end;
+    while (inkEnd > begin && IsSpace(layout_.text[inkEnd - 1])) --inkEnd;
+    return {begin, inkEnd, end};
+  }
+
+  void Paragraph(std::size_t begin, std::size_t end) {
+    const int wrap = layout_.style.wrapWidth;
+    if (wrap <= 0) {
+      AddLine(begin, MakeUnit(begin, end).inkEnd);
+      return;
+    }
+    const std::u32string& text = layout_.text;
+    std::vector<Unit> units;
+    std::size_t start = begin;
+    for (std::size_t i = begin; i < end; ++i) {
+      if (i + 1 == end || CanBreakBetween(text[i], text[i + 1])) {
+        units.push_back(MakeUnit(start, i + 1));
+        start = i + 1;
+      }
+    }
+    if (units.empty()) {
+      AddLine(begin, begin);
+      return;
+    }
+    std::size_t next = 0;
+    while (next < units.size()) {
+      const std::size_t first = next;
+      std::size_t last = first;  // one past the units taken
+      int advance = 0;
+      while (last < units.size()) {
+        const Unit unit = units[last];
+        const int ink = Width(unit.begin, unit.inkEnd);
+        if (last == first && ink > wrap && unit.inkEnd - unit.begin > 1) {
+          // A word wider than the line is broken between its characters.
+          std::vector<Unit> pieces;
+          for (std::size_t i = unit.begin; i < unit.inkEnd; ++i) {
+            pieces.push_back(MakeUnit(i, i + 1 == unit.inkEnd ? unit.end : i + 1));
+          }
+          units.erase(units.begin() + static_cast<std::ptrdiff_t>(last));
+          units.insert(units.begin() + static_cast<std::ptrdiff_t>(last), pieces.begin(),
+                       pieces.end());
+          continue;
+        }
+        if (last > first && advance + ink > wrap) break;
+        advance += ink + (unit.end > unit.inkEnd ? Width(unit.inkEnd, unit.end) : 0);
+        ++last;
+      }
+      // Widths of pieces do not add up exactly once shaped together (kerning): the shaped
+      // line decides.
+      while (last - first > 1 && Width(units[first].begin, units[last - 1].inkEnd) > wrap) --last;
+      AddLine(units[first].begin, units[last - 1].inkEnd);
+      next = last;
+    }
+  }
+
+  void AddLine(std::size_t begin, std::size_t end) {
+    Line line;
+    line.runs = Runs(begin, end);
+    int descent = 0;
+    const auto measure = [&](int face) {
+      if (face < 0) {
+        const PlaceholderMetrics box = PlaceholderFor(layout_.style.pixelSize);
+        line.ascent = std::max(line.ascent, box.ascent);
+        descent = std::max(descent, box.height - box.ascent);
+        return;
+      }
+      TTF_Font* font = layout_.fonts[static_cast<std::size_t>(face)];
+      line.ascent = std::max(line.ascent, TTF_FontAscent(font));
+      descent = std::max(descent, TTF_FontHeight(font) - TTF_FontAscent(font));
+    };
+    // The first font sets the least height, so a line's height does not hang on its glyphs.
+    measure(order_.empty() ? -1 : order_.front());
+    for (const Run& run : line.runs) {
+      measure(run.face);
+      line.width += run.width;
+    }
+    line.height = line.ascent + descent;
+    layout_.lines.push_back(std::move(line));
+  }
+
+  TextRasterizer::Layout& layout_;
+  const std::vector<int>& order_;
+  std::vector<int> faces_;
+};
+
+TextStyle Clamped(TextStyle style) {
+  style.pixelSize = std::clamp(style.pixelSize, 1, 512);
+  style.effectSize = std::clamp(style.effectSize, 0, kMaxEffectSize);
+  style.wrapWidth = std::max(style.wrapWidth, 0);
+  style.lineSpacing = std::clamp(style.lineSpacing, -style.pixelSize, 4 * style.pixelSize);
+  return style;
+}
+
+// Newlines in any of their forms become '\n'; tabs become spaces; other controls are dropped.
+std::u32string Normalized(std::string_view utf8) {
+  std::u32string text;
+  const std::u32string decoded = DecodeUtf8(utf8);
+  text.reserve(decoded.size());
+  for (std::size_t i = 0; i < decoded.size(); ++i) {
+    const char32_t c = decoded[i];
+    if (c == U'\r') {
+      text.push_back(U'\n');
+      if (i + 1 < decoded.size() && decoded[i + 1] == U'\n') ++i;
+    } else if (c == U'\n' || c == 0x2028 || c == 0x2029) {
+      text.push_back(U'\n');
+    } else if (c == U'\t') {
+      text.push_back(U' ');
+    } else if (c >= 0x20 && c != 0x7F && !(c >= 0x80 && c < 0xA0)) {
+      text.push_back(c);
+    }
+  }
+  return text;
+}
+
+// A glyph surface's coverage, kept by its maximum with what is there.
+void BlitCoverage(SDL_Surface* surface, int left, int top, std::vector<std::uint8_t>& alpha,
+                  int width, int height) {
+  SDL_Surface* argb = surface;
+  if (surface->format->format != SDL_PIXELFORMAT_ARGB8888) {
+    argb = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0);
+    if (!argb) return;
+  }
+  if (SDL_MUSTLOCK(argb)) SDL_LockSurface(argb);
+  const auto* pixels = static_cast<const std::uint8_t*>(argb->pixels);
+  for (int row = 0; row < argb->h; ++row) {
+    const int y = top + row;
+    if (y < 0 || y >= height) continue;
+    const auto* source = reinterpret_cast<const std::uint32_t*>(pixels + row * argb->pitch);
+    for (int column = 0; column < argb->w; ++column) {
+      const int x = left + column;
+      if (x < 0 || x >= width) continue;
+      const auto coverage = static_cast<std::uint8_t>(source[column] >> 24);
+      std::uint8_t& target = alpha[static_cast<std::size_t>(y * width + x)];
+      target = std::max(target, coverage);
+    }
+  }
+  if (SDL_MUSTLOCK(argb)) SDL_UnlockSurface(argb);
+  if (argb != surface) SDL_FreeSurface(argb);
+}
+
+void FillRect(std::vector<std::uint8_t>& alpha, int width, int height, int left, int top, int w,
+              int h) {
+  for (int y = std::max(top, 0); y < std::min(top + h, height); ++y) {
+    for (int x = std::max(left, 0); x < std::min(left + w, width); ++x) {
+      alpha[static_cast<std::size_t>(y * width + x)] = 255;
+    }
+  }
+}
+
+// The largest coverage within a disc of the given radius: an outline that follows the glyphs.
+std::vector<std::uint8_t> Dilated(const std::vector<std::uint8_t>& alpha, int width, int height,
+                                  int radius) {
+  std::vector<std::pair<int, int>> disc;
+  for (int dy = -radius; dy <= radius; ++dy) {
+    for (int dx = -radius; dx <= radius; ++dx) {
+      if (dx * dx + dy * dy <= radius * radius + radius) disc.emplace_back(dx, dy);
+    }
+  }
+  std::vector<std::uint8_t> out(alpha.size(), 0);
+  for (int y = 0; y < height; ++y) {
+    for (int x = 0; x < width; ++x) {
+      const std::uint8_t here = alpha[static_cast<std::size_t>(y * width + x)];
+      if (here == 0) continue;
+      // Spreading each covered pixel is cheaper than gathering: text is mostly empty.
+      for (const auto& [dx, dy] : disc) {
+        const int tx = x + dx;
+        const int ty = y + dy;
+        if (tx < 0 || ty < 0 || tx >= width || ty >= height) continue;
+        std::uint8_t& target = out[static_cast<std::size_t>(ty * width + tx)];
+        target = std::max(target, here);
+      }
+    }
+  }
+  return out;
+}
+
+}  // namespace
+
+TextRasterizer::Layout TextRasterizer::Lay(std::string_view utf8, const TextStyle& style,
+                                           FontChain chain) {
+  Layout layout;
+  layout.style = Clamped(style);
+  layout.text = Normalized(utf8);
+  layout.fonts.assign(kFontFaceCount, nullptr);
+  std::vector<int> order;
+  for (FontFace face : FontLibrary::Order(chain)) {
+    TTF_Font* font = fonts_.Get(face, layout.style.bold, layout.style.pixelSize);
+    if (!font) continue;
+    layout.fonts[static_cast<std::size_t>(face)] = font;
+    order.push_back(static_cast<int>(face));
+  }
+  layout.placeholder = order.empty();
+  lastUsedPlaceholder_ = layout.placeholder;
+  if (layout.placeholder && !reportedPlaceholder_) {
+    LogError("text: no font is usable, so text is drawn as boxes (see the font errors above)");
+    reportedPlaceholder_ = true;
+  }
+  if (layout.text.empty()) return layout;
+
+  LineBuilder(layout, order).Build();
+  int height = 0;
+  for (const Line& line : layout.lines) {
+    layout.textWidth = std::max(layout.textWidth, line.width);
+    height += line.height;
+  }
+  height += layout.style.lineSpacing * static_cast<int>(layout.lines.size() - 1);
+  layout.textHeight = std::max(height, 0);
+
+  const int effect = layout.style.effectSize;
+  if (layout.style.effect == TextEffect::Outline) {
+    layout.padLeft = layout.padRight = layout.padTop = layout.padBottom = effect;
+  } else if (layout.style.effect == TextEffect::Shadow) {
+    layout.padRight = layout.padBottom = effect;
+  }
+  return layout;
+}
+
+TextRasterizer::Size TextRasterizer::Measure(std::string_view utf8, const TextStyle& style,
+                                             FontChain chain) {
+  const Layout layout = Lay(utf8, style, chain);
+  return {layout.Width(), layout.Height()};
+}
+
+RasterizedText TextRasterizer::Render(std::string_view utf8, const TextStyle& style,
+                                      FontChain chain) {
+  const Layout layout = Lay(utf8, style, chain);
+  RasterizedText result;
+  result.width = layout.Width();
+  result.height = layout.Height();
+  if (result.width == 0 || result.height == 0) return result;
+  const int width = std::min(result.width, kMaxImageSide);
+  const int height = std::min(result.height, kMaxImageSide);
+  if (width < result.width || height < result.height) {
+    LogWarning("text: a text of ", result.width, " x ", result.height, " px is clipped to ",
+               kMaxImageSide, " px a side");
+  }
+
+  // Coverage of the glyphs, top row first, as the font library draws them.
+  std::vector<std::uint8_t> alpha(static_cast<std::size_t>(width * height), 0);
+  const TextStyle& drawn = layout.style;
+  int top = layout.padTop;
+  for (const Line& line : layout.lines) {
+    int x = layout.padLeft;
+    if (drawn.align == TextAlign::Center) x += (layout.textWidth - line.width) / 2;
+    if (drawn.align == TextAlign::Right) x += layout.textWidth - line.width;
+    const int baseline = top + line.ascent;
+    for (const Run& run : line.runs) {
+      if (x >= width || top >= height) break;
+      const bool blank =
+          std::all_of(layout.text.begin() + static_cast<std::ptrdiff_t>(run.begin),
+                      layout.text.begin() + static_cast<std::ptrdiff_t>(run.end), IsSpace);
+      if (run.face < 0) {
+        const PlaceholderMetrics box = PlaceholderFor(drawn.pixelSize);
+        for (std::size_t i = run.begin; i < run.end; ++i) {
+          if (IsSpace(layout.text[i])) continue;
+          const int left = x + static_cast<int>(i - run.begin) * box.advance + box.boxLeft;
+          const int boxTop = baseline - box.boxHeight;
+          FillRect(alpha, width, height, left, boxTop, box.boxWidth, box.stroke);
+          FillRect(alpha, width, height, left, baseline - box.stroke, box.boxWidth, box.stroke);
+          FillRect(alpha, width, height, left, boxTop, box.stroke, box.boxHeight);
+          FillRect(alpha, width, height, left + box.boxWidth - box.stroke, boxTop, box.stroke,
+                   box.boxHeight);
+        }
+      } else if (!blank && run.width > 0) {
+        TTF_Font* font = layout.fonts[static_cast<std::size_t>(run.face)];
+        TTF_SetFontScriptName(font, ScriptTag(run.script));
+        SDL_Surface* surface = TTF_RenderUTF8_Blended(font, run.utf8.c_str(), {255, 255, 255, 255});
+        if (surface) {
+          BlitCoverage(surface, x, baseline - TTF_FontAscent(font), alpha, width, height);
+          SDL_FreeSurface(surface);
+        } else {
+          LogWarning("text: a run could not be drawn: ", TTF_GetError());
+        }
+      }
+      x += run.width;
+    }
+    top += line.height + drawn.lineSpacing;
+  }
+
+  std::vector<std::uint8_t> effect;
+  if (drawn.effect == TextEffect::Outline && drawn.effectSize > 0) {
+    effect = Dilated(alpha, width, height, drawn.effectSize);
+  } else if (drawn.effect == TextEffect::Shadow && drawn.effectSize > 0) {
+    effect.assign(alpha.size(), 0);
+    const int offset = drawn.effectSize;
+    for (int y = offset; y < height; ++y) {
+      for (int x = offset; x < width; ++x) {
+        effect[static_cast<std::size_t>(y * width + x)] =
+            alpha[static_cast<std::size_t>((y - offset) * width + x - offset)];
+      }
+    }
+  }
+
+  // The glyphs over their effect, in straight alpha, rows turned bottom-up.
+  result.image.width = width;
+  result.image.height = height;
+  result.image.rgba.assign(static_cast<std::size_t>(width * height) * 4, 0);
+  const Vec4 ink = drawn.color.ToFloat();
+  const Vec4 under = drawn.effectColor.ToFloat();
+  for (int y = 0; y < height; ++y) {
+    std::uint8_t* out =
+        result.image.rgba.data() + static_cast<std::size_t>((height - 1 - y) * width) * 4;
+    for (int x = 0; x < width; ++x, out += 4) {
+      const auto index = static_cast<std::size_t>(y * width + x);
+      const float glyph = static_cast<float>(alpha[index]) / 255.0f * ink.w;
+      const float shade =
+          effect.empty() ? 0.0f : static_cast<float>(effect[index]) / 255.0f * under.w;
+      const float total = glyph + shade * (1.0f - glyph);
+      if (total <= 0.0f) continue;
+      const Vec4 colour = (Vec4(ink.x, ink.y, ink.z, 0.0f) * glyph +
+                           Vec4(under.x, under.y, under.z, 0.0f) * shade * (1.0f - glyph)) /
+                          total;
+      const Color pixel = Color::FromFloat(colour.x, colour.y, colour.z, total);
+      out[0] = pixel.r;
+      out[1] = pixel.g;
+      out[2] = pixel.b;
+      out[3] = pixel.a;
+    }
+  }
+  return result;
+}
+
+}  // namespace engine
