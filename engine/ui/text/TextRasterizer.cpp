@@ -520,30 +520,40 @@ RasterizedText TextRasterizer::Render(std::string_view utf8, const TextStyle& st
     }
   }
 
-  // The glyphs over their effect, in straight alpha, rows turned bottom-up.
+  // The glyphs over their effect, in straight alpha, rows turned bottom-up. Integer maths: this
+  // loop is most of the cost of a label.
   result.image.width = width;
   result.image.height = height;
   result.image.rgba.assign(static_cast<std::size_t>(width * height) * 4, 0);
-  const Vec4 ink = drawn.color.ToFloat();
-  const Vec4 under = drawn.effectColor.ToFloat();
+  const Color ink = drawn.color;
+  const Color under = drawn.effectColor;
   for (int y = 0; y < height; ++y) {
     std::uint8_t* out =
         result.image.rgba.data() + static_cast<std::size_t>((height - 1 - y) * width) * 4;
+    const auto rowStart = static_cast<std::size_t>(y * width);
     for (int x = 0; x < width; ++x, out += 4) {
-      const auto index = static_cast<std::size_t>(y * width + x);
-      const float glyph = static_cast<float>(alpha[index]) / 255.0f * ink.w;
-      const float shade =
-          effect.empty() ? 0.0f : static_cast<float>(effect[index]) / 255.0f * under.w;
-      const float total = glyph + shade * (1.0f - glyph);
-      if (total <= 0.0f) continue;
-      const Vec4 colour = (Vec4(ink.x, ink.y, ink.z, 0.0f) * glyph +
-                           Vec4(under.x, under.y, under.z, 0.0f) * shade * (1.0f - glyph)) /
-                          total;
-      const Color pixel = Color::FromFloat(colour.x, colour.y, colour.z, total);
-      out[0] = pixel.r;
-      out[1] = pixel.g;
-      out[2] = pixel.b;
-      out[3] = pixel.a;
+      const std::size_t index = rowStart + static_cast<std::size_t>(x);
+      const unsigned coverage = alpha[index];
+      const unsigned spread = effect.empty() ? 0u : effect[index];
+      if (coverage == 0 && spread == 0) continue;
+      const unsigned glyph = (coverage * ink.a + 127) / 255;
+      if (spread == 0) {
+        out[0] = ink.r;
+        out[1] = ink.g;
+        out[2] = ink.b;
+        out[3] = static_cast<std::uint8_t>(glyph);
+        continue;
+      }
+      const unsigned shade = (spread * under.a + 127) / 255 * (255 - glyph);  // scaled by 255
+      const unsigned total = glyph * 255 + shade;                             // scaled by 255
+      if (total == 0) continue;
+      const auto mix = [&](unsigned front, unsigned back) {
+        return static_cast<std::uint8_t>((front * glyph * 255 + back * shade + total / 2) / total);
+      };
+      out[0] = mix(ink.r, under.r);
+      out[1] = mix(ink.g, under.g);
+      out[2] = mix(ink.b, under.b);
+      out[3] = static_cast<std::uint8_t>((total + 127) / 255);
     }
   }
   return result;
