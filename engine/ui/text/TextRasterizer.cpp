@@ -145,8 +145,19 @@ namespace {
 // and greedy line breaking checked against the shaped width.
 class LineBuilder {
  public:
-  LineBuilder(TextRasterizer::Layout& layout, const std::vector<int>& order)
-      : layout_(layout), order_(order), faces_(layout.text.size(), -1) {
+  // `primary` is the first usable face of the chain (-1: none), already in layout.fonts; the
+  // other faces are opened only when a character needs them.
+  LineBuilder(TextRasterizer::Layout& layout, FontLibrary& fonts,
+              const std::array<FontFace, kFontFaceCount>& order, int primary)
+      : layout_(layout),
+        fonts_(fonts),
+        order_(order),
+        primary_(primary),
+        faces_(layout.text.size(), -1) {
+    for (FontFace face : order_) {
+      tried_[static_cast<std::size_t>(face)] = true;
+      if (static_cast<int>(face) == primary) break;
+    }
     int previous = -1;
     for (std::size_t i = 0; i < layout_.text.size(); ++i) {
       faces_[i] = FaceFor(layout_.text[i], previous);
@@ -172,18 +183,29 @@ class LineBuilder {
     std::size_t end;
   };
 
-  bool Provides(int face, char32_t c) const {
-    return TTF_GlyphIsProvided32(layout_.fonts[static_cast<std::size_t>(face)], c) != 0;
+  TTF_Font* Font(int face) {
+    const auto index = static_cast<std::size_t>(face);
+    if (!tried_[index]) {
+      tried_[index] = true;
+      layout_.fonts[index] =
+          fonts_.Get(static_cast<FontFace>(face), layout_.style.bold, layout_.style.pixelSize);
+    }
+    return layout_.fonts[index];
   }
 
-  int FaceFor(char32_t c, int previous) const {
-    if (order_.empty()) return -1;
+  bool Provides(int face, char32_t c) {
+    TTF_Font* font = Font(face);
+    return font && TTF_GlyphIsProvided32(font, c) != 0;
+  }
+
+  int FaceFor(char32_t c, int previous) {
+    if (primary_ < 0 || c == U'\n') return primary_;
     // Spaces, digits and punctuation stay in the font around them, so runs stay long.
     if (previous >= 0 && ScriptOf(c) == Script::Common && Provides(previous, c)) return previous;
-    for (int face : order_) {
-      if (Provides(face, c)) return face;
+    for (FontFace face : order_) {
+      if (Provides(static_cast<int>(face), c)) return static_cast<int>(face);
     }
-    return order_.front();  // its empty box
+    return primary_;  // its empty box
   }
 
   std::vector<Run> Runs(std::size_t begin, std::size_t end) const {
@@ -298,7 +320,7 @@ class LineBuilder {
       descent = std::max(descent, TTF_FontHeight(font) - TTF_FontAscent(font));
     };
     // The first font sets the least height, so a line's height does not hang on its glyphs.
-    measure(order_.empty() ? -1 : order_.front());
+    measure(primary_);
     for (const Run& run : line.runs) {
       measure(run.face);
       line.width += run.width;
@@ -308,7 +330,10 @@ class LineBuilder {
   }
 
   TextRasterizer::Layout& layout_;
-  const std::vector<int>& order_;
+  FontLibrary& fonts_;
+  const std::array<FontFace, kFontFaceCount>& order_;
+  int primary_;
+  std::array<bool, kFontFaceCount> tried_{};
   std::vector<int> faces_;
 };
 
@@ -411,14 +436,16 @@ TextRasterizer::Layout TextRasterizer::Lay(std::string_view utf8, const TextStyl
   layout.style = Clamped(style);
   layout.text = Normalized(utf8);
   layout.fonts.assign(kFontFaceCount, nullptr);
-  std::vector<int> order;
-  for (FontFace face : FontLibrary::Order(chain)) {
-    TTF_Font* font = fonts_.Get(face, layout.style.bold, layout.style.pixelSize);
-    if (!font) continue;
-    layout.fonts[static_cast<std::size_t>(face)] = font;
-    order.push_back(static_cast<int>(face));
+  const auto& order = FontLibrary::Order(chain);
+  int primary = -1;
+  for (FontFace face : order) {
+    if (TTF_Font* font = fonts_.Get(face, layout.style.bold, layout.style.pixelSize)) {
+      layout.fonts[static_cast<std::size_t>(face)] = font;
+      primary = static_cast<int>(face);
+      break;
+    }
   }
-  layout.placeholder = order.empty();
+  layout.placeholder = primary < 0;
   lastUsedPlaceholder_ = layout.placeholder;
   if (layout.placeholder && !reportedPlaceholder_) {
     LogError("text: no font is usable, so text is drawn as boxes (see the font errors above)");
@@ -426,7 +453,7 @@ TextRasterizer::Layout TextRasterizer::Lay(std::string_view utf8, const TextStyl
   }
   if (layout.text.empty()) return layout;
 
-  LineBuilder(layout, order).Build();
+  LineBuilder(layout, fonts_, order, primary).Build();
   int height = 0;
   for (const Line& line : layout.lines) {
     layout.textWidth = std::max(layout.textWidth, line.width);
