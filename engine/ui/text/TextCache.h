@@ -14,6 +14,8 @@ namespace engine {
 
 class Texture;
 
+// The picture carries the style's colours (glyphs, outline, shadow): draw it with a white tint,
+// times the widget's alpha.
 struct TextSprite {
   const Texture* texture = nullptr;  // the page, none when the text is empty
   Rect uv;                           // where the text lies on the page, 0..1, v up

@@ -250,6 +250,29 @@ TEST_F(TextRasterizerTest, BrokenUtf8IsDrawnWithReplacementCharacters) {
   EXPECT_EQ(Width("ab\xC3"), Width("ab\xEF\xBF\xBD"));
 }
 
+TEST_F(TextRasterizerTest, ATextBeyondThePictureLimitIsClippedWithALogLine) {
+  engine::LogCapture log;
+  const auto result = rasterizer_.Render(std::string(6000, 'W'), {}, FontChain::Default);
+  EXPECT_GT(result.width, TextRasterizer::kMaxImageSide);
+  EXPECT_EQ(result.image.width, TextRasterizer::kMaxImageSide);
+  EXPECT_TRUE(log.Contains("clipped"));
+  EXPECT_FALSE(Ink(result.image, 0, 1 << 30).Empty());
+}
+
+TEST_F(TextRasterizerTest, BoldDrawsWithTheBoldFace) {
+  const auto inkSum = [](const Image& image) {
+    long sum = 0;
+    for (std::size_t i = 3; i < image.rgba.size(); i += 4) sum += image.rgba[i];
+    return sum;
+  };
+  TextStyle bold;
+  bold.bold = true;
+  const Image heavy = Render("Cat town", bold);
+  const Image regular = Render("Cat town");
+  EXPECT_GT(heavy.width, regular.width);
+  EXPECT_GT(inkSum(heavy), inkSum(regular) * 5 / 4);
+}
+
 TEST_F(TextRasterizerTest, EmptyTextHasNoSize) {
   const auto result = rasterizer_.Render("", {}, FontChain::Default);
   EXPECT_EQ(result.width, 0);
