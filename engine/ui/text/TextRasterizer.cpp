@@ -416,10 +416,11 @@ std::vector<std::uint8_t> Dilated(const std::vector<std::uint8_t>& alpha, int wi
       const std::uint8_t here = alpha[static_cast<std::size_t>(y * width + x)];
       if (here == 0) continue;
       // Spreading each covered pixel is cheaper than gathering: text is mostly empty.
+      const bool inside = x >= radius && y >= radius && x + radius < width && y + radius < height;
       for (const auto& [dx, dy] : disc) {
         const int tx = x + dx;
         const int ty = y + dy;
-        if (tx < 0 || ty < 0 || tx >= width || ty >= height) continue;
+        if (!inside && (tx < 0 || ty < 0 || tx >= width || ty >= height)) continue;
         std::uint8_t& target = out[static_cast<std::size_t>(ty * width + tx)];
         target = std::max(target, here);
       }
