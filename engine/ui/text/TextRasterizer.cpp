@@ -376,16 +376,14 @@ void BlitCoverage(SDL_Surface* surface, int left, int top, std::vector<std::uint
   }
   if (SDL_MUSTLOCK(argb)) SDL_LockSurface(argb);
   const auto* pixels = static_cast<const std::uint8_t*>(argb->pixels);
-  for (int row = 0; row < argb->h; ++row) {
-    const int y = top + row;
-    if (y < 0 || y >= height) continue;
+  const int firstColumn = std::max(0, -left);
+  const int endColumn = std::min(argb->w, width - left);
+  for (int row = std::max(0, -top); row < std::min(argb->h, height - top); ++row) {
     const auto* source = reinterpret_cast<const std::uint32_t*>(pixels + row * argb->pitch);
-    for (int column = 0; column < argb->w; ++column) {
-      const int x = left + column;
-      if (x < 0 || x >= width) continue;
+    std::uint8_t* target = alpha.data() + static_cast<std::size_t>((top + row) * width + left);
+    for (int column = firstColumn; column < endColumn; ++column) {
       const auto coverage = static_cast<std::uint8_t>(source[column] >> 24);
-      std::uint8_t& target = alpha[static_cast<std::size_t>(y * width + x)];
-      target = std::max(target, coverage);
+      target[column] = std::max(target[column], coverage);
     }
   }
   if (SDL_MUSTLOCK(argb)) SDL_UnlockSurface(argb);
@@ -402,27 +400,44 @@ void FillRect(std::vector<std::uint8_t>& alpha, int width, int height, int left,
 }
 
 // The largest coverage within a disc of the given radius: an outline that follows the glyphs.
+// Each row of the disc is a horizontal maximum of some half width; those grow one pixel a pass
+// (three taps), and every row offset takes the pass of its half width: about 4 * radius steps a
+// pixel instead of the disc's area.
 std::vector<std::uint8_t> Dilated(const std::vector<std::uint8_t>& alpha, int width, int height,
                                   int radius) {
-  std::vector<std::pair<int, int>> disc;
+  std::vector<int> halfWidth;
   for (int dy = -radius; dy <= radius; ++dy) {
-    for (int dx = -radius; dx <= radius; ++dx) {
-      if (dx * dx + dy * dy <= radius * radius + radius) disc.emplace_back(dx, dy);
-    }
+    int half = 0;
+    while ((half + 1) * (half + 1) + dy * dy <= radius * radius + radius) ++half;
+    halfWidth.push_back(half);
   }
   std::vector<std::uint8_t> out(alpha.size(), 0);
-  for (int y = 0; y < height; ++y) {
-    for (int x = 0; x < width; ++x) {
-      const std::uint8_t here = alpha[static_cast<std::size_t>(y * width + x)];
-      if (here == 0) continue;
-      // Spreading each covered pixel is cheaper than gathering: text is mostly empty.
-      const bool inside = x >= radius && y >= radius && x + radius < width && y + radius < height;
-      for (const auto& [dx, dy] : disc) {
-        const int tx = x + dx;
-        const int ty = y + dy;
-        if (!inside && (tx < 0 || ty < 0 || tx >= width || ty >= height)) continue;
-        std::uint8_t& target = out[static_cast<std::size_t>(ty * width + tx)];
-        target = std::max(target, here);
+  std::vector<std::uint8_t> spread = alpha;  // maxima over [x - half, x + half]
+  std::vector<std::uint8_t> row(static_cast<std::size_t>(width));
+  const auto at = [width](std::vector<std::uint8_t>& image, int y) {
+    return image.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(width);
+  };
+  for (int half = 0; half <= radius; ++half) {
+    if (half > 0 && width > 1) {
+      for (int y = 0; y < height; ++y) {
+        std::uint8_t* line = at(spread, y);
+        std::copy_n(line, width, row.begin());
+        line[0] = std::max(row[0], row[1]);
+        for (int x = 1; x + 1 < width; ++x) {
+          line[x] =
+              std::max({row[static_cast<std::size_t>(x - 1)], row[static_cast<std::size_t>(x)],
+                        row[static_cast<std::size_t>(x + 1)]});
+        }
+        line[width - 1] = std::max(row[static_cast<std::size_t>(width - 2)],
+                                   row[static_cast<std::size_t>(width - 1)]);
+      }
+    }
+    for (int dy = -radius; dy <= radius; ++dy) {
+      if (halfWidth[static_cast<std::size_t>(dy + radius)] != half) continue;
+      for (int y = std::max(0, -dy); y < std::min(height, height - dy); ++y) {
+        std::uint8_t* target = at(out, y);
+        const std::uint8_t* source = at(spread, y + dy);
+        for (int x = 0; x < width; ++x) target[x] = std::max(target[x], source[x]);
       }
     }
   }
@@ -572,11 +587,23 @@ RasterizedText TextRasterizer::Render(std::string_view utf8, const TextStyle& st
         out[3] = static_cast<std::uint8_t>(glyph);
         continue;
       }
-      const unsigned shade = (spread * under.a + 127) / 255 * (255 - glyph);  // scaled by 255
-      const unsigned total = glyph * 255 + shade;                             // scaled by 255
-      if (total == 0) continue;
-      const auto mix = [&](unsigned front, unsigned back) {
-        return static_cast<std::uint8_t>((front * glyph * 255 + back * shade + total / 2) / total);
+      const unsigned effectAlpha = (spread * under.a + 127) / 255;
+      if (glyph == 0 || (glyph == 255 && effectAlpha <= 255)) {
+        // Only the effect, or a glyph that hides it: no blending (most pixels).
+        const Color& only = glyph == 0 ? under : ink;
+        out[0] = only.r;
+        out[1] = only.g;
+        out[2] = only.b;
+        out[3] = static_cast<std::uint8_t>(glyph == 0 ? effectAlpha : 255);
+        continue;
+      }
+      const unsigned shade = effectAlpha * (255 - glyph);  // scaled by 255
+      const unsigned total = glyph * 255 + shade;          // scaled by 255
+      const float share = static_cast<float>(glyph * 255) / static_cast<float>(total);
+      const auto mix = [&](std::uint8_t front, std::uint8_t back) {
+        return static_cast<std::uint8_t>(
+            static_cast<float>(back) +
+            (static_cast<float>(front) - static_cast<float>(back)) * share + 0.5f);
       };
       out[0] = mix(ink.r, under.r);
       out[1] = mix(ink.g, under.g);
