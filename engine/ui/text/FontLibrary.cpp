@@ -101,7 +101,7 @@ const std::array<FontFace, kFontFaceCount>& FontLibrary::Order(FontChain chain) 
   return kOrders[static_cast<std::size_t>(chain)];
 }
 
-bool FontLibrary::Available(FontFace face, bool bold) { return Resolve(face, bold).usable; }
+bool FontLibrary::Available(FontFace face, bool bold) { return Get(face, bold, 16) != nullptr; }
 
 FontLibrary::FaceState& FontLibrary::Resolve(FontFace face, bool bold) {
   FaceState& state = faces_[static_cast<std::size_t>(face)][bold ? 1 : 0];
@@ -117,15 +117,14 @@ FontLibrary::FaceState& FontLibrary::Resolve(FontFace face, bool bold) {
     }
     return {};
   };
+  state.index = spec.index;
   state.file = bold ? find(spec.bold) : find(spec.regular);
   if (state.file.empty() && bold) {
     // No bold file: the regular face is emboldened by the font library instead.
     const FaceState& regular = Resolve(face, false);
-    if (!regular.usable) return state;
     state.file = regular.file;
-    state.index = regular.index;
     state.boldStyle = true;
-    state.usable = true;
+    state.usable = regular.usable;
     return state;
   }
   if (state.file.empty()) {
@@ -134,36 +133,6 @@ FontLibrary::FaceState& FontLibrary::Resolve(FontFace face, bool bold) {
              " or point CATTOWN_FONT_DIR at a folder holding it");
     return state;
   }
-
-  // Collections list their faces in an order that may change between releases: the family name
-  // says which face is which.
-  state.index = spec.index;
-  TTF_Font* probe = TTF_OpenFontIndex(state.file.c_str(), 16, state.index);
-  if (!probe) {
-    LogError("text: font file ", state.file.string(), " could not be opened (", TTF_GetError(),
-             "); its text is drawn with the next font, or as boxes");
-    return state;
-  }
-  const char* family = TTF_FontFaceFamilyName(probe);
-  if (!family || std::strcmp(family, spec.family) != 0) {
-    const long faces = TTF_FontFaces(probe);
-    for (long i = 0; i < faces; ++i) {
-      TTF_Font* other = TTF_OpenFontIndex(state.file.c_str(), 16, i);
-      if (!other) continue;
-      const char* name = TTF_FontFaceFamilyName(other);
-      const bool match = name && std::strcmp(name, spec.family) == 0;
-      TTF_CloseFont(other);
-      if (match) {
-        state.index = i;
-        break;
-      }
-    }
-    if (state.index == spec.index) {
-      LogWarning("text: ", state.file.string(), " has no face named ", spec.family,
-                 "; using its face ", state.index);
-    }
-  }
-  TTF_CloseFont(probe);
   state.usable = true;
   return state;
 }
@@ -175,9 +144,35 @@ TTF_Font* FontLibrary::Get(FontFace face, bool bold, int pixelSize) {
   FaceState& state = Resolve(face, bold);
   TTF_Font* font = state.usable ? Open(state, pixelSize) : nullptr;
   if (state.usable && !font) {
-    LogError("text: font file ", state.file.string(), " could not be opened at ", pixelSize,
-             " px (", TTF_GetError(), "); its text is drawn with the next font, or as boxes");
+    LogError("text: font file ", state.file.string(), " could not be opened (", TTF_GetError(),
+             "); its text is drawn with the next font, or as boxes");
     state.usable = false;
+  }
+  if (font && !state.checked) {
+    // Collections list their faces in an order that may change between releases: the family
+    // name says which face is which. Checked on the first open, which start-up pays anyway.
+    state.checked = true;
+    const FaceFile& spec = kFaceFiles[static_cast<std::size_t>(face)];
+    const char* family = TTF_FontFaceFamilyName(font);
+    if (!family || std::strcmp(family, spec.family) != 0) {
+      const long faces = TTF_FontFaces(font);
+      long match = -1;
+      for (long i = 0; i < faces && match < 0; ++i) {
+        if (TTF_Font* other = TTF_OpenFontIndex(state.file.c_str(), 16, i)) {
+          const char* name = TTF_FontFaceFamilyName(other);
+          if (name && std::strcmp(name, spec.family) == 0) match = i;
+          TTF_CloseFont(other);
+        }
+      }
+      if (match >= 0) {
+        state.index = match;
+        TTF_CloseFont(font);
+        font = Open(state, pixelSize);
+      } else {
+        LogWarning("text: ", state.file.string(), " has no face named ", spec.family,
+                   "; using its face ", state.index);
+      }
+    }
   }
   open_.emplace(key, font);
   return font;

@@ -40,13 +40,14 @@ class FontLibrary {
 
   // The face at a size, opened on first use; nullptr when its file is missing or broken.
   TTF_Font* Get(FontFace face, bool bold, int pixelSize);
-  // Whether the face's file was found and opens (opening it once if needed).
+  // Whether the face's file was found and opens (opening it at 16 px if needed).
   bool Available(FontFace face, bool bold);
 
  private:
   struct FaceState {
     bool tried = false;
     bool usable = false;
+    bool checked = false;  // the face inside the file was confirmed by its family name
     std::filesystem::path file;
     long index = 0;          // face inside a collection file
     bool boldStyle = false;  // no bold file: the regular face drawn bold
