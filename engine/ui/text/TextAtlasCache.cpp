@@ -184,10 +184,9 @@ std::shared_ptr<const TextSprite> TextAtlasCache::Get(std::string_view utf8,
 
   std::weak_ptr<State> owner = state_;
   std::shared_ptr<Entry> shared(entry.release(), [owner](Entry* gone) {
-    if (auto alive = owner.lock(); alive && gone->page) {
-      gone->page->packer.Release(gone->slot);
-    }
+    // After the cache is gone there is nothing to give back: the page dies with this handle.
     if (auto alive = owner.lock()) {
+      if (gone->page) gone->page->packer.Release(gone->slot);
       auto found = alive->entries.find(gone->key);
       if (found != alive->entries.end() && found->second.expired()) alive->entries.erase(found);
     }

@@ -161,6 +161,17 @@ TEST_F(TextAtlasCacheTest, MissingFontsStillGiveAVisibleLabel) {
   std::filesystem::remove_all(folder);
 }
 
+TEST_F(TextAtlasCacheTest, AHandleOutlivingItsCacheKeepsItsPage) {
+  std::shared_ptr<const TextSprite> label;
+  {
+    TextAtlasCache cache(SystemFonts());
+    label = cache.Get("Still here", {});
+  }
+  ASSERT_NE(label->texture, nullptr);
+  EXPECT_FALSE(text_test::Ink(Cut(*label)).Empty());
+  label.reset();
+}
+
 class FakeCache : public engine::TextCache {
  public:
   std::shared_ptr<const TextSprite> Get(std::string_view, const TextStyle&) override {
