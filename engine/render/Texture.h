@@ -2,7 +2,10 @@
 // A picture the renderer can draw from: pixels kept in memory and uploaded to the GPU on first
 // use and again after every change. The GPU side belongs to the renderer that uploaded it; a
 // texture must not outlive that renderer's context.
+#include <algorithm>
+#include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <utility>
 
@@ -29,6 +32,28 @@ class Texture {
   // Replaces the pixels; the renderer uploads them again before the next draw that uses them.
   void SetImage(Image image) {
     image_ = std::move(image);
+    ++revision_;
+  }
+  // Writes `pixels` with their lower-left corner at (x, y), clipped to the texture, so a shared
+  // page changes one rectangle without copying the rest; the renderer uploads again as after
+  // SetImage.
+  void SetRegion(int x, int y, const Image& pixels) {
+    const int left = std::max(x, 0);
+    const int bottom = std::max(y, 0);
+    const int right = std::min(x + pixels.width, image_.width);
+    const int top = std::min(y + pixels.height, image_.height);
+    if (left >= right || bottom >= top) return;
+    const auto rowBytes = static_cast<std::size_t>(right - left) * 4;
+    for (int row = bottom; row < top; ++row) {
+      const auto from =
+          (static_cast<std::size_t>(row - y) * static_cast<std::size_t>(pixels.width) +
+           static_cast<std::size_t>(left - x)) *
+          4;
+      const auto to = (static_cast<std::size_t>(row) * static_cast<std::size_t>(image_.width) +
+                       static_cast<std::size_t>(left)) *
+                      4;
+      std::memcpy(image_.rgba.data() + to, pixels.rgba.data() + from, rowBytes);
+    }
     ++revision_;
   }
   // Counts changes of the pixels, so a renderer knows when its copy is stale.

@@ -1,6 +1,7 @@
 #pragma once
 // How a piece of text is drawn: size in pixels, colour, an outline or shadow around the glyphs,
-// alignment of its lines, and the width it wraps at.
+// alignment of its lines, and the width it wraps at. Sizes are clamped where drawing them would
+// cost without bound: pixel size to 1..512, effect size to 0..16.
 #include "engine/render/Color.h"
 
 namespace engine {
@@ -10,6 +11,7 @@ enum class TextAlign { Left, Center, Right };
 
 struct TextStyle {
   int pixelSize = 32;
+  bool bold = false;
   Color color{255, 255, 255, 255};
   TextEffect effect = TextEffect::None;
   Color effectColor{0, 0, 0, 255};
