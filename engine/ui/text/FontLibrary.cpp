@@ -29,6 +29,7 @@ constexpr FaceFile kFaceFiles[kFontFaceCount] = {
     {"NotoSansCJK-Regular.ttc", "NotoSansCJK-Bold.ttc", 3, "Noto Sans CJK TC", "fonts-noto-cjk"},
     {"NotoSansCJK-Regular.ttc", "NotoSansCJK-Bold.ttc", 0, "Noto Sans CJK JP", "fonts-noto-cjk"},
     {"NotoSansCJK-Regular.ttc", "NotoSansCJK-Bold.ttc", 1, "Noto Sans CJK KR", "fonts-noto-cjk"},
+    {"Loma.otf", "Loma-Bold.otf", 0, "Loma", "fonts-tlwg-loma-otf"},
 };
 
 // Sizes outside this are clamped: FreeType would allocate glyphs of any size it is asked for.
@@ -69,9 +70,10 @@ FontLibrary::~FontLibrary() {
 }
 
 std::vector<fs::path> FontLibrary::DefaultFolders() {
-  std::vector<fs::path> folders = {"/usr/share/fonts/truetype/dejavu",
-                                   "/usr/share/fonts/opentype/noto", "/usr/share/fonts/truetype",
-                                   "/usr/share/fonts/opentype", "/usr/local/share/fonts"};
+  std::vector<fs::path> folders = {
+      "/usr/share/fonts/truetype/dejavu", "/usr/share/fonts/opentype/noto",
+      "/usr/share/fonts/opentype/tlwg",   "/usr/share/fonts/truetype",
+      "/usr/share/fonts/opentype",        "/usr/local/share/fonts"};
   if (const char* home = std::getenv("HOME"); home && *home) {
     folders.push_back(fs::path(home) / ".local/share/fonts");
   }
@@ -92,11 +94,11 @@ FontChain FontLibrary::ChainFor(std::string_view language) {
 const std::array<FontFace, kFontFaceCount>& FontLibrary::Order(FontChain chain) {
   using F = FontFace;
   static constexpr std::array<std::array<FontFace, kFontFaceCount>, 5> kOrders = {{
-      {F::Sans, F::CjkSimplified, F::CjkJapanese, F::CjkTraditional, F::CjkKorean},
-      {F::CjkSimplified, F::Sans, F::CjkTraditional, F::CjkJapanese, F::CjkKorean},
-      {F::CjkTraditional, F::Sans, F::CjkSimplified, F::CjkJapanese, F::CjkKorean},
-      {F::CjkJapanese, F::Sans, F::CjkSimplified, F::CjkTraditional, F::CjkKorean},
-      {F::CjkKorean, F::Sans, F::CjkSimplified, F::CjkJapanese, F::CjkTraditional},
+      {F::Sans, F::CjkSimplified, F::CjkJapanese, F::CjkTraditional, F::CjkKorean, F::Thai},
+      {F::CjkSimplified, F::Sans, F::CjkTraditional, F::CjkJapanese, F::CjkKorean, F::Thai},
+      {F::CjkTraditional, F::Sans, F::CjkSimplified, F::CjkJapanese, F::CjkKorean, F::Thai},
+      {F::CjkJapanese, F::Sans, F::CjkSimplified, F::CjkTraditional, F::CjkKorean, F::Thai},
+      {F::CjkKorean, F::Sans, F::CjkSimplified, F::CjkJapanese, F::CjkTraditional, F::Thai},
   }};
   return kOrders[static_cast<std::size_t>(chain)];
 }

@@ -15,8 +15,8 @@
 
 namespace engine {
 
-enum class FontFace { Sans, CjkSimplified, CjkTraditional, CjkJapanese, CjkKorean };
-inline constexpr int kFontFaceCount = 5;
+enum class FontFace { Sans, CjkSimplified, CjkTraditional, CjkJapanese, CjkKorean, Thai };
+inline constexpr int kFontFaceCount = 6;
 
 // Which face the text of a language tries first.
 enum class FontChain { Default, Simplified, Traditional, Japanese, Korean };

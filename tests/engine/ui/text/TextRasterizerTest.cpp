@@ -196,6 +196,16 @@ TEST_F(TextRasterizerTest, ChineseAndJapaneseTakeTheCjkFaceOfTheirLanguage) {
   EXPECT_NE(simplified.rgba, japanese.rgba);
 }
 
+TEST_F(TextRasterizerTest, ThaiTakesTheThaiFaceInsteadOfEmptyBoxes) {
+  if (!fonts_.Available(FontFace::Thai, false)) {
+    GTEST_SKIP() << "the Thai font is not installed (fonts-tlwg-loma-otf)";
+  }
+  const Image thai = Render("\u0E41\u0E21\u0E27");  // "cat"
+  const Image missing = Render("\U0010FFFD\U0010FFFD\U0010FFFD");
+  ASSERT_FALSE(Ink(thai).Empty());
+  EXPECT_NE(thai.rgba, missing.rgba) << "real glyphs, not empty boxes";
+}
+
 TEST_F(TextRasterizerTest, MixedLatinAndCjkShareOneLineAndBaseline) {
   if (!HasCjk()) GTEST_SKIP() << "Noto Sans CJK is not installed (fonts-noto-cjk)";
   const Image mixed = Render("Hello 猫");
