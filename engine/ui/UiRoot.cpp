@@ -93,13 +93,7 @@ void UiRoot::Layout() {
   for (std::size_t i = 0; i < entries_.size(); ++i) drawOrder_[i] = entries_[i].widget;
 }
 
-void UiRoot::Visit(Node& node, const Affine2& parentMatrix, const Rect& parentRect,
-                   Color parentColor, const Rect* clip, std::size_t group) {
-  if (!node.activeInHierarchy() || node.IsDestroying()) return;
-  Widget* widget = node.GetComponent<Widget>();
-  if (widget && !widget->enabled()) widget = nullptr;
-  if (widget) widget->PrepareContent();
-
+Affine2 UiRoot::LocalPose(const Node& node, const Widget* widget, const Rect& parentRect) {
   const Transform& pose = node.transform();
   const Vec3& position = pose.localPosition();
   const Vec3& scaling = pose.localScale();
@@ -109,8 +103,17 @@ void UiRoot::Visit(Node& node, const Affine2& parentMatrix, const Rect& parentRe
     offset += Vec2(parentRect.x + anchor.x * parentRect.width,
                    parentRect.y + anchor.y * parentRect.height);
   }
-  const Affine2 matrix = parentMatrix * Affine2::Pose(offset, TurnRadians(pose.localRotation()),
-                                                      {scaling.x, scaling.y});
+  return Affine2::Pose(offset, TurnRadians(pose.localRotation()), {scaling.x, scaling.y});
+}
+
+void UiRoot::Visit(Node& node, const Affine2& parentMatrix, const Rect& parentRect,
+                   Color parentColor, const Rect* clip, std::size_t group) {
+  if (!node.activeInHierarchy() || node.IsDestroying()) return;
+  Widget* widget = node.GetComponent<Widget>();
+  if (widget && !widget->enabled()) widget = nullptr;
+  if (widget) widget->PrepareContent();
+
+  const Affine2 matrix = parentMatrix * LocalPose(node, widget, parentRect);
   Color color = parentColor;
   Rect ownRect;
   const Rect* childClip = clip;

@@ -66,6 +66,10 @@ class UiRoot : public Component {
   const std::vector<Widget*>& drawOrder() const { return drawOrder_; }
   std::uint64_t layoutCount() const { return layoutCount_; }
 
+  // A node's pose in its parent's units: its local position (counted from the anchor point of the
+  // parent's rectangle when its widget is anchored), its turn about z and its scale.
+  static Affine2 LocalPose(const Node& node, const Widget* widget, const Rect& parentRect);
+
  protected:
   void OnEnable() override;
   void OnDisable() override;
