@@ -242,8 +242,10 @@ void UiRoot::Update() {
     }
     Finger* finger = FindFinger(touch.fingerId);
     if (!finger) continue;
-    Move(*finger, touch.position, deltaTime);
-    if (touch.phase != TouchPhase::Ended && touch.phase != TouchPhase::Canceled) continue;
+    const bool lifted = touch.phase == TouchPhase::Ended || touch.phase == TouchPhase::Canceled;
+    // A lift where the finger already was is no motion: a fling keeps its speed.
+    if (!lifted || touch.position != finger->lastPixel) Move(*finger, touch.position, deltaTime);
+    if (!lifted) continue;
     if (cancelCount_ != epoch) break;
     if ((finger = FindFinger(touch.fingerId))) {
       Release(*finger, touch.position, touch.phase == TouchPhase::Ended);
