@@ -38,7 +38,7 @@ template <typename... Args> class EventDelegate {
   bool Empty() const { return Count() == 0; }
   std::size_t Count() const {
     std::size_t count = 0;
-    for (const auto& entry : entries_) count += entry->alive ? 1 : 0;
+    for (const auto& entry : entries_) count += entry->alive ? 1u : 0u;
     return count;
   }
 

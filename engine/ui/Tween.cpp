@@ -9,6 +9,11 @@
 #include "engine/ui/Widget.h"
 
 namespace engine {
+namespace {
+
+constexpr float kSlack = 1e-5f;
+
+}  // namespace
 
 Tween& Tween::Begin(Node& node, Property property, Vec4 to, float duration) {
   Tween* tween = nullptr;
@@ -107,8 +112,9 @@ void Tween::Update() {
   progress_ += forward_ ? step : -step;
   switch (style) {
     case Style::Once:
-      if (progress_ >= 1.0f || progress_ <= 0.0f) {
-        progress_ = progress_ >= 1.0f ? 1.0f : 0.0f;
+      // Slack for steps of 1/60 s that add up to a hair under the duration.
+      if (forward_ ? progress_ >= 1.0f - kSlack : progress_ <= kSlack) {
+        progress_ = forward_ ? 1.0f : 0.0f;
         Finish();
         return;
       }
