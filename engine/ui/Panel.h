@@ -8,6 +8,8 @@ namespace engine {
 
 class Panel : public Widget {
  public:
+  Panel() { isPanel_ = true; }
+
   bool clipping() const { return clipping_; }
   void SetClipping(bool clipping) { clipping_ = clipping; }
 

@@ -39,7 +39,7 @@ void Grow(Rect& bounds, bool& any, const Affine2& matrix, const Rect& rect) {
 void Gather(const Node& node, const Affine2& parent, const Rect& parentRect, Rect& bounds,
             bool& any) {
   if (!node.activeSelf()) return;
-  const Widget* widget = node.GetComponent<Widget>();
+  const Widget* widget = Widget::Find(node);
   if (widget && !widget->enabled()) widget = nullptr;
   const Affine2 matrix = parent * UiRoot::LocalPose(node, widget, parentRect);
   const Rect rect = widget ? widget->LocalRect() : Rect{};

@@ -109,7 +109,7 @@ Affine2 UiRoot::LocalPose(const Node& node, const Widget* widget, const Rect& pa
 void UiRoot::Visit(Node& node, const Affine2& parentMatrix, const Rect& parentRect,
                    Color parentColor, const Rect* clip, std::size_t group) {
   if (!node.activeInHierarchy() || node.IsDestroying()) return;
-  Widget* widget = node.GetComponent<Widget>();
+  Widget* widget = Widget::Find(node);
   if (widget && !widget->enabled()) widget = nullptr;
   if (widget) widget->PrepareContent();
 
@@ -131,7 +131,8 @@ void UiRoot::Visit(Node& node, const Affine2& parentMatrix, const Rect& parentRe
     widget->clipped_ = clip != nullptr;
     if (clip) widget->clip_ = *clip;
     ownRect = widget->LocalRect();
-    if (auto* panel = dynamic_cast<Panel*>(widget)) {
+    if (widget->isPanel_) {
+      const auto* panel = static_cast<const Panel*>(widget);
       childGroup = groups_.size();
       groups_.push_back({panel->depth(), nextOrder_});
       // The panel's own rectangle sits beneath everything in it.

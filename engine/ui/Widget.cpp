@@ -1,8 +1,39 @@
 #include "engine/ui/Widget.h"
 
+#include <unordered_map>
+
+#include "engine/core/Node.h"
 #include "engine/ui/UiRoot.h"
 
 namespace engine {
+namespace {
+
+std::unordered_map<const Node*, Widget*>& WidgetsByNode() {
+  static std::unordered_map<const Node*, Widget*> table;
+  return table;
+}
+
+}  // namespace
+
+Widget::~Widget() {
+  if (!registeredNode_) return;
+  auto& table = WidgetsByNode();
+  if (auto found = table.find(registeredNode_); found != table.end() && found->second == this) {
+    table.erase(found);
+  }
+}
+
+void Widget::Awake() {
+  registeredNode_ = &node();
+  // The first widget of a node stays its widget, as GetComponent would find it.
+  WidgetsByNode().try_emplace(registeredNode_, this);
+}
+
+Widget* Widget::Find(const Node& node) {
+  const auto& table = WidgetsByNode();
+  const auto found = table.find(&node);
+  return found == table.end() || found->second->IsDestroying() ? nullptr : found->second;
+}
 
 Widget::Widget(const Widget& other)
     : Component(other),

@@ -25,6 +25,11 @@ class Widget : public Component {
  public:
   Widget() = default;
   Widget(const Widget& other);
+  ~Widget() override;
+
+  // The widget of a node that has woken (the first when it has several), or none: a table look-up,
+  // since the canvas asks for every node of its tree each frame.
+  static Widget* Find(const Node& node);
 
   Vec2 size() const { return size_; }
   void SetSize(Vec2 size);
@@ -79,6 +84,8 @@ class Widget : public Component {
   virtual void PrepareContent() {}
   // Asks for Fill again before the next draw.
   void MarkChanged() { meshStale_ = true; }
+  // Enters the widget in the table of Find; final so no subclass forgets to.
+  void Awake() final;
 
  private:
   friend class UiRoot;
@@ -92,6 +99,12 @@ class Widget : public Component {
   Color stateTint_{255, 255, 255, 255};
   bool receivesPointer_ = false;
 
+  const Node* registeredNode_ = nullptr;
+
+ protected:
+  bool isPanel_ = false;  // spares the canvas a cast per widget
+
+ private:
   // Layout, set by the canvas.
   Handle<UiRoot> root_;
   bool visible_ = false;

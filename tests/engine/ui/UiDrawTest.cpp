@@ -231,4 +231,22 @@ TEST_F(UiDrawTest, GeometryIsDescribedAgainOnlyWhenItsOwnSettingsChange) {
   EXPECT_EQ(widget.fills, 2);
 }
 
+TEST_F(UiDrawTest, CopiedAndDestroyedWidgetsComeAndGoFromTheDrawing) {
+  auto& original = Make<UiTexture>(nullptr, 100, 100, 10, 10);
+  Make<UiTexture>(&original.node(), 20, 0, 10, 10);
+  engine::Node& copy = engine::Node::Instantiate(original.node(), &canvas_);
+  copy.transform().SetLocalPosition({500, 100, 0});
+  EXPECT_EQ(Draw().vertices.size(), 16u);
+  engine::Destroy(original.node());
+  Frame();
+  const DrawList2D list = Draw();
+  ASSERT_EQ(list.vertices.size(), 8u);
+  EXPECT_EQ(list.vertices[0].position, Vec2(495, 95));
+  // A widget added to a node that had none draws from then on.
+  engine::Node& plain = engine::Node::Create("plain", &canvas_);
+  Draw();
+  plain.AddComponent<UiTexture>();
+  EXPECT_EQ(Draw().vertices.size(), 12u);
+}
+
 }  // namespace
