@@ -207,7 +207,10 @@ void ScrollView::Update() {
     return;
   }
   const float speed = velocity_[Axis()];
-  if (speed == 0.0f) return;
+  if (std::abs(speed) < kStopSpeed) {
+    velocity_ = Vec2(0.0f);
+    return;
+  }
   MoveContent(speed * dt);
   velocity_ *= std::pow(std::clamp(decelerationRate, 0.0f, 1.0f), dt);
   if (std::abs(velocity_[Axis()]) < kStopSpeed) velocity_ = Vec2(0.0f);

@@ -224,11 +224,16 @@ UiRoot::Finger* UiRoot::FindFinger(int fingerId) {
 
 void UiRoot::Update() {
   if (!input_) return;
-  Layout();
   if (eventMask_ == 0) {
     CancelAll();
     return;
   }
+  // With no touch and a still mouse there is nothing to hit: the draw lays out anyway.
+  const bool idle =
+      input_->TouchCount() == 0 && fingers_.empty() && input_->MousePosition() == lastMouse_;
+  lastMouse_ = input_->MousePosition();
+  if (idle) return;
+  Layout();
   const float deltaTime = Time::unscaledDeltaTime();
   // Handlers may switch events off (cancelling every press) while this runs: then it stops.
   const std::uint64_t epoch = cancelCount_;
@@ -264,9 +269,24 @@ void UiRoot::Update() {
   UpdateHover();
 }
 
+bool UiRoot::CoveredByAnotherCanvas(Vec2 pixel) const {
+  // Canvases draw by depth, then in the order they became live: the later one is on top.
+  const std::vector<UiRoot*> roots = UiSystem::roots();
+  bool later = false;
+  for (UiRoot* other : roots) {
+    if (other == this) {
+      later = true;
+      continue;
+    }
+    const bool above = other->depth_ > depth_ || (other->depth_ == depth_ && later);
+    if (above && other->eventsEnabled() && other->WidgetAt(pixel)) return true;
+  }
+  return false;
+}
+
 void UiRoot::Press(int fingerId, Vec2 pixel) {
   Widget* target = TopmostAt(pixel);
-  if (!target) return;
+  if (!target || CoveredByAnotherCanvas(pixel)) return;
   Finger finger;
   finger.id = fingerId;
   finger.pressed = target;

@@ -101,6 +101,8 @@ class UiRoot : public Component {
              const Rect* clip, std::size_t group);
   Widget* TopmostAt(Vec2 pixel) const;
   Finger* FindFinger(int fingerId);
+  // Whether a canvas drawn above this one has a widget taking the pointer there.
+  bool CoveredByAnotherCanvas(Vec2 pixel) const;
   PointerEvent MakeEvent(const Finger& finger, Vec2 pixel) const;
   void Press(int fingerId, Vec2 pixel);
   void Move(Finger& finger, Vec2 pixel, float deltaTime);
@@ -122,6 +124,7 @@ class UiRoot : public Component {
   std::vector<Finger> fingers_;
   std::uint64_t cancelCount_ = 0;
   Handle<Widget> hovered_;
+  Vec2 lastMouse_{-1.0f};
 };
 
 }  // namespace engine

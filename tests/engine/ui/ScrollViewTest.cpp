@@ -137,4 +137,32 @@ TEST_F(ScrollViewTest, ATapOnARowIsStillAClick) {
   EXPECT_FLOAT_EQ(ContentY(), kTop);
 }
 
+TEST_F(ScrollViewTest, AHorizontalViewUsesTheContentWidgetAsItsExtent) {
+  auto& view = Make<engine::Panel>(nullptr, 540, 1700, 400, 100, 0, "strip");
+  view.SetReceivesPointer(true);
+  auto& strip = view.node().AddComponent<ScrollView>();
+  strip.SetMovement(ScrollView::Movement::Horizontal);
+  auto& extent = Make(&view.node(), -200, 0, 1000, 100, 0, "cards");
+  extent.SetPivot({0.0f, 0.5f});
+  auto x = [&] { return extent.node().transform().localPosition().x; };
+
+  strip.SetDragAmount(1, 0);
+  EXPECT_FLOAT_EQ(x(), -800);
+  strip.SetDragAmount(0, 0);
+  inject_.TouchDown(0, 540, 1700);
+  Frame();
+  inject_.TouchMove(0, 240, 1700);
+  Frame(20);  // held still: no throw
+  inject_.TouchUp(0);
+  Frame();
+  EXPECT_FLOAT_EQ(x(), -500);
+  EXPECT_EQ(strip.velocity(), engine::Vec2(0.0f));
+  EXPECT_FLOAT_EQ(ContentY(), kTop) << "the list below did not move";
+
+  // Shorter than the view, it rests at the left edge.
+  extent.SetSize({300, 100});
+  Frame(60);
+  EXPECT_FLOAT_EQ(x(), -200);
+}
+
 }  // namespace

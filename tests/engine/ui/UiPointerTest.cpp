@@ -8,6 +8,7 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Toggle.h"
 #include "engine/ui/UiSystem.h"
+#include "engine/ui/UiTexture.h"
 #include "tests/engine/ui/UiFixture.h"
 
 namespace {
@@ -154,6 +155,27 @@ TEST_F(UiPointerTest, OverInterfaceAnswersFollowWidgetsThatTakeThePointerAndTheE
   root_.SetEventsEnabled(true);
   Tap(500, 500);
   EXPECT_EQ(log_.back(), "button:click");
+}
+
+TEST_F(UiPointerTest, ACanvasOfGreaterDepthTakesTheTouchFromTheOnesBelow) {
+  MakeButton(nullptr, 500, 500, 200, 0, "hud");
+  Node& popups = Node::Create("popups");
+  auto& top = popups.AddComponent<engine::UiRoot>();
+  top.SetInput(&input_);
+  top.SetDepth(1);
+  MakeButton(&popups, 500, 500, 100, 0, "popup");
+  Tap(500, 500);
+  Tap(580, 500);  // outside the popup's button: the canvas below takes it
+  EXPECT_EQ(log_, (std::vector<std::string>{"popup:press", "popup:release", "popup:click",
+                                            "hud:press", "hud:release", "hud:click"}));
+  // And it draws after the canvas beneath, whatever the order they were made in.
+  Make<engine::UiTexture>(&popups, 900, 900, 10, 10, -5);
+  Make<engine::UiTexture>(nullptr, 100, 100, 10, 10, 5);
+  engine::DrawList2D list;
+  engine::UiSystem::BuildDrawList(list);
+  ASSERT_EQ(list.vertices.size(), 8u);
+  EXPECT_EQ(list.vertices[0].position.x, 95.0f);
+  EXPECT_EQ(list.vertices[4].position.x, 895.0f);
 }
 
 TEST_F(UiPointerTest, ALayerOutsideTheEventMaskTakesNoTouches) {
