@@ -5,6 +5,8 @@
 // Colour, tint and alpha multiply down the tree. It draws while enabled on an active node, in the
 // order of its depth within its panel, and takes pointer events when receivesPointer is set.
 //
+// A node holds at most one widget.
+//
 // Subclasses describe what they draw in their own units (Fill); the canvas places, tints and clips
 // that, and redoes it only when something it depends on changed.
 #include <cstdint>

@@ -6,6 +6,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture.h"
 #include "engine/ui/Panel.h"
+#include "engine/ui/ProgressBar.h"
 #include "engine/ui/UiSprite.h"
 #include "engine/ui/UiTexture.h"
 #include "tests/engine/ui/UiFixture.h"
@@ -143,6 +144,26 @@ TEST_F(UiDrawTest, RadialFillCoversItsShareClockwiseFromTheTop) {
   gauge.SetFillDirection(UiSprite::FillDirection::Vertical);
   list = Draw();
   EXPECT_NEAR(list.vertices[2].position.y, 460.0f, 1e-4f);
+}
+
+TEST_F(UiDrawTest, AProgressBarFillsAFilledSpriteAndSizesAnyOther) {
+  auto& gauge = Make<UiSprite>(nullptr, 500, 500, 200, 20);
+  gauge.SetSprite(&frame_);
+  gauge.SetType(UiSprite::Type::Filled);
+  auto& filled = gauge.node().AddComponent<engine::ProgressBar>();
+  filled.SetForeground(&gauge);
+  filled.SetValue(0.4f);
+  EXPECT_FLOAT_EQ(gauge.fillAmount(), 0.4f);
+
+  auto& bar = Make<UiSprite>(nullptr, 500, 800, 200, 20);
+  bar.SetPivot({0.0f, 0.5f});  // grows from its left end
+  auto& sized = bar.node().AddComponent<engine::ProgressBar>();
+  sized.SetForeground(&bar);
+  sized.SetValue(1.5f);
+  EXPECT_FLOAT_EQ(sized.value(), 1.0f);
+  EXPECT_EQ(bar.size(), Vec2(200, 20));
+  sized.SetValue(0.25f);
+  EXPECT_EQ(bar.size(), Vec2(50, 20));
 }
 
 TEST_F(UiDrawTest, AFlipMirrorsTheTextureCoordinatesAndGreyIsCarried) {
