@@ -45,6 +45,7 @@ bool Localization::LoadFolder(const std::filesystem::path& folder) {
   fallbackTable_ = nullptr;
   current_.clear();
   reportedMissing_.clear();
+  ++revision_;
 
   std::error_code error;
   std::filesystem::directory_iterator entries(folder, error);
@@ -61,8 +62,8 @@ bool Localization::LoadFolder(const std::filesystem::path& folder) {
 
   fallbackTable_ = Load(kFallbackLanguage);
   if (!fallbackTable_) {
-    LogError("text tables: ", folder.string(), " has no usable English table (",
-             kFallbackLanguage, kExtension, "); missing texts will show their keys");
+    LogError("text tables: ", folder.string(), " has no usable English table (", kFallbackLanguage,
+             kExtension, "); missing texts will show their keys");
     return false;
   }
   currentTable_ = fallbackTable_;
@@ -88,6 +89,7 @@ bool Localization::SetLanguage(std::string_view name) {
   if (!table) return false;
   currentTable_ = table;
   current_ = name;
+  ++revision_;
   return true;
 }
 

@@ -5,6 +5,7 @@
 // A key missing from the current table falls back to the English table, which is meant to hold
 // every key; a key missing there too reads as the key itself, reported once. Main thread only.
 #include <concepts>
+#include <cstdint>
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -40,6 +41,9 @@ class Localization {
   bool SetLanguage(std::string_view name);
   // Empty until a table has been selected.
   const std::string& CurrentLanguage() const { return current_; }
+  // Counts changes of the texts Get returns (loads and language switches), so labels holding a
+  // key know when to read it again.
+  std::uint64_t revision() const { return revision_; }
 
   std::string Get(std::string_view key) const;
   // Whether Get finds a text, in the current table or in English.
@@ -48,8 +52,9 @@ class Localization {
   // The key's text with every "{0}" replaced by value.
   std::string Format(std::string_view key, std::string_view value) const;
   template <typename T>
-    requires(!std::convertible_to<const T&, std::string_view>)
-  std::string Format(std::string_view key, const T& value) const {
+  requires(!std::convertible_to<const T&, std::string_view>) std::string
+      Format(std::string_view key, const T& value)
+  const {
     std::ostringstream text;
     text.imbue(std::locale::classic());
     text << value;
@@ -69,6 +74,7 @@ class Localization {
   const Table* currentTable_ = nullptr;
   const Table* fallbackTable_ = nullptr;
   std::string current_;
+  std::uint64_t revision_ = 0;
   mutable std::set<std::string, std::less<>> reportedMissing_;
 
   inline static std::unique_ptr<Localization> instance_;

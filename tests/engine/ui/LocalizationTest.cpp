@@ -82,12 +82,9 @@ TEST_F(LocalizationTest, ReadsQuotedTexts) {
     const char* key;
     const char* text;
   } cases[] = {
-      {"comma", "Gold, energy"},
-      {"quotes", "Say \"meow\""},
-      {"lines", "First\nSecond"},
-      {"empty", ""},
-      {"spaces", " kept "},
-      {"last", "no line end"},
+      {"comma", "Gold, energy"},  {"quotes", "Say \"meow\""},
+      {"lines", "First\nSecond"}, {"empty", ""},
+      {"spaces", " kept "},       {"last", "no line end"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.key);
