@@ -127,15 +127,6 @@ void Label::PrepareContent() {
   MarkChanged();
 
   TextCache* cache = UiSystem::textCache();
-  if (!cache) {
-    static bool reported = false;
-    if (!reported) {
-      reported = true;
-      LogError("labels: no text cache is set (UiSystem::SetTextCache); labels draw no text");
-    }
-    sprite_.reset();
-    return;
-  }
   TextStyle style = style_;
   style.pixelSize = std::max(style.pixelSize, 1);
   style.wrapWidth = wrap_ ? std::max(1, static_cast<int>(std::floor(box.x))) : 0;

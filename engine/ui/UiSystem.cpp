@@ -1,10 +1,14 @@
 #include "engine/ui/UiSystem.h"
 
+#include "engine/ui/text/TextCache.h"
+
 #include <algorithm>
 
 #include "engine/ui/UiRoot.h"
 
 namespace engine {
+
+TextCache* UiSystem::textCache() { return textCache_ ? textCache_ : &TextCache::Instance(); }
 
 bool UiSystem::IsPointerOverUi(int fingerId) {
   // Copied: laying a canvas out may wake widgets that add or remove canvases.

@@ -23,8 +23,8 @@ class UiSystem {
   // Clears the list and fills it from every live canvas, lowest depth first.
   static void BuildDrawList(DrawList2D& list);
 
-  // Labels render through this cache; none until the program sets one (labels draw nothing).
-  static TextCache* textCache() { return textCache_; }
+  // Labels render through this cache: the shared one unless another is set (tests).
+  static TextCache* textCache();
   static void SetTextCache(TextCache* cache) { textCache_ = cache; }
 
   // Live canvases, in the order they became live.
