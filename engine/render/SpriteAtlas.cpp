@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <future>
 #include <utility>
 
 #include "engine/core/FileText.h"
@@ -150,7 +151,15 @@ void AtlasLibrary::ResetInstance() { LibraryInstance().reset(); }
 
 void AtlasLibrary::Load(const std::filesystem::path& folder,
                         const std::vector<std::string>& names) {
-  for (const std::string& atlasName : names) Add(SpriteAtlas::Load(folder, atlasName));
+  // Decoding the pictures is most of the start-up cost, and each is independent of the others.
+  std::vector<std::future<std::unique_ptr<SpriteAtlas>>> loads;
+  loads.reserve(names.size());
+  for (const std::string& atlasName : names) {
+    loads.push_back(std::async(std::launch::async, [&folder, &atlasName] {
+      return SpriteAtlas::Load(folder, atlasName);
+    }));
+  }
+  for (auto& load : loads) Add(load.get());
 }
 
 void AtlasLibrary::Add(std::unique_ptr<SpriteAtlas> atlas) {

@@ -54,7 +54,8 @@ class AtlasLibrary {
   static AtlasLibrary& Instance();
   static void ResetInstance();
 
-  // Loads each named atlas from the folder, replacing one of the same name.
+  // Loads each named atlas from the folder (side by side on worker threads), replacing one of
+  // the same name.
   void Load(const std::filesystem::path& folder, const std::vector<std::string>& names);
   void Add(std::unique_ptr<SpriteAtlas> atlas);
 

@@ -2,6 +2,7 @@
 
 #include <cairo.h>
 #include <librsvg/rsvg.h>
+#include <png.h>
 
 #include <algorithm>
 #include <cmath>
@@ -18,10 +19,6 @@
 
 #define STB_RECT_PACK_IMPLEMENTATION
 #include <stb/stb_rect_pack.h>
-
-#include "engine/core/FileText.h"
-#include "engine/render/Image.h"
-#include "engine/render/Png.h"
 
 namespace atlas_packer {
 namespace {
@@ -56,13 +53,13 @@ std::optional<Settings> ReadSettings(const fs::path& folder, std::string& error)
   Settings settings;
   const fs::path file = folder / kSideFile;
   if (!fs::exists(file)) return settings;
-  const std::optional<std::string> text = engine::ReadFileText(file);
-  if (!text) {
+  std::ifstream in(file);
+  if (!in) {
     error = file.string() + ": cannot be read";
     return std::nullopt;
   }
   try {
-    const json root = json::parse(*text);
+    const json root = json::parse(in);
     if (root.contains("scale")) {
       settings.scale = root.at("scale").get<double>();
       if (!(settings.scale > 0.0 && settings.scale <= 16.0)) {
@@ -163,22 +160,13 @@ std::optional<Picture> Rasterise(const fs::path& file, double scale, std::string
   return picture;
 }
 
-// Places every picture, trying sizes from small to large; false when none up to maxSide fits.
+// Places every picture. Widths are powers of two; the height is what the pictures need, rounded
+// up to a multiple of 4. The width giving the smallest picture wins.
 bool Place(std::vector<Picture>& pictures, int padding, int maxSide, int& atlasWidth,
            int& atlasHeight) {
-  std::vector<std::pair<int, int>> sizes;
+  long long bestArea = 0;
+  std::vector<stbrp_rect> best;
   for (int w = 64; w <= maxSide; w *= 2) {
-    for (int h = w / 2; h <= w * 2 && h <= maxSide; h *= 2) sizes.emplace_back(w, h);
-  }
-  std::stable_sort(sizes.begin(), sizes.end(), [](const auto& a, const auto& b) {
-    return a.first * a.second < b.first * b.second;
-  });
-  long long area = 0;
-  for (const Picture& p : pictures) {
-    area += static_cast<long long>(p.width + padding) * (p.height + padding);
-  }
-  for (const auto& [w, h] : sizes) {
-    if (static_cast<long long>(w) * h < area) continue;
     std::vector<stbrp_rect> rects(pictures.size());
     for (std::size_t i = 0; i < pictures.size(); ++i) {
       rects[i].id = static_cast<int>(i);
@@ -187,19 +175,27 @@ bool Place(std::vector<Picture>& pictures, int padding, int maxSide, int& atlasW
     }
     std::vector<stbrp_node> nodes(static_cast<std::size_t>(w));
     stbrp_context context;
-    stbrp_init_target(&context, w, h, nodes.data(), w);
+    stbrp_init_target(&context, w, maxSide, nodes.data(), w);
     if (!stbrp_pack_rects(&context, rects.data(), static_cast<int>(rects.size()))) continue;
-    // Each picture sits half the padding in from its rectangle's corner.
-    for (const stbrp_rect& r : rects) {
-      Picture& p = pictures[static_cast<std::size_t>(r.id)];
-      p.x = r.x + padding / 2;
-      p.y = r.y + padding / 2;
+    int h = 0;
+    for (const stbrp_rect& r : rects) h = std::max(h, r.y + r.h);
+    h = (h + 3) / 4 * 4;
+    const long long area = static_cast<long long>(w) * h;
+    if (best.empty() || area < bestArea) {
+      bestArea = area;
+      best = std::move(rects);
+      atlasWidth = w;
+      atlasHeight = std::min(h, maxSide);
     }
-    atlasWidth = w;
-    atlasHeight = h;
-    return true;
   }
-  return false;
+  if (best.empty()) return false;
+  // Each picture sits half the padding in from its rectangle's corner.
+  for (const stbrp_rect& r : best) {
+    Picture& p = pictures[static_cast<std::size_t>(r.id)];
+    p.x = r.x + padding / 2;
+    p.y = r.y + padding / 2;
+  }
+  return true;
 }
 
 // Copies the picture in and repeats its edge pixels `extrude` pixels outward, so filtering at a
@@ -221,6 +217,37 @@ void Blit(const Picture& p, int extrude, int atlasWidth, int atlasHeight,
 }
 
 int ToPixels(double units, double scale) { return static_cast<int>(std::lround(units * scale)); }
+
+// Rows unfiltered (libpng's "fast" write): the game decodes this picture at every start, and
+// plain rows decode about twice as fast as filtered ones, in a file no larger (flat colours).
+bool WritePng(const fs::path& path, int width, int height, const std::vector<std::uint8_t>& topDown,
+              std::string& error) {
+  const fs::path temp = fs::path(path).concat(".tmp");
+  png_image image;
+  std::memset(&image, 0, sizeof image);
+  image.version = PNG_IMAGE_VERSION;
+  image.width = static_cast<png_uint_32>(width);
+  image.height = static_cast<png_uint_32>(height);
+  image.format = PNG_FORMAT_RGBA;
+  image.flags = PNG_IMAGE_FLAG_FAST;
+  const bool written =
+      png_image_write_to_file(&image, temp.c_str(), 0, topDown.data(), 0, nullptr) != 0;
+  const std::string reason = image.message;
+  png_image_free(&image);
+  if (!written) {
+    error = path.string() + ": " + (reason.empty() ? "libpng could not write it" : reason);
+    std::error_code ignored;
+    fs::remove(temp, ignored);
+    return false;
+  }
+  std::error_code ec;
+  fs::rename(temp, path, ec);
+  if (ec) {
+    error = path.string() + ": cannot move it into place: " + ec.message();
+    return false;
+  }
+  return true;
+}
 
 }  // namespace
 
@@ -303,17 +330,6 @@ bool Pack(const PackOptions& options, std::string& error) {
   }
   for (const auto& [alias, target] : settings->aliases) sprites[alias] = sprites[target];
 
-  // engine::Image keeps rows from the bottom up.
-  engine::Image image;
-  image.width = width;
-  image.height = height;
-  image.rgba.resize(topDown.size());
-  const std::size_t row = static_cast<std::size_t>(width) * 4;
-  for (int y = 0; y < height; ++y) {
-    std::memcpy(&image.rgba[static_cast<std::size_t>(height - 1 - y) * row],
-                &topDown[static_cast<std::size_t>(y) * row], row);
-  }
-
   std::error_code ec;
   fs::create_directories(options.output, ec);
   if (ec) {
@@ -321,10 +337,7 @@ bool Pack(const PackOptions& options, std::string& error) {
     return false;
   }
   const fs::path png = options.output / (options.name + ".png");
-  if (!engine::Png::Write(png, image)) {
-    error = png.string() + ": cannot be written";
-    return false;
-  }
+  if (!WritePng(png, width, height, topDown, error)) return false;
   const fs::path jsonFile = options.output / (options.name + ".json");
   const fs::path temp = fs::path(jsonFile).concat(".tmp");
   {

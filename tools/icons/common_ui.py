@@ -36,7 +36,10 @@ def gem(ic, cx=32, cy=33, s=1.0, c=P["sky"]):
     ic.end()
 
 
-def bolt(ic, cx=32, cy=32, s=1.0, c=P["mint"]):
+ENERGY = "#5fd08f"  # a deeper mint, so the bolt stands out on light backgrounds
+
+
+def bolt(ic, cx=32, cy=32, s=1.0, c=ENERGY):
     ic.begin("translate(%g %g) scale(%g)" % (cx, cy, s))
     ic.path("M4,-26 L-16,4 L-2,4 L-6,26 L16,-6 L2,-6 Z", c, sw=2.6)
     ic.shine(-2, -12, 3, 6, 0.6, 30)
@@ -61,8 +64,8 @@ def icon_gem():
 
 def icon_energy():
     ic = Icon()
-    ic.circle(32, 32, 24, light(P["mint"], 0.55), g=False, stroke=light(P["mint"], 0.1), sw=2)
-    bolt(ic, 32, 32, 0.95)
+    ic.circle(32, 32, 25, light(P["sky"], 0.6), g=False, stroke=light(P["sky"], 0.1), sw=2)
+    bolt(ic, 32, 32, 0.95, ENERGY)
     return ic
 
 

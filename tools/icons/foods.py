@@ -333,8 +333,12 @@ def fish_icons():
     for name, kw in FISH.items():
         ic = Icon()
         ic.shadow(32, 54, 20, 2.5)
-        ic.begin("translate(30 31) scale(1.5)")
         kw = dict(kw, height=kw["height"] + 3)
+        # fit the body, the tail (7 units) and a bill (12 units) inside 56 units
+        left = kw["length"] / 2 + (12 if kw.get("bill") else 0)
+        right = kw["length"] / 2 + 7
+        s = min(1.5, 56.0 / (left + right))
+        ic.begin("translate(%g 31) scale(%g)" % (32 + (left - right) * s / 2, s))
         fish_shape(ic, **kw)
         ic.end()
         icons[name] = ic

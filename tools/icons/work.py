@@ -335,7 +335,7 @@ def up_badge(ic, c=P["green"]):
 
 
 def energy_booster(ic):
-    ic.circle(28, 28, 22, light(P["mint"], 0.5), g=False, stroke=light(P["mint"], 0.1), sw=2)
+    ic.circle(28, 28, 22, light(P["sky"], 0.6), g=False, stroke=light(P["sky"], 0.1), sw=2)
     ui.bolt(ic, 28, 28, 0.8)
     up_badge(ic)
 
