@@ -31,7 +31,23 @@ void BM_LoadThreeAtlases(benchmark::State& state) {
   }
   state.counters["MB"] = static_cast<double>(bytes) / 1e6;
 }
-BENCHMARK(BM_LoadThreeAtlases)->Unit(benchmark::kMillisecond);
+// The pictures decode on worker threads, so the wall clock is what start-up feels.
+BENCHMARK(BM_LoadThreeAtlases)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The same work on one thread: what the three decodes cost together.
+void BM_LoadThreeAtlasesOneByOne(benchmark::State& state) {
+  for (auto _ : state) {
+    for (const std::string& name : kAtlases) {
+      const auto atlas = engine::SpriteAtlas::Load(CATTOWN_ATLAS_DIR, name);
+      if (!atlas->texture()) {
+        state.SkipWithError("an atlas did not load; build the atlases target first");
+        return;
+      }
+      benchmark::DoNotOptimize(atlas->texture()->image().rgba.data());
+    }
+  }
+}
+BENCHMARK(BM_LoadThreeAtlasesOneByOne)->Unit(benchmark::kMillisecond);
 
 // The yardstick: one copy of the decoded pixels of the three atlases.
 void BM_CopyDecodedAtlasBytes(benchmark::State& state) {

@@ -150,7 +150,8 @@ def collections(rows, cat_types, fish_names, furniture_draw, equip_draw):
         if kind == 0:
             inner = lambda ic, k=cat_types[first]: cats.cat_face_small(ic, k, 32, 29, 0.5)
         elif kind == 1:
-            inner = lambda ic, f=fish_names[first]: foods.fish_small(ic, f, 31, 29, 0.95)
+            inner = lambda ic, f=fish_names[first]: foods.fish_small(
+                ic, f, 31, 29, 0.95 if f in foods.FISH else 0.6)
         elif kind == 2:
             inner = lambda ic, i=first: furniture_draw(ic, i, 32, 28, 0.52)
         else:
