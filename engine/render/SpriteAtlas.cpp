@@ -114,6 +114,13 @@ bool SpriteAtlas::Parse(const std::string& indexText, const std::filesystem::pat
         const json& b = entry.at("border");
         sprite.border = {b.at(0).get<float>(), b.at(1).get<float>(), b.at(2).get<float>(),
                          b.at(3).get<float>()};
+        const SpriteBorder& k = sprite.border;
+        if (k.left < 0 || k.bottom < 0 || k.right < 0 || k.top < 0 ||
+            k.left + k.right > sprite.size.x || k.bottom + k.top > sprite.size.y) {
+          LogError("Atlas ", name_, " not loaded: ", indexFile.string(), ": the border of ",
+                   spriteName, " does not fit its ", w, " x ", h, " picture");
+          return false;
+        }
       }
       sprites_.emplace(spriteName, std::move(sprite));
     }

@@ -127,6 +127,10 @@ TEST_F(SpriteAtlasTest, ABrokenOrMissingAtlasAnswersEveryNameWithThePlaceholder)
        R"({"width": 8, "height": 4, "sprites": {"a": {"x": 6, "y": 0, "w": 4, "h": 1}}})",
        "outside"},
       {"no w", R"({"width": 8, "height": 4, "sprites": {"a": {"x": 0, "y": 0, "h": 1}}})", "w"},
+      {"border too wide",
+       R"({"width": 8, "height": 4, "sprites": {"a": {"x": 0, "y": 0, "w": 4, "h": 2,
+           "border": [3, 0, 2, 0]}}})",
+       "border of a"},
   };
   for (const Case& c : cases) {
     fs::remove_all(folder_);
