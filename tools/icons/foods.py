@@ -226,7 +226,7 @@ def fritter(ic, name):
     ic.shadow(32, 56, 24, 3)
     ic.ellipse(32, 46, 27, 9, P["white"], stroke=dark(P["cream2"], 0.2))
     ic.ellipse(32, 45, 21, 6, P["cream"], g=False, stroke=False)
-    gold = "#f2b64a"
+    gold = mix("#f2b64a", c, 0.2)  # the batter takes a hint of what is inside
     for x, y, r in ((20, 38, 9), (44, 38, 9), (32, 34, 10)):
         ic.circle(x, y, r, gold, stroke=dark(gold, 0.3))
         for dx, dy in ((-3, -2), (2, 1), (-1, 3)):
