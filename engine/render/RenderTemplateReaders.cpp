@@ -338,15 +338,17 @@ std::shared_ptr<Material> ReadMaterial(const json& description, const TemplateSi
   return material;
 }
 
-// "material" (when absent, fallback unless it is none), "extraMaterials" and "sortingOrder".
+// "material" and "sortingOrder"; meshes (which have a fallback material) take "extraMaterials".
 void ReadRenderable(Renderable& renderable, const json& fields, const TemplateSite& site,
                     std::shared_ptr<Material> fallback) {
+  const bool meshKind = fallback != nullptr;
   if (const json* material = Field(fields, "material")) {
     renderable.SetMaterial(ReadMaterial(*material, site));
   } else if (fallback) {
     renderable.SetMaterial(std::move(fallback));
   }
-  if (const json* extras = Field(fields, "extraMaterials")) {
+  const json* extras = meshKind ? Field(fields, "extraMaterials") : nullptr;
+  if (extras) {
     if (!extras->is_array()) {
       site.Error("\"extraMaterials\" should be a list of materials");
     } else {

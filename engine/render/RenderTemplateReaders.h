@@ -26,12 +26,13 @@
 // "SkinnedMeshRenderer" {"mesh" or "parts" (one of them), "bones" [names], "boneRoot" "a/b",
 //                        "material", "extraMaterials", "sortingOrder"}
 //   Rigid skinning: each of "parts" [{mesh keys, "position", "rotation", "scale", "bone"}] is
-//   placed in this node's space and follows one bone wholly; a "mesh" follows the first bone.
+//   placed in this node's space and follows its bone wholly (the first bone when it names
+//   none); a "mesh" follows the first bone.
 //   "bones" gives the bone order (by default the parts' bones in order of first use); bones are
 //   found below "boneRoot", a node path from the template's root (the root itself by default),
 //   once the whole template is built, and their poses then are the bind pose.
-// "SpriteRenderer"      {"sprite" "atlas/name", "pixelsPerUnit", "color", "flipX", "flipY",
-//                        "sortingOrder"}
+// "SpriteRenderer"      {"sprite" "atlas/name" (the atlas up to the first "/"), "pixelsPerUnit",
+//                        "color", "flipX", "flipY", "sortingOrder"}
 // "LineRenderer"        {"positions" [[x, y, z], ...], "worldSpace", "width" w or [start, end],
 //                        "color", "endColor" (the colour at the end, when it differs),
 //                        "material", "sortingOrder"}
@@ -52,8 +53,8 @@ namespace engine {
 
 struct Sprite;
 
-// Finds a sprite by atlas and name; none when there is no such sprite. The sprite must live as
-// long as the templates read with it.
+// Finds a sprite by atlas and name; none when there is no such sprite. Renderers copy the sprite
+// but not its texture, so the atlas must outlive the templates read with it.
 using TemplateSpriteLookup =
     std::function<const Sprite*(std::string_view atlas, std::string_view name)>;
 
