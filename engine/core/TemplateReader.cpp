@@ -146,7 +146,15 @@ void TemplateSite::Error(std::string_view what) const {
 }
 
 TemplateSite TemplateSite::Child(std::string_view name) const {
-  return TemplateSite(file_, nodePath_ + "/" + std::string(name), errors_);
+  return TemplateSite(file_, nodePath_ + "/" + std::string(name), errors_, afterBuild_);
+}
+
+void TemplateSite::AfterBuild(BuildStep step) const {
+  if (!afterBuild_) {
+    Error("this reader refers to other nodes, which only a whole template build can resolve");
+    return;
+  }
+  afterBuild_->push_back(std::move(step));
 }
 
 float TemplateSite::Float(const json& object, std::string_view key, float fallback) const {
@@ -249,7 +257,13 @@ std::vector<std::string> TemplateReader::Build(Node& root, const json& descripti
   if (const json* name = Field(description, "name"); name && name->is_string()) {
     root.SetName(name->get<std::string>());
   }
-  BuildNode(root, description, TemplateSite(file, root.Name(), errors));
+  std::vector<TemplateSite::BuildStep> afterBuild;
+  BuildNode(root, description, TemplateSite(file, root.Name(), errors, &afterBuild));
+  // By index: a step may add another.
+  for (std::size_t i = 0; i < afterBuild.size(); ++i) {
+    const TemplateSite::BuildStep step = afterBuild[i];
+    step(root);
+  }
   for (const std::string& error : errors) LogWarning("Template ", error);
   return errors;
 }

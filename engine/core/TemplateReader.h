@@ -30,13 +30,25 @@ class Resources;
 // Where a reader is in a file, so its complaints say which file and node they are about.
 class TemplateSite {
  public:
-  TemplateSite(std::string file, std::string nodePath, std::vector<std::string>& errors)
-      : file_(std::move(file)), nodePath_(std::move(nodePath)), errors_(errors) {}
+  // A step run once the whole tree is built, given the template's root.
+  using BuildStep = std::function<void(Node& root)>;
+
+  TemplateSite(std::string file, std::string nodePath, std::vector<std::string>& errors,
+               std::vector<BuildStep>* afterBuild = nullptr)
+      : file_(std::move(file)),
+        nodePath_(std::move(nodePath)),
+        errors_(errors),
+        afterBuild_(afterBuild) {}
 
   void Error(std::string_view what) const;
   const std::string& file() const { return file_; }
   const std::string& nodePath() const { return nodePath_; }
   TemplateSite Child(std::string_view name) const;
+
+  // For readers that refer to other nodes of the template (bones, targets), which may not be
+  // built yet when the reader runs. Steps run in the order given; the site may be kept to
+  // complain from them.
+  void AfterBuild(BuildStep step) const;
 
   // Typed reads of an object's optional key: the fallback when absent, a complaint and the
   // fallback when present with the wrong shape.
@@ -56,6 +68,7 @@ class TemplateSite {
   std::string file_;
   std::string nodePath_;
   std::vector<std::string>& errors_;
+  std::vector<BuildStep>* afterBuild_;
 };
 
 class TemplateReader {
