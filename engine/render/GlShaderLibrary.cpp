@@ -331,7 +331,14 @@ GlProgram GlShaderLibrary::Build(std::string_view name, const std::string& verte
 
 const GlProgram& GlShaderLibrary::ForMaterial(ShaderKind kind, bool skinned) {
   const std::size_t slot = static_cast<std::size_t>(kind) * 2 + (skinned ? 1 : 0);
-  if (slot >= kKinds * 2) return Placeholder(skinned);
+  if (slot >= kKinds * 2) {
+    if (!reportedUnknownKind_) {
+      LogError("A material asks for unknown shader kind ", static_cast<int>(kind),
+               "; drawing it with the magenta placeholder.");
+      reportedUnknownKind_ = true;
+    }
+    return Placeholder(skinned);
+  }
   if (!built_[slot]) {
     built_[slot] = true;
     const std::string defines = KindDefines(kind, skinned);

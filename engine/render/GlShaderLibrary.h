@@ -72,6 +72,7 @@ class GlShaderLibrary {
   // Material programs (kind x skinned), then 2D, blur, contrast, then the two placeholders.
   std::array<GlProgram, kKinds * 2 + 5> programs_{};
   std::array<bool, kKinds * 2 + 5> built_{};
+  bool reportedUnknownKind_ = false;
 };
 
 }  // namespace engine

@@ -5,6 +5,7 @@
 
 #include <glm/gtc/matrix_transform.hpp>
 
+#include "engine/core/Log.h"
 #include "engine/render/PostEffect.h"
 #include "engine/render/RenderTexture.h"
 #include "tests/engine/render/GlTestScene.h"
@@ -266,6 +267,27 @@ TEST_F(SceneRendererTest, PostEffectBlursAndChangesContrastWhenOn) {
   image = Frame();
   EXPECT_TRUE(Near(At(image, -0.5f, 0), Color(64, 64, 64), 2));
   EXPECT_TRUE(Near(At(image, 0.5f, 0), Color(191, 191, 191), 2));
+}
+
+TEST_F(SceneRendererTest, ChangedMeshIsUploadedAgainAndABrokenOneIsLoggedNotDrawn) {
+  engine::LogCapture log;
+  MakeCamera();
+  auto mesh = Box({0.2f, 0.2f, 0.2f});
+  Place(mesh, MakeMaterial(ShaderKind::Unlit, Color(255, 0, 0)), {0, 0, 0});
+  EXPECT_TRUE(Near(At(Frame(), 0, 0), Color(255, 0, 0)));
+
+  for (Vec3& p : mesh->positions) p += Vec3(0.5f, 0, 0);
+  mesh->MarkChanged();
+  engine::Image image = Frame();
+  EXPECT_TRUE(Near(At(image, 0.5f, 0), Color(255, 0, 0)));
+  EXPECT_TRUE(Near(At(image, 0, 0), Color(0, 0, 0)));
+
+  mesh->indices.back() = 1000;
+  mesh->MarkChanged();
+  image = Frame();
+  EXPECT_TRUE(Near(At(image, 0.5f, 0), Color(0, 0, 0)));
+  EXPECT_EQ(renderer->stats().drawCalls, 0);
+  EXPECT_TRUE(log.Contains("Mesh 'test box' is not drawn: an index points past the last position"));
 }
 
 }  // namespace
