@@ -14,9 +14,9 @@
 namespace engine {
 namespace {
 
-// Mesa hands out one display per platform; it is terminated when its last context goes, so two
-// renderers in one program do not pull it from under each other.
-int liveEglContexts = 0;
+// Mesa hands out one display per platform, shared by every off-screen context of the program. It
+// is never terminated: that would unload the driver, and the allocations the driver keeps to the
+// end could then no longer be told apart from ours by the leak checker.
 
 std::string EglFailure(std::string_view what) {
   std::ostringstream text;
@@ -76,7 +76,6 @@ std::unique_ptr<GlContext> GlContext::OpenOffscreen(std::string& error) {
     error = EglFailure("the display did not start");
     return nullptr;
   }
-  ++liveEglContexts;
   std::unique_ptr<GlContext> context(new GlContext());
   context->eglDisplay_ = display;  // from here on the destructor tidies up
 
@@ -165,10 +164,6 @@ GlContext::~GlContext() {
   if (!eglDisplay_) return;
   eglMakeCurrent(eglDisplay_, EGL_NO_SURFACE, EGL_NO_SURFACE, EGL_NO_CONTEXT);
   if (eglContext_) eglDestroyContext(eglDisplay_, eglContext_);
-  if (--liveEglContexts == 0) {
-    eglTerminate(eglDisplay_);
-    eglReleaseThread();
-  }
 }
 
 bool GlContext::MakeCurrent() {
