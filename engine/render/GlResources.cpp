@@ -167,6 +167,14 @@ template <typename Cache, typename Owner> Cache* GlResources::Own(const Owner& o
   return nullptr;
 }
 
+void GlResources::ApplyFilter(GlTexture& gpu, TextureFilter filter) {
+  state_.BindTexture(gpu.texture);
+  const GLint mode = filter == TextureFilter::Nearest ? GL_NEAREST : GL_LINEAR;
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, mode);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, mode);
+  gpu.filter = static_cast<int>(filter);
+}
+
 const GlMesh* GlResources::Upload(const Mesh& mesh) {
   GlMesh* gpu = Own<GlMesh>(mesh);
   if (gpu && mesh.gpuRevision == mesh.revision()) return gpu->indexCount > 0 ? gpu : nullptr;
@@ -204,8 +212,11 @@ GLuint GlResources::Sample(const Texture* texture) {
     return gpu ? gpu->texture : white_;
   }
   GlTexture* gpu = Own<GlTexture>(*texture);
-  if (gpu && texture->gpuRevision == texture->revision())
-    return gpu->complete ? gpu->texture : white_;
+  if (gpu && texture->gpuRevision == texture->revision()) {
+    if (!gpu->complete) return white_;
+    if (gpu->filter != static_cast<int>(texture->filter())) ApplyFilter(*gpu, texture->filter());
+    return gpu->texture;
+  }
   if (!gpu) {
     auto fresh = std::make_shared<GlTexture>();
     fresh->garbage = garbage_;
@@ -229,17 +240,19 @@ GLuint GlResources::Sample(const Texture* texture) {
   glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
   glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, image.width, image.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
                image.rgba.data());
-  const GLint filter = texture->filter() == TextureFilter::Nearest ? GL_NEAREST : GL_LINEAR;
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+  ApplyFilter(*gpu, texture->filter());
   return gpu->texture;
 }
 
 const GlTexture* GlResources::Target(const RenderTexture& target) {
   GlTexture* gpu = Own<GlTexture>(target);
-  if (gpu && target.gpuRevision == target.revision()) return gpu->complete ? gpu : nullptr;
+  if (gpu && target.gpuRevision == target.revision()) {
+    if (!gpu->complete) return nullptr;
+    if (gpu->filter != static_cast<int>(target.filter())) ApplyFilter(*gpu, target.filter());
+    return gpu;
+  }
   if (!gpu) {
     auto fresh = std::make_shared<GlTexture>();
     fresh->garbage = garbage_;
@@ -255,9 +268,7 @@ const GlTexture* GlResources::Target(const RenderTexture& target) {
   state_.BindTexture(gpu->texture);
   glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, target.width(), target.height(), 0, GL_RGBA,
                GL_UNSIGNED_BYTE, nullptr);
-  const GLint filter = target.filter() == TextureFilter::Nearest ? GL_NEAREST : GL_LINEAR;
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
+  ApplyFilter(*gpu, target.filter());
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
   glBindRenderbuffer(GL_RENDERBUFFER, gpu->depth);

@@ -9,11 +9,12 @@
 #include <memory>
 #include <vector>
 
+#include "engine/render/Texture.h"
+
 namespace engine {
 
 class Mesh;
 class RenderTexture;
-class Texture;
 
 // GL objects whose owners are gone, waiting for the context to be current.
 struct GlGarbage {
@@ -46,6 +47,7 @@ struct GlTexture {
   GLuint framebuffer = 0;  // render textures only
   GLuint depth = 0;        // render textures only
   bool complete = true;
+  int filter = -1;  // the TextureFilter last applied
 };
 
 class GlState;
@@ -72,6 +74,7 @@ class GlResources {
 
  private:
   template <typename Cache, typename Owner> Cache* Own(const Owner& owner);
+  void ApplyFilter(GlTexture& gpu, TextureFilter filter);
 
   GlState& state_;
   std::shared_ptr<GlGarbage> garbage_;

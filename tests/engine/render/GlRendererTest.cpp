@@ -104,6 +104,40 @@ TEST_F(GlRendererTest, ChangedTexturePixelsAreUploadedAgain) {
   EXPECT_EQ(texture->gpuRevision, texture->revision());
 }
 
+TEST_F(GlRendererTest, FilterChangeAfterUploadApplies) {
+  Image halves = Solid(2, 1, Color(255, 0, 0));
+  halves.rgba[4] = 0;
+  halves.rgba[5] = 255;  // left red, right green
+  auto texture = std::make_shared<engine::Texture>(std::move(halves), "halves");
+  auto middle = [&] {
+    DrawList2D list;
+    list.AddRect(texture.get(), {0, 0, kSize, kSize}, kWhole, Color(255, 255, 255));
+    renderer->BeginFrame(Color(0, 0, 0));
+    renderer->Draw2D(list);
+    renderer->EndFrame();
+    return PixelAt(renderer->ReadFrame(), kSize / 2 - 1, 5);
+  };
+  texture->SetFilter(engine::TextureFilter::Nearest);
+  EXPECT_TRUE(Near(middle(), Color(255, 0, 0)));
+  texture->SetFilter(engine::TextureFilter::Linear);
+  EXPECT_TRUE(Near(middle(), Color(131, 124, 0), 6)) << "halfway between the two texels";
+}
+
+TEST_F(GlRendererTest, TwoRenderersDrawTheSamePictureEachFromItsOwnCopy) {
+  std::string error;
+  auto other = engine::GlRenderer::OpenOffscreen(8, 8, error);
+  ASSERT_NE(other, nullptr) << error;
+  auto texture = std::make_shared<engine::Texture>(Solid(1, 1, Color(0, 0, 255)), "shared");
+  for (engine::GlRenderer* r : {renderer.get(), other.get(), renderer.get()}) {
+    DrawList2D list;
+    list.AddRect(texture.get(), {0, 0, 8, 8}, kWhole, Color(255, 255, 255));
+    r->BeginFrame(Color(0, 0, 0));
+    r->Draw2D(list);
+    r->EndFrame();
+    EXPECT_TRUE(Near(PixelAt(r->ReadFrame(), 4, 4), Color(0, 0, 255)));
+  }
+}
+
 TEST_F(GlRendererTest, MissingOrBrokenPicturesDrawWhiteAndBrokenOnesAreLogged) {
   engine::LogCapture log;
   Image broken = Solid(4, 4, Color(255, 0, 0));
