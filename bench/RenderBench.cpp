@@ -1,6 +1,7 @@
 // A frame of a full town drawn off screen at 540 x 960: 2,000 meshes (60 of them skinned cats),
-// 3 materials and 300 quads of interface on top. Beside it the floor: the same triangles already
-// merged into one mesh, drawn with one call (and the same 2D list).
+// 3 materials and 300 quads of interface on top; the 1,940 unskinned meshes are static, as a
+// town's buildings and props are. Beside it the floor: the same triangles already merged into one
+// mesh, drawn with one call (and the same 2D list).
 #include <benchmark/benchmark.h>
 
 #include <cmath>
@@ -143,8 +144,11 @@ engine::DrawList2D Interface(const engine::Texture& texture) {
   return list;
 }
 
+enum class Layout { Town, TownNothingStatic, Floor };
+
 struct Town {
-  explicit Town(bool merged) {
+  explicit Town(Layout layout) {
+    const bool merged = layout == Layout::Floor;
     renderer = engine::GlRenderer::OpenOffscreen(540, 960, error);
     if (!renderer) return;
     Node& eye = Node::Create("camera");
@@ -189,7 +193,7 @@ struct Town {
       auto& thing = node.AddComponent<engine::MeshRenderer>();
       thing.SetMesh(shape);
       thing.SetMaterial(materials[static_cast<std::size_t>(i) % materials.size()]);
-      thing.SetStatic(true);
+      thing.SetStatic(layout == Layout::Town);
     }
     if (merged) {
       for (AnimatedCat* c : cats) c->node().SetActive(false);
@@ -231,8 +235,8 @@ struct Town {
   std::vector<AnimatedCat*> cats;
 };
 
-void RunFrames(benchmark::State& state, bool merged) {
-  Town town(merged);
+void RunFrames(benchmark::State& state, Layout layout) {
+  Town town(layout);
   if (!town.renderer) {
     state.SkipWithError(town.error.c_str());
     return;
@@ -254,11 +258,17 @@ void RunFrames(benchmark::State& state, bool merged) {
   state.counters["triangles"] = triangles / frames;
 }
 
-void BM_TownFrame(benchmark::State& state) { RunFrames(state, false); }
+void BM_TownFrame(benchmark::State& state) { RunFrames(state, Layout::Town); }
 BENCHMARK(BM_TownFrame)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // The yardstick: the same world triangles in one prepared mesh, one draw, plus the 2D list.
-void BM_TownFrame_OneDrawFloor(benchmark::State& state) { RunFrames(state, true); }
+void BM_TownFrame_OneDrawFloor(benchmark::State& state) { RunFrames(state, Layout::Floor); }
 BENCHMARK(BM_TownFrame_OneDrawFloor)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// For comparison: nothing marked static, so nothing is merged (one draw per mesh).
+void BM_TownFrame_NothingStatic(benchmark::State& state) {
+  RunFrames(state, Layout::TownNothingStatic);
+}
+BENCHMARK(BM_TownFrame_NothingStatic)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
