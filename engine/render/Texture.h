@@ -1,7 +1,7 @@
 #pragma once
 // A picture the renderer can draw from: pixels kept in memory and uploaded to the GPU on first
-// use and again after every change. The GPU side belongs to the renderer that uploaded it; a
-// texture must not outlive that renderer's context.
+// use and again after every change. The GPU side belongs to the renderer that uploaded it and is
+// freed when the texture goes (or with the renderer, if that goes first).
 #include <cstdint>
 #include <memory>
 #include <string>

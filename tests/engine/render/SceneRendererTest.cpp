@@ -269,6 +269,42 @@ TEST_F(SceneRendererTest, PostEffectBlursAndChangesContrastWhenOn) {
   EXPECT_TRUE(Near(At(image, 0.5f, 0), Color(191, 191, 191), 2));
 }
 
+// Builds a quad in world space each frame, as particles and lines do, wound either way.
+class Ribbon : public engine::MeshRenderer {
+ public:
+  void PrepareForDraw(const engine::Camera& /*camera*/) override {
+    ++prepared;
+    auto& mesh = *this->mesh();
+    mesh.positions = {
+        {x - 0.1f, -0.1f, 0}, {x + 0.1f, -0.1f, 0}, {x + 0.1f, 0.1f, 0}, {x - 0.1f, 0.1f, 0}};
+    mesh.indices = clockwise ? std::vector<std::uint32_t>{0, 2, 1, 0, 3, 2}
+                             : std::vector<std::uint32_t>{0, 1, 2, 0, 2, 3};
+    mesh.RecalculateBounds();
+    mesh.MarkChanged();
+  }
+  bool verticesInWorldSpace() const override { return true; }
+  float x = 0.0f;
+  bool clockwise = false;
+  int prepared = 0;
+};
+
+TEST_F(SceneRendererTest, WorldSpaceMeshesBuiltWhileDrawingIgnoreTheirNodeAndFacing) {
+  MakeCamera();
+  engine::Node& node = engine::Node::Create("sparks");
+  node.transform().SetPosition({0.7f, 0.7f, 0});
+  auto& ribbon = node.AddComponent<Ribbon>();
+  ribbon.SetMesh(std::make_shared<engine::Mesh>());
+  ribbon.SetMaterial(MakeMaterial(ShaderKind::Unlit, Color(0, 255, 255)));
+  for (bool clockwise : {false, true}) {
+    ribbon.clockwise = clockwise;
+    ribbon.x = clockwise ? -0.5f : 0.5f;
+    const engine::Image image = Frame();
+    EXPECT_TRUE(Near(At(image, ribbon.x, 0), Color(0, 255, 255))) << clockwise;
+    EXPECT_TRUE(Near(At(image, 0.7f, 0.7f), Color(0, 0, 0)));
+  }
+  EXPECT_EQ(ribbon.prepared, 2);
+}
+
 TEST_F(SceneRendererTest, ChangedMeshIsUploadedAgainAndABrokenOneIsLoggedNotDrawn) {
   engine::LogCapture log;
   MakeCamera();
