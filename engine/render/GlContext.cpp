@@ -112,8 +112,18 @@ std::unique_ptr<GlContext> GlContext::OpenOffscreen(std::string& error) {
 
 std::unique_ptr<GlContext> GlContext::OpenWindow(std::string_view title, int width, int height,
                                                  std::string& error) {
-  // EGL on X11 too, so the context is the same kind as off screen and libGLESv2 serves it.
-  SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");
+  // EGL on X11 first, the same kind of context as off screen; GLX with an ES profile if that fails.
+  for (const char* forceEgl : {"1", "0"}) {
+    SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, forceEgl);
+    std::unique_ptr<GlContext> context = TryWindow(title, width, height, error);
+    if (context || error.find("no display") != std::string::npos) return context;
+    if (std::string_view(forceEgl) == "1") LogInfo("Window drawing through EGL failed: ", error);
+  }
+  return nullptr;
+}
+
+std::unique_ptr<GlContext> GlContext::TryWindow(std::string_view title, int width, int height,
+                                                std::string& error) {
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
     error = SdlFailure("video start-up failed");
     return nullptr;

@@ -31,6 +31,8 @@ class GlContext {
 
  private:
   GlContext() = default;
+  static std::unique_ptr<GlContext> TryWindow(std::string_view title, int width, int height,
+                                              std::string& error);
 
   SDL_Window* window_ = nullptr;
   void* sdlContext_ = nullptr;
