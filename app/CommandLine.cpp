@@ -12,6 +12,8 @@ const char* UsageText() {
          "  --data-dir DIR    keep the save file and settings in DIR\n"
          "                    (default: $CATTOWN_DATA_DIR, else $XDG_DATA_HOME/cattown,\n"
          "                    else ~/.local/share/cattown)\n"
+         "  --capture FILE    with --headless and --frames N: draw off screen at 540 x 960\n"
+         "                    and write the last frame to FILE as PNG (a test tool)\n"
          "  --help            show this text\n";
 }
 
@@ -51,9 +53,24 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
         return result;
       }
       options.dataDir = *text;
+    } else if (arg == "--capture") {
+      const std::string* text = value("--capture");
+      if (!text) return result;
+      if (text->empty()) {
+        result.error = "--capture wants a file to write, such as frame.png";
+        return result;
+      }
+      options.capture = *text;
     } else {
       result.error = "unknown option '" + arg + "'";
       return result;
+    }
+  }
+  if (options.capture && !options.help) {
+    if (!options.headless) {
+      result.error = "--capture draws off screen: add --headless";
+    } else if (!options.frames || *options.frames < 1) {
+      result.error = "--capture writes the last frame: add --frames N with N of 1 or more";
     }
   }
   return result;

@@ -10,6 +10,7 @@ struct Options {
   bool headless = false;
   std::optional<long> frames;  // stop after this many frames
   std::optional<std::string> dataDir;
+  std::optional<std::string> capture;  // headless: draw off screen, write the last frame here
   bool help = false;
 };
 

@@ -13,6 +13,8 @@
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
 #include "engine/input/SdlInput.h"
+#include "engine/render/GlRenderer.h"
+#include "engine/render/Png.h"
 #include "engine/render/RendererFactory.h"
 #include "game/data/AssetManager.h"
 
@@ -40,6 +42,7 @@ constexpr engine::Color kBackground{250, 240, 222, 255};
 void AttachRenderer(engine::World& world, engine::Renderer& renderer) {
   world.SetRenderCallback([&renderer] {
     renderer.BeginFrame(kBackground);
+    renderer.RenderWorld();
     renderer.EndFrame();
   });
 }
@@ -108,10 +111,31 @@ bool LoadSheets(const std::filesystem::path& assets) {
   return errors.empty();
 }
 
+// A capture that could not be written would only be found out after the whole run.
+bool CaptureFolderExists(const std::string& file) {
+  const std::filesystem::path folder = std::filesystem::path(file).parent_path();
+  std::error_code ignored;
+  if (folder.empty() || std::filesystem::is_directory(folder, ignored)) return true;
+  std::fprintf(stderr,
+               "cattown: cannot write the capture to '%s': the folder '%s' does not exist.\n",
+               file.c_str(), folder.string().c_str());
+  return false;
+}
+
+// The last frame drawn off screen, as PNG.
+bool WriteCapture(engine::Renderer& renderer, const std::string& file) {
+  auto* gl = dynamic_cast<engine::GlRenderer*>(&renderer);
+  if (gl && engine::Png::Write(file, gl->ReadFrame())) return true;
+  std::fprintf(stderr, "cattown: could not write the capture to '%s' (see the log above).\n",
+               file.c_str());
+  return false;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-  const app::ParseResult parsed = app::ParseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
+  const app::ParseResult parsed =
+      app::ParseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
   if (!parsed.error.empty()) {
     std::fprintf(stderr, "cattown: %s\n%s", parsed.error.c_str(), app::UsageText());
     return 2;
@@ -122,6 +146,7 @@ int main(int argc, char** argv) {
     return 0;
   }
   ConfigureApplication(options);
+  if (options.capture && !CaptureFolderExists(*options.capture)) return 1;
   if (!LoadSheets(FindAssets(argv[0]))) return 1;
 
   engine::World world;
@@ -131,13 +156,18 @@ int main(int argc, char** argv) {
 
   std::string error;
   std::unique_ptr<engine::Renderer> renderer =
-      engine::RendererFactory::Create(options.headless, "Cat Town", error);
+      options.capture
+          ? engine::RendererFactory::CreateOffscreen(engine::GlRenderer::kDefaultWidth,
+                                                     engine::GlRenderer::kDefaultHeight, error)
+          : engine::RendererFactory::Create(options.headless, "Cat Town", error);
   if (!renderer) {
-    std::fprintf(stderr, "cattown: %s\nTo run without a window, add --headless.\n", error.c_str());
+    std::fprintf(stderr, "cattown: %s\n%s", error.c_str(),
+                 options.capture ? "" : "To run without a window, add --headless.\n");
     return 1;
   }
-  const int code = options.headless ? RunHeadless(world, options, *renderer)
-                                    : RunWindowed(world, options, *renderer);
+  int code = options.headless ? RunHeadless(world, options, *renderer)
+                              : RunWindowed(world, options, *renderer);
+  if (code == 0 && options.capture && !WriteCapture(*renderer, *options.capture)) code = 1;
   world.SendApplicationQuit();
   engine::PlayerPrefs::Instance().Save();
   return code;

@@ -12,5 +12,6 @@ fi
 cmake -S . -B "$dir" -G Ninja "${flags[@]}" >/dev/null
 cmake --build "$dir"
 export ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1
+export LSAN_OPTIONS="suppressions=$PWD/tests/lsan-gl-driver.supp"  # leaks inside the GL driver
 ctest --test-dir "$dir" --output-on-failure -j "$(nproc)"
 "./$dir/app/cattown" --headless --frames 600 --data-dir "$(mktemp -d)"

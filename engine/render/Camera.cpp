@@ -8,6 +8,7 @@
 #include "engine/app/Screen.h"
 #include "engine/core/Node.h"
 #include "engine/core/World.h"
+#include "engine/render/RenderTexture.h"
 
 namespace engine {
 namespace {
@@ -55,8 +56,10 @@ Camera* Camera::main() {
 // ---- projection -------------------------------------------------------------------------------
 
 Rect Camera::pixelRect() const {
-  const float width = static_cast<float>(Screen::Width());
-  const float height = static_cast<float>(Screen::Height());
+  const float width =
+      static_cast<float>(targetTexture_ ? targetTexture_->width() : Screen::Width());
+  const float height =
+      static_cast<float>(targetTexture_ ? targetTexture_->height() : Screen::Height());
   return {rect_.x * width, rect_.y * height, rect_.width * width, rect_.height * height};
 }
 
@@ -79,7 +82,8 @@ Mat4 Camera::ProjectionMatrix() const {
 Mat4 Camera::ViewMatrix() const {
   // The inverse of the camera's pose; its scale plays no part in what it sees.
   const Transform& pose = transform();
-  return glm::mat4_cast(glm::conjugate(pose.rotation())) * glm::translate(Mat4(1.0f), -pose.position());
+  return glm::mat4_cast(glm::conjugate(pose.rotation())) *
+         glm::translate(Mat4(1.0f), -pose.position());
 }
 
 Vec2 Camera::HalfExtentAt(float distance) const {

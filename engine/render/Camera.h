@@ -5,6 +5,7 @@
 //
 // View space is left-handed like the world: x right, y up, z forward. ProjectionMatrix maps the
 // view volume from near to far onto -1..1 in x, y and z.
+#include <memory>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -14,6 +15,15 @@
 #include "engine/render/Rect.h"
 
 namespace engine {
+
+class RenderTexture;
+
+// What a camera wipes before it draws.
+enum class CameraClear {
+  Color,      // its background colour and the depth
+  DepthOnly,  // the depth only: it draws over the cameras before it
+  Nothing,
+};
 
 class Camera : public Component {
  public:
@@ -56,8 +66,15 @@ class Camera : public Component {
   void SetEventMask(int mask) { eventMask_ = mask; }
   Color backgroundColor() const { return backgroundColor_; }
   void SetBackgroundColor(Color color) { backgroundColor_ = color; }
+  CameraClear clearFlags() const { return clearFlags_; }
+  void SetClearFlags(CameraClear flags) { clearFlags_ = flags; }
+  // Draws into this picture instead of the screen; its rect is then a part of the picture.
+  const std::shared_ptr<RenderTexture>& targetTexture() const { return targetTexture_; }
+  void SetTargetTexture(std::shared_ptr<RenderTexture> target) {
+    targetTexture_ = std::move(target);
+  }
 
-  // ---- derived from the settings, the pose and engine::Screen ----
+  // ---- derived from the settings, the pose and engine::Screen (or the target texture) ----
   Rect pixelRect() const;
   // Width over height of its pixel rectangle.
   float aspect() const;
@@ -92,6 +109,8 @@ class Camera : public Component {
   int cullingMask_ = kEverything;
   int eventMask_ = kEverything;
   Color backgroundColor_{0, 0, 0, 255};
+  CameraClear clearFlags_ = CameraClear::Color;
+  std::shared_ptr<RenderTexture> targetTexture_;
 };
 
 }  // namespace engine

@@ -4,6 +4,7 @@
 // again after MarkChanged.
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -54,6 +55,9 @@ class Mesh {
   // Set by the renderer that holds the GPU copy.
   std::uint32_t gpuHandle = 0;
   std::uint64_t gpuRevision = 0;
+  // The renderer's record of its GPU copy; releasing it frees the copy. A copied mesh shares it
+  // until its first draw, when the renderer sees the record belongs to the original.
+  std::shared_ptr<void> gpuCache;
 
  private:
   std::uint64_t revision_ = 1;

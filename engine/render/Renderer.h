@@ -26,6 +26,9 @@ class Renderer {
   virtual void DrawLine(const Vec2& from, const Vec2& to, Color color) = 0;
   // Flat 2D triangles in screen pixels, drawn over what the frame holds so far.
   virtual void Draw2D(const DrawList2D& list) = 0;
+  // Every enabled camera draws the renderables it sees (engine::Camera, engine::Renderable), in
+  // order of depth, over what the frame holds so far. Renderers that draw nothing ignore it.
+  virtual void RenderWorld() {}
 
   // Size of what a frame covers, in pixels.
   virtual PixelSize OutputSize() const = 0;

@@ -1,7 +1,7 @@
 #include "engine/render/RendererFactory.h"
 
+#include "engine/render/GlRenderer.h"
 #include "engine/render/NullRenderer.h"
-#include "engine/render/SdlRenderer.h"
 
 namespace engine {
 
@@ -9,7 +9,13 @@ std::unique_ptr<Renderer> RendererFactory::Create(bool headless, std::string_vie
                                                   std::string& error) {
   error.clear();
   if (headless) return std::make_unique<NullRenderer>();
-  return SdlRenderer::Open(windowTitle, error);
+  return GlRenderer::OpenWindow(windowTitle, error);
+}
+
+std::unique_ptr<Renderer> RendererFactory::CreateOffscreen(int width, int height,
+                                                           std::string& error) {
+  error.clear();
+  return GlRenderer::OpenOffscreen(width, height, error);
 }
 
 }  // namespace engine

@@ -1,11 +1,12 @@
 #pragma once
 // A picture the renderer can draw from: pixels kept in memory and uploaded to the GPU on first
-// use and again after every change. The GPU side belongs to the renderer that uploaded it; a
-// texture must not outlive that renderer's context.
+// use and again after every change. The GPU side belongs to the renderer that uploaded it and is
+// freed when the texture goes (or with the renderer, if that goes first).
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <memory>
 #include <string>
 #include <utility>
 
@@ -63,8 +64,11 @@ class Texture {
   void SetFilter(TextureFilter filter) { filter_ = filter; }
 
   // Set by the renderer that holds the GPU copy: its handle and the revision it uploaded.
-  std::uint32_t gpuHandle = 0;
-  std::uint64_t gpuRevision = 0;
+  // Mutable: a renderer uploads textures it is handed as const (2D draw lists).
+  mutable std::uint32_t gpuHandle = 0;
+  mutable std::uint64_t gpuRevision = 0;
+  // The renderer's record of its GPU copy; releasing it frees the copy.
+  mutable std::shared_ptr<void> gpuCache;
 
  private:
   Image image_;

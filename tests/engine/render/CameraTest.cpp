@@ -110,8 +110,8 @@ TEST_F(CameraTest, WorldScreenWorldRoundTripsAtARotatedPose) {
     const engine::Transform& pose = camera.transform();
 
     for (const Vec3& offset : {Vec3(0, 0, 5), Vec3(1.2f, -0.7f, 3), Vec3(-2, 1.5f, 40)}) {
-      const Vec3 point =
-          pose.position() + pose.right() * offset.x + pose.up() * offset.y + pose.forward() * offset.z;
+      const Vec3 point = pose.position() + pose.right() * offset.x + pose.up() * offset.y +
+                         pose.forward() * offset.z;
       const Vec3 screen = camera.WorldToScreenPoint(point);
       EXPECT_NEAR(screen.z, offset.z, 1e-3f) << "z is the distance along the camera's forward";
       ExpectNear(camera.ScreenToWorldPoint(screen), point);

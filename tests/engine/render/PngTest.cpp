@@ -28,14 +28,15 @@ class PngTest : public ::testing::Test {
   fs::path Path(const char* name) const { return folder_ / name; }
   std::vector<fs::path> FilesInFolder() const {
     std::vector<fs::path> files;
-    for (const auto& entry : fs::directory_iterator(folder_)) files.push_back(entry.path().filename());
+    for (const auto& entry : fs::directory_iterator(folder_))
+      files.push_back(entry.path().filename());
     return files;
   }
 
   // 3 x 2: a bottom row and a top row of distinct pixels, some of them see-through.
   const Bytes pixels_ = {
-      255, 0,   0,   255, /**/ 0,  255, 0,   128, /**/ 0,   0,   255, 0,    // bottom
-      10,  20,  30,  40,  /**/ 50, 60,  70,  80,  /**/ 255, 255, 255, 255,  // top
+      255, 0,  0,  255, /**/ 0,  255, 0,  128, /**/ 0,   0,   255, 0,    // bottom
+      10,  20, 30, 40,  /**/ 50, 60,  70, 80,  /**/ 255, 255, 255, 255,  // top
   };
 
  private:
@@ -60,7 +61,8 @@ TEST_F(PngTest, WriteThenReadGivesTheSamePixelsWithTheBottomRowFirst) {
   raw.format = PNG_FORMAT_RGBA;
   Bytes topDown(PNG_IMAGE_SIZE(raw));
   ASSERT_NE(png_image_finish_read(&raw, nullptr, topDown.data(), 0, nullptr), 0);
-  EXPECT_EQ(Bytes(topDown.begin(), topDown.begin() + 12), Bytes(pixels_.begin() + 12, pixels_.end()));
+  EXPECT_EQ(Bytes(topDown.begin(), topDown.begin() + 12),
+            Bytes(pixels_.begin() + 12, pixels_.end()));
 }
 
 TEST_F(PngTest, AFailedWriteLeavesTheEarlierPictureWhole) {
