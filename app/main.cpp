@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "app/CommandLine.h"
+#include "app/PresentationAssets.h"
 #include "engine/app/Application.h"
 #include "engine/app/PlayerPrefs.h"
 #include "engine/core/FrameLoop.h"
@@ -16,6 +17,7 @@
 #include "engine/render/GlRenderer.h"
 #include "engine/render/Png.h"
 #include "engine/render/RendererFactory.h"
+#include "engine/ui/UiSystem.h"
 #include "game/data/AssetManager.h"
 
 #include <filesystem>
@@ -40,9 +42,11 @@ void ConfigureApplication(const app::Options& options) {
 constexpr engine::Color kBackground{250, 240, 222, 255};
 
 void AttachRenderer(engine::World& world, engine::Renderer& renderer) {
-  world.SetRenderCallback([&renderer] {
+  world.SetRenderCallback([&renderer, interface = engine::DrawList2D()]() mutable {
     renderer.BeginFrame(kBackground);
     renderer.RenderWorld();
+    engine::UiSystem::BuildDrawList(interface);
+    renderer.Draw2D(interface);
     renderer.EndFrame();
   });
 }
@@ -147,9 +151,11 @@ int main(int argc, char** argv) {
   }
   ConfigureApplication(options);
   if (options.capture && !CaptureFolderExists(*options.capture)) return 1;
-  if (!LoadSheets(FindAssets(argv[0]))) return 1;
+  const std::filesystem::path assets = FindAssets(argv[0]);
+  if (!LoadSheets(assets)) return 1;
 
   engine::World world;
+  app::LoadPresentationAssets(world, assets, argv[0]);
   world.AddEndOfFrameHook([] { engine::PlayerPrefs::Instance().FlushIfDirty(); });
   engine::LogInfo("cattown ", engine::Application::Version(), " starting; data in ",
                   engine::Application::DataFolder().string());
