@@ -2,7 +2,7 @@
 # Installs the Debian packages the build needs; skips what is already there.
 set -euo pipefail
 packages=(
-  build-essential cmake ninja-build pkg-config
+  build-essential cmake ninja-build pkg-config clang-format
   libsdl2-dev libsdl2-ttf-dev libsdl2-mixer-dev fonts-dejavu-core fonts-noto-cjk fonts-tlwg-loma-otf
   libgles-dev libegl-dev libegl-mesa0 libgl1-mesa-dri librsvg2-dev libstb-dev
   libbox2d-dev librecast-dev libsqlite3-dev nlohmann-json3-dev libcpp-httplib-dev

@@ -9,6 +9,8 @@ if [ "${1:-}" = "--sanitize" ]; then
   dir=build-asan
   flags=(-DCMAKE_BUILD_TYPE=Debug -DCATTOWN_SANITIZE=ON -DCATTOWN_BENCH=OFF)
 fi
+# CI sets CATTOWN_WERROR=ON so that a new warning fails the run.
+flags+=(-DCATTOWN_WERROR="${CATTOWN_WERROR:-OFF}")
 cmake -S . -B "$dir" -G Ninja "${flags[@]}" >/dev/null
 cmake --build "$dir"
 export ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1
