@@ -15,6 +15,7 @@
 #include "engine/input/SdlInput.h"
 #include "engine/render/RendererFactory.h"
 #include "game/data/AssetManager.h"
+#include "game/shell/ScenePorts.h"
 
 #include <filesystem>
 
@@ -123,6 +124,7 @@ int main(int argc, char** argv) {
   }
   ConfigureApplication(options);
   if (!LoadSheets(FindAssets(argv[0]))) return 1;
+  game::InstallScenePorts();
 
   engine::World world;
   world.AddEndOfFrameHook([] { engine::PlayerPrefs::Instance().FlushIfDirty(); });

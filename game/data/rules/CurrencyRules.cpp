@@ -7,12 +7,10 @@
 #include <optional>
 
 #include "engine/core/Log.h"
-#include "engine/core/World.h"
 #include "engine/ui/Localization.h"
 #include "game/data/DataManager.h"
 #include "game/data/GameCodes.h"
 #include "game/ports/Ports.h"
-#include "game/shell/CommonPopupManager.h"
 
 namespace game {
 namespace {
@@ -52,10 +50,7 @@ const char* ShortageKeyOf(Money money) {
 
 void ShowShortage(Money money) {
   engine::LogInfo("Not enough ", NameOf(money), "; the payment is refused");
-  // Rules also run without a scene (tools, tests of other rules): then the log line is all.
-  if (!engine::World::HasCurrent()) return;
-  CommonPopupManager::Instance().StartPopup(
-      PopupType::Message, engine::Localization::Instance().Get(ShortageKeyOf(money)));
+  Ports::Popup().ShowMessage(engine::Localization::Instance().Get(ShortageKeyOf(money)));
 }
 
 // A gain made by a button press flies its particles from that button; anything else only

@@ -5,15 +5,12 @@
 #include <cstddef>
 
 #include "engine/core/Log.h"
-#include "engine/core/World.h"
 #include "game/data/AssetManager.h"
 #include "game/data/DataManager.h"
 #include "game/data/GameCodes.h"
 #include "game/data/InitConstants.h"
 #include "game/ports/Ports.h"
-#include "game/shell/SoundManager.h"
 #include "game/stage/CatUnit.h"
-#include "game/stage/Spawn.h"
 #include "game/stage/WorkPlace.h"
 #include "services/random/Random.h"
 
@@ -37,11 +34,9 @@ bool JudgeRate(float percent) {
 
 // 1 + the booster's percent when the category's price booster stands on the stage, else 1.
 float PriceBoosterFactor(int category) {
-  if (!IsCategory(category) || !engine::World::HasCurrent()) return 1.0f;
-  const Spawn* stage = Spawn::Instance();
-  if (!stage) return 1.0f;
+  if (!IsCategory(category)) return 1.0f;
   const WorkPlace* booster =
-      stage->GetWork(kPriceBoosterOfCategory[static_cast<std::size_t>(category)]);
+      Ports::Stage().FindWork(kPriceBoosterOfCategory[static_cast<std::size_t>(category)]);
   if (!booster || !booster->asset) return 1.0f;
   return 1.0f + static_cast<float>(booster->asset->maxValue) * 0.01f;
 }
@@ -122,7 +117,7 @@ int FoodRules::AddRecipeData(const Entity_Food::Param& row) {
   } else {
     Manager().AddQuestValue(QuestType::LearnRecipe);
   }
-  if (engine::World::HasCurrent()) SoundManager::Instance().Upgrade();
+  Ports::Sound().Upgrade();
   return recipe->level;
 }
 

@@ -5,12 +5,10 @@
 #include <limits>
 
 #include "engine/core/Log.h"
-#include "engine/core/World.h"
 #include "game/data/DataManager.h"
 #include "game/data/GameCodes.h"
 #include "game/data/InitConstants.h"
 #include "game/ports/Ports.h"
-#include "game/stage/Spawn.h"
 #include "game/stage/WorkPlace.h"
 #include "services/clock/DeviceClock.h"
 
@@ -195,17 +193,15 @@ void OfflineRules::WarnNoCycle(int workIndex) {
 }
 
 BigNumber OfflineRules::GetAverageGoldIncome() {
-  if (Spawn* stage = Spawn::Instance()) {
-    for (const auto& work : stage->GetWorkAll()) {
-      if (!work->asset || !work->data || work->asset->type != WorkType::Cooking) continue;
-      const int workIndex = work->data->workIndex;
-      const int category = FoodRules::GetFoodCategoryByWork(workIndex);
-      if (!IsCategory(category)) continue;
-      RefreshAverageFoodPrice(category);
-      // Kept by category, so a price is never divided by another kitchen's cycle.
-      cookCycleSeconds[static_cast<std::size_t>(category)] = work->asset->completeTime;
-      if (work->asset->completeTime <= 0) WarnNoCycle(workIndex);
-    }
+  for (const WorkPlace* work : Ports::Stage().Works()) {
+    if (!work->asset || !work->data || work->asset->type != WorkType::Cooking) continue;
+    const int workIndex = work->data->workIndex;
+    const int category = FoodRules::GetFoodCategoryByWork(workIndex);
+    if (!IsCategory(category)) continue;
+    RefreshAverageFoodPrice(category);
+    // Kept by category, so a price is never divided by another kitchen's cycle.
+    cookCycleSeconds[static_cast<std::size_t>(category)] = work->asset->completeTime;
+    if (work->asset->completeTime <= 0) WarnNoCycle(workIndex);
   }
   BigNumber sum(0.0f, 0);
   for (std::size_t i = 0; i < averageFoodPrice.size(); ++i) {
@@ -217,9 +213,7 @@ BigNumber OfflineRules::GetAverageGoldIncome() {
 
 BigNumber OfflineRules::GetAverageEnergyIncome() {
   BigNumber sum(0.0f, 0);
-  Spawn* stage = Spawn::Instance();
-  if (!stage) return sum;
-  for (const auto& work : stage->GetWorkAll()) {
+  for (const WorkPlace* work : Ports::Stage().Works()) {
     if (!work->asset || !work->data || work->asset->type != WorkType::Rest) continue;
     const int seconds = work->asset->completeTime;
     if (seconds <= 0) {
@@ -283,8 +277,7 @@ void OfflineRules::PayFrogReward() {
 }
 
 BigNumber OfflineRules::GetGhostIncome() {
-  Spawn* stage = Spawn::Instance();
-  const WorkPlace* ghost = stage ? stage->GetWork(FixedWork::GhostHouse) : nullptr;
+  const WorkPlace* ghost = Ports::Stage().FindWork(FixedWork::GhostHouse);
   if (!ghost || !ghost->asset) return BigNumber(0.0f, 0);
   return GetAverageEnergyIncome() * static_cast<float>(ghost->asset->maxValue.Get());
 }

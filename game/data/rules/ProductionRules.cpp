@@ -9,7 +9,6 @@
 #include <string_view>
 
 #include "engine/core/Log.h"
-#include "engine/core/World.h"
 #include "engine/ui/Localization.h"
 #include "game/data/AssetManager.h"
 #include "game/data/DataManager.h"
@@ -17,7 +16,7 @@
 #include "game/data/InitConstants.h"
 #include "game/data/LevelFactorTable.h"
 #include "game/stage/CatUnit.h"
-#include "game/stage/Spawn.h"
+#include "game/ports/Ports.h"
 #include "game/stage/WorkPlace.h"
 
 namespace game {
@@ -107,11 +106,8 @@ BigNumber ProductionRules::GetWorkEnergyValue(const Entity_Work::Param& row, int
   const float a = night && Manager().IsNight() ? InitConstants::Instance().NightEnergyFactor()
                                                : 1.0f;
   float b = 1.0f;
-  if (Spawn* stage = Spawn::Instance()) {
-    if (const WorkPlace* booster = stage->GetWork(FixedWork::EnergyBooster); booster && booster->asset) {
-      b = static_cast<float>(booster->asset->maxValue.Get());
-    }
-  }
+  const WorkPlace* booster = Ports::Stage().FindWork(FixedWork::EnergyBooster);
+  if (booster && booster->asset) b = static_cast<float>(booster->asset->maxValue.Get());
   return GetWorkGradeValue(row, level, true) * a * b;
 }
 
@@ -132,9 +128,7 @@ BigNumber ProductionRules::GetMaterialAmount(const WorkPlace& work) const {
 
 BigNumber ProductionRules::GetMaterialAmountAll(int workAssetIndex) const {
   BigNumber sum(0.0f, 0);
-  Spawn* stage = Spawn::Instance();
-  if (!stage) return sum;
-  for (const auto& work : stage->GetWorkAll()) {
+  for (const WorkPlace* work : Ports::Stage().Works()) {
     if (!work->data || !work->unit || work->data->materialIndex != workAssetIndex) continue;
     sum = sum + GetMaterialAmount(*work);
   }

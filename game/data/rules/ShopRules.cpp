@@ -7,19 +7,15 @@
 #include <utility>
 
 #include "engine/core/Log.h"
-#include "engine/core/World.h"
 #include "engine/ui/Localization.h"
 #include "game/data/AssetManager.h"
 #include "game/data/DataManager.h"
 #include "game/data/GameCodes.h"
 #include "game/data/sheets/SheetValue.h"
 #include "game/ports/Ports.h"
-#include "game/shell/CommonPopupManager.h"
-#include "game/shell/GameManager.h"
 #include "game/shell/NumberText.h"
 #include "game/shell/SharedIntConfig.h"
 #include "game/shell/UIManager.h"
-#include "game/stage/Spawn.h"
 #include "services/clock/DeviceClock.h"
 
 namespace game {
@@ -86,11 +82,6 @@ std::string FillTwo(std::string_view format, std::string_view first, std::string
   return text;
 }
 
-bool IsShopOpenOnStage() {
-  if (!UIManager::Instance().IsOpen(UIId::Shop) || !engine::World::HasCurrent()) return false;
-  return GameManager::Instance().IsStageScene();
-}
-
 }  // namespace
 
 // ---- starting a purchase ----------------------------------------------------------------------
@@ -151,7 +142,7 @@ void ShopRules::PurchaseInGame(const Entity_Shop::Param& row, std::function<void
     }
     furnitureIndex = data_.dailyFurniture[slot];
     if (furnitureIndex < 0) {
-      CommonPopupManager::Instance().StartPopup(PopupType::Message, Text(kSoldOutKey));
+      Ports::Popup().ShowMessage(Text(kSoldOutKey));
       return;
     }
     const Entity_Furniture::Param* piece =
@@ -187,7 +178,7 @@ void ShopRules::PurchaseInGame(const Entity_Shop::Param& row, std::function<void
     // The offer may have been sold or drawn anew while the question was showing.
     if (furniture && (slot >= static_cast<int>(data_.dailyFurniture.size()) ||
                       data_.dailyFurniture[slot] != furnitureIndex)) {
-      CommonPopupManager::Instance().StartPopup(PopupType::Message, Text(kSoldOutKey));
+      Ports::Popup().ShowMessage(Text(kSoldOutKey));
       return;
     }
     DataManager& manager = Manager();
@@ -212,7 +203,7 @@ void ShopRules::PurchaseInGame(const Entity_Shop::Param& row, std::function<void
     Ports::Hud().ShowMsg(Text(kBoughtKey), kToastEffect, kToastHeight);
     if (done) done();
   };
-  CommonPopupManager::Instance().StartPopup(PopupType::Question, question, std::move(buy));
+  Ports::Popup().Ask(question, std::move(buy));
 }
 
 // ---- granting a completed purchase ------------------------------------------------------------
@@ -236,11 +227,10 @@ void ShopRules::PurchaseSuccess(const std::string& productId) {
   // one transaction at the end, so a crash cannot keep the payment and lose the goods.
   BookPurchase(row);
 
-  Spawn* spawn = Spawn::Instance();
   if (index == ShopRow::Umbrella) {
-    if (spawn && data_.weather == kRainWeather) spawn->ShowUmbrella(true);
+    if (data_.weather == kRainWeather) Ports::Effects().ShowUmbrella(true);
   } else if (index == ShopRow::BirdAndDiscount) {
-    if (spawn) spawn->SpawnBird();
+    Ports::Effects().SpawnBird();
   } else if (index == ShopRow::Mole) {
     Ports::Hud().CheckMoleSell();
   } else if (index > kFirstWorkPackage && index <= ShopRow::LastWorkPackage &&
@@ -249,7 +239,7 @@ void ShopRules::PurchaseSuccess(const std::string& productId) {
   }
 
   const int rewardType = row.rewardType;
-  CommonPopupManager::Instance().StartPopup(PopupType::Notice, Text(kPurchaseGrantedKey));
+  Ports::Popup().ShowNotice(Text(kPurchaseGrantedKey));
   if (rewardType == RewardType::Package) {
     MailPackageItems(row, Text(row.resName.Get()));
   } else if (rewardType == RewardType::WorkPackage) {
@@ -267,7 +257,7 @@ void ShopRules::PurchaseSuccess(const std::string& productId) {
   }
   SavePurchases();
 
-  if (IsShopOpenOnStage()) Ports::Economy().ShopShowUI(true, 0);
+  if (Ports::Stage().IsShopOpenOnStage()) Ports::Economy().ShopShowUI(true, 0);
 }
 
 void ShopRules::MailPackageItems(const Entity_Shop::Param& row, const std::string& articleName) {

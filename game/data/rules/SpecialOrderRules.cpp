@@ -3,12 +3,11 @@
 #include <cstddef>
 
 #include "engine/core/Log.h"
-#include "engine/core/World.h"
 #include "game/data/AssetManager.h"
 #include "game/data/DataManager.h"
 #include "game/data/InitConstants.h"
 #include "game/data/rules/QuestType.h"
-#include "game/stage/Spawn.h"
+#include "game/ports/Ports.h"
 #include "services/random/Random.h"
 
 namespace game {
@@ -18,13 +17,6 @@ constexpr int kTargetMin = 3;
 constexpr int kTargetEnd = 7;  // exclusive
 
 enum Slot : std::size_t { kFood = 0, kTarget = 1, kDelivered = 2 };
-
-int CookWorkCount() {
-  // The kitchens live on the stage; outside it there is nothing to cook an order with.
-  if (!engine::World::HasCurrent()) return 0;
-  const Spawn* spawn = Spawn::Instance();
-  return spawn ? spawn->GetCookWorkCount() : 0;
-}
 
 }  // namespace
 
@@ -44,7 +36,8 @@ void SpecialOrderRules::CheckSpecialOrder() {
 }
 
 std::vector<int> SpecialOrderRules::SpecialOrderCandidates() {
-  const int kitchens = CookWorkCount();
+  // The kitchens live on the stage; outside it there is nothing to cook an order with.
+  const int kitchens = Ports::Stage().CookWorkCount();
   const auto& rows = AssetManager::Instance().Get<Entity_Food>().list;
   std::vector<int> foods;
   // Category by category, each in sheet order: the draw's position depends on this order.

@@ -6,14 +6,12 @@
 #include <limits>
 
 #include "engine/core/Log.h"
-#include "engine/core/World.h"
 #include "game/data/AssetManager.h"
 #include "game/data/DataManager.h"
 #include "game/data/GameCodes.h"
 #include "game/data/InitConstants.h"
 #include "game/data/rules/MissionType.h"
 #include "game/data/rules/QuestType.h"
-#include "game/shell/GameManager.h"
 #include "game/shell/UIManager.h"
 #include "game/stage/CatUnit.h"
 #include "game/stage/WorkPlace.h"
@@ -21,15 +19,6 @@
 
 namespace game {
 namespace {
-
-// A major change goes up to the cloud slot at once; without a running game there is only the file.
-void CloudSave() {
-  if (engine::World::HasCurrent()) {
-    GameManager::Instance().CloudSave();
-  } else {
-    DataManager::Instance().FlushPendingSaves();
-  }
-}
 
 constexpr int kFirstSkillType = 101;
 constexpr int kSecondSkillType = 102;
@@ -166,7 +155,8 @@ void UnitRules::ChangeNewUnit(CatUnit& unit) {
   if (!paid) return;
 
   UIManager::Instance().OpenShowCat(unit);
-  CloudSave();
+  // A major change is written at once (the cloud copy will join here).
+  FlushPendingSaves();
 }
 
 int UnitRules::WorkIndexOf(const CatUnit& unit) const {
@@ -328,7 +318,7 @@ EquipDraws UnitRules::AddNewRndEquip(int count, int fixedIndex) {
   SaveEquips();
   Manager().AddQuestValue(QuestType::DrawEquipment);
   Manager().AddMissionValue(MissionType::DrawEquipment);
-  CloudSave();
+  FlushPendingSaves();
   return draws;
 }
 

@@ -5,13 +5,12 @@
 #include <utility>
 
 #include "engine/core/Log.h"
-#include "engine/core/World.h"
 #include "game/data/AssetManager.h"
 #include "game/data/DataManager.h"
 #include "game/data/GameCodes.h"
 #include "game/data/InitConstants.h"
 #include "game/data/rules/QuestType.h"
-#include "game/shell/SoundManager.h"
+#include "game/ports/Ports.h"
 #include "game/stage/WorkPlace.h"
 
 namespace game {
@@ -217,7 +216,7 @@ bool WorkRules::UpgradeWork(WorkPlace& work, bool queueSave) {
   work.data->investedGold = work.data->investedGold + price;
   if (queueSave) QueueSaveWorks();
   Manager().AddQuestValue(QuestType::UpgradeWork);
-  if (engine::World::HasCurrent()) SoundManager::Instance().Upgrade();
+  Ports::Sound().Upgrade();
   return true;
 }
 

@@ -7,12 +7,10 @@
 #include <memory>
 
 #include "engine/core/Log.h"
-#include "engine/core/World.h"
 #include "game/data/DataManager.h"
 #include "game/data/GameCodes.h"
 #include "game/data/InitConstants.h"
 #include "game/ports/Ports.h"
-#include "game/stage/Spawn.h"
 #include "game/stage/WorkPlace.h"
 #include "services/clock/DeviceClock.h"
 
@@ -94,9 +92,7 @@ bool WorkTimerRules::UpdateWorkTime(WorkPlace& work) {
           hud.CheckFishing(true);
           break;
         case FixedWork::Balloon:
-          if (Spawn* spawn = Spawn::Instance()) {
-            spawn->ShowBalloon();
-          }
+          Ports::Effects().ShowBalloon();
           break;
         case FixedWork::ClawMachine:
           hud.CheckCrane(true);
@@ -124,9 +120,7 @@ void WorkTimerRules::RunFoodAction(WorkPlace& work, std::int64_t madeTicks) {
   const BigNumber material = Manager().GetMaterialAmountAll(workIndex);
   const int category = FoodRules::GetFoodCategoryByWork(workIndex);
   if (Manager().AddNewFood(*work.unit, category, material, madeTicks, true)) {
-    if (engine::World::HasCurrent()) {
-      if (Spawn* spawn = Spawn::Instance()) spawn->CriticalFood(work);
-    }
+    Ports::Effects().CriticalFood(work);
   }
   QueueSaveFoods();
 }

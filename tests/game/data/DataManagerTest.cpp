@@ -358,7 +358,7 @@ TEST_F(DataManagerTest, ResetStartsOverWithANewRecordAndDropsThePendingSaves) {
 }
 
 TEST_F(DataManagerTest, TheSharedInstanceUsesTheDataFolderAndStartsTheStore) {
-  struct RecordingOnline : OnlineServices {
+  struct RecordingOnline : NullOnlineServices {
     int inits = 0;
     void InitStore() override { ++inits; }
   };

@@ -75,7 +75,7 @@ std::string FirstDifference(const json& played, const json& reloaded) {
 }
 
 // The HUD: energy pickups wait for the player's tap; toasts are counted.
-class TapHud : public StageHud {
+class TapHud : public NullStageHud {
  public:
   void ShowEnergyIcon(const engine::Vec3& /*at*/, std::function<void()> collect) override {
     pickups.push_back(std::move(collect));
@@ -90,7 +90,7 @@ class TapHud : public StageHud {
 };
 
 // A rewarded ad that is always watched to its end.
-class WatchedAds : public OnlineServices {
+class WatchedAds : public NullOnlineServices {
  public:
   void ShowRewardedAds(std::function<void()> reward, std::function<void()> /*cancel*/,
                        const std::string& /*message*/, const std::string& /*amount*/) override {

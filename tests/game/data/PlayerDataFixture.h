@@ -18,6 +18,7 @@
 #include "game/data/InitConstants.h"
 #include "game/data/LevelFactorTable.h"
 #include "game/ports/Ports.h"
+#include "game/shell/ScenePorts.h"
 #include "services/clock/ManualDeviceClock.h"
 #include "services/random/SeededRandom.h"
 #include "services/save/SaveFile.h"
@@ -60,6 +61,7 @@ class PlayerDataTest : public ::testing::Test {
     LevelFactorTable::ResetInstance();
     AssetManager::ResetInstance();
     Ports::Reset();
+    InstallScenePorts();
   }
 
   fs::path SavePath() const { return dir_ / "save.db"; }

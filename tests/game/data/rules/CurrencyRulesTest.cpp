@@ -21,7 +21,7 @@ namespace game::testing {
 namespace {
 
 // Records every label refresh, and whether it came with a position for the money particles.
-class RecordingHud : public StageHud {
+class RecordingHud : public NullStageHud {
  public:
   struct Refresh {
     std::string label;

@@ -12,7 +12,7 @@
 namespace game::testing {
 namespace {
 
-struct FakeHud : StageHud {
+struct FakeHud : NullStageHud {
   void UIOn_EventBeginner() override { ++windowOpens; }
   void CheckEvent() override { ++eventChecks; }
 

@@ -27,7 +27,7 @@ void ExpectAbout(const BigNumber& actual, double expected, const char* what) {
   EXPECT_NEAR(Value(actual), expected, std::abs(expected) * 1e-5 + 1e-3) << what;
 }
 
-class FoodIconHud : public StageHud {
+class FoodIconHud : public NullStageHud {
  public:
   struct Icon {
     WorkPlace* work;

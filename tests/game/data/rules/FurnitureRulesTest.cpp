@@ -31,7 +31,7 @@ TEST(FurnitureRulesSlotTest, ListsAreReadFromCommaText) {
   EXPECT_TRUE(capture.Contains("\"3,x\" is not a list"));
 }
 
-class DotMarkHud : public StageHud {
+class DotMarkHud : public NullStageHud {
  public:
   void SetCollectionDotMark(bool on) override { marks.push_back(on); }
   std::vector<bool> marks;

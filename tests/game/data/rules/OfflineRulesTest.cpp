@@ -26,7 +26,7 @@ void ExpectNear(const BigNumber& actual, double expected, const std::string& wha
 }
 
 // Keeps the energy pickups the rules show, to collect them when the test says so.
-class PickupHud : public StageHud {
+class PickupHud : public NullStageHud {
  public:
   void ShowEnergyIcon(const engine::Vec3& at, std::function<void()> collect) override {
     positions.push_back(at);

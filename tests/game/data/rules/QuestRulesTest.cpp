@@ -11,7 +11,7 @@
 namespace game::testing {
 namespace {
 
-struct RecordingHud : StageHud {
+struct RecordingHud : NullStageHud {
   int boardLit = 0;
   void CheckBoard(bool on) override { boardLit += on ? 1 : 0; }
 };

@@ -18,7 +18,7 @@
 namespace game::testing {
 namespace {
 
-struct FakeOnline : OnlineServices {
+struct FakeOnline : NullOnlineServices {
   void ShowRewardedAds(std::function<void()> reward, std::function<void()> /*cancel*/,
                        const std::string& message, const std::string& amount) override {
     adReward = std::move(reward);
@@ -34,7 +34,7 @@ struct FakeOnline : OnlineServices {
   std::vector<std::string> storePurchases;
 };
 
-struct FakeHud : StageHud {
+struct FakeHud : NullStageHud {
   void ShowMsg(const std::string& text, int /*effect*/, int height) override {
     toasts.push_back(text);
     toastHeight = height;
@@ -48,7 +48,7 @@ struct FakeHud : StageHud {
   int buildBadges = 0;
 };
 
-struct FakeEconomy : EconomyScreens {
+struct FakeEconomy : NullEconomyScreens {
   void ShopShowUI(bool /*refresh*/, int /*tab*/) override { ++shopRefreshes; }
   void PurchaseConfirmSetAsset(const Entity_Shop::Param& row,
                                std::function<void()> action) override {

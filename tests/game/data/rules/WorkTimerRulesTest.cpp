@@ -20,7 +20,7 @@ double ValueOf(const BigNumber& number) {
 }
 
 // Remembers which badges the rules asked for and holds the energy pickup until it is tapped.
-class RecordingHud : public StageHud {
+class RecordingHud : public NullStageHud {
  public:
   void CheckFreeTreasure(bool alsoQuickMenu) override { Record("treasure", alsoQuickMenu); }
   void CheckFishing(bool alsoQuickMenu) override { Record("fishing", alsoQuickMenu); }
