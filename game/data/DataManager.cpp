@@ -13,14 +13,12 @@
 #include "game/data/GameCodes.h"
 #include "game/data/InitConstants.h"
 #include "game/data/records/JsonSupport.h"
-#include "game/data/rules/VersionNumber.h"
+#include "game/data/VersionNumber.h"
 #include "game/ports/Ports.h"
 #include "services/clock/DeviceClock.h"
 
 namespace game {
 namespace {
-
-constexpr int kWorkPackageShop = 100;  // shop rows above this sell a workplace of that index
 
 // Reads saved values. Each Read returns whether the key held a readable value; otherwise the
 // target is left as it was (SaveFile has logged a value of the wrong type).
@@ -146,7 +144,7 @@ void DataManager::LoadGameData() {
   read.ReadOr(SavedValue::IsBlocked, data_.isBlocked, false);
   // A workplace package bought in the shop unlocks the workplace of the same index.
   for (const auto& purchase : data_.purchases) {
-    if (purchase->index > kWorkPackageShop && !Contains(data_.unlockedWorks, purchase->index)) {
+    if (purchase->index >= ShopRow::FirstWorkPackage && !Contains(data_.unlockedWorks, purchase->index)) {
       data_.unlockedWorks.push_back(purchase->index.Get());
     }
   }

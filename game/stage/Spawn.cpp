@@ -4,6 +4,7 @@
 #include "engine/core/World.h"
 #include "game/data/AssetManager.h"
 #include "game/data/DataManager.h"
+#include "game/data/GameCodes.h"
 
 namespace game {
 
@@ -36,7 +37,7 @@ WorkPlace* Spawn::FindWork(const GridCell& tile) const {
 
 int Spawn::GetCookWorkCount() const {
   int count = 0;
-  for (const auto& work : works_) count += work->asset && work->asset->type == 1 ? 1 : 0;
+  for (const auto& work : works_) count += work->asset && work->asset->type == WorkType::Cooking ? 1 : 0;
   return count;
 }
 

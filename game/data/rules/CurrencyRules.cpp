@@ -163,22 +163,22 @@ bool CurrencyRules::PayCost(int costType, int costValue) {
   // Prices come as amounts to add: zero or below.
   if (costValue > 0) return false;
   switch (costType) {
-    case 1:
+    case CostType::Gold:
       return AddGold(costValue);
-    case 2:
+    case CostType::Energy:
       return AddEnergy(costValue);
-    case 3:
+    case CostType::Gem:
       return AddGem(costValue);
-    case 4:
+    case CostType::Coin:
       return AddCoin(costValue);
-    case 1101:
-    case 1102:
-    case 1103:
-      return AddGoldBox(costType - 1101, costValue, false);
-    case 1201:
-    case 1202:
-    case 1203:
-      return AddEnergyBox(costType - 1201, costValue, true);
+    case RewardType::FirstGoldBox:
+    case RewardType::FirstGoldBox + 1:
+    case RewardType::FirstGoldBox + 2:
+      return AddGoldBox(costType - RewardType::FirstGoldBox, costValue, false);
+    case RewardType::FirstEnergyBox:
+    case RewardType::FirstEnergyBox + 1:
+    case RewardType::FirstEnergyBox + 2:
+      return AddEnergyBox(costType - RewardType::FirstEnergyBox, costValue, true);
     default:
       return false;
   }

@@ -32,7 +32,10 @@ bool Contains(const std::vector<services::MaskedInt>& claimed, int step) {
 // Box slots are the only prizes whose grant refuses for lack of room and that the grant does not
 // mail by itself (fish and energy boxes go to the mailbox when asked).
 bool IsRefusedWhenFull(int rewardType) {
-  return (rewardType >= 1101 && rewardType <= 1103) || rewardType == 1301 || rewardType == 1302;
+  return (rewardType >= RewardType::FirstGoldBox &&
+          rewardType < RewardType::FirstGoldBox + RewardType::TimeBoxSlots) ||
+         (rewardType >= RewardType::FirstExtraBox &&
+          rewardType < RewardType::FirstExtraBox + RewardType::ExtraBoxSlots);
 }
 
 }  // namespace

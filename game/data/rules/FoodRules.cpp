@@ -17,8 +17,10 @@
 namespace game {
 namespace {
 
-constexpr std::array<int, 3> kKitchenOfCategory{0, 7, 17};
-constexpr std::array<int, 3> kPriceBoosterOfCategory{104, 105, 106};
+constexpr std::array<int, 3> kKitchenOfCategory{FixedWork::Kitchen, FixedWork::JuiceKitchen,
+                                                FixedWork::FryKitchen};
+constexpr std::array<int, 3> kPriceBoosterOfCategory{
+    FixedWork::FirstPriceBooster, FixedWork::FirstPriceBooster + 1, FixedWork::FirstPriceBooster + 2};
 constexpr std::array<QuestType, 3> kRecipeUpgradeQuestOfCategory{
     QuestType::UpgradeRecipe0, QuestType::UpgradeRecipe1, QuestType::UpgradeRecipe2};
 constexpr std::size_t kCounterKeeps = 8;

@@ -21,7 +21,6 @@ namespace {
 
 constexpr std::size_t kFishCap = 40;
 constexpr int kCraneBallsPerRefill = 15;
-constexpr int kFishCollection = 1;
 constexpr int kPerMille = 1000;
 constexpr std::string_view kFishInventoryFullKey = "mail_fish_inventory_full";
 
@@ -140,7 +139,7 @@ int FurnitureRules::AddNewFish(int fishIndex, bool toMail) {
                       engine::Localization::Instance().Get(kFishInventoryFullKey), true);
     return fishIndex;
   }
-  CheckCollection(kFishCollection, fishIndex);
+  CheckCollection(CollectionKind::Fish, fishIndex);
   data_.fishes.emplace_back(fishIndex);
   SaveFishes();
   return fishIndex;
@@ -192,7 +191,7 @@ bool FurnitureRules::RemoveBallAt(int position) {
 
 // ---- collection book --------------------------------------------------------------------------
 
-bool FurnitureRules::CheckCollection(int itemType, int itemIndex, int /*unused*/) {
+bool FurnitureRules::CheckCollection(CollectionKind kind, int itemIndex, int /*unused*/) {
   struct Recorded {
     int row;
     std::size_t position;
@@ -202,7 +201,7 @@ bool FurnitureRules::CheckCollection(int itemType, int itemIndex, int /*unused*/
   bool setStarted = false;
 
   for (const auto& row : AssetManager::Instance().Get<Entity_Collection>().list) {
-    if (row.type != itemType) continue;
+    if (row.type != static_cast<int>(kind)) continue;
     const std::vector<int> members = ParseIntList(row.value.Get());
     const auto member = std::find(members.begin(), members.end(), itemIndex);
     if (member == members.end()) continue;

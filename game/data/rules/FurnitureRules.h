@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "game/data/BigNumber.h"
+#include "game/data/GameCodes.h"
 #include "game/data/PlayerStore.h"
 #include "game/data/sheets/Entity_Fish.h"
 #include "game/data/sheets/Entity_Furniture.h"
@@ -46,10 +47,9 @@ class FurnitureRules : public virtual PlayerStore {
   bool RemoveBallAt(int position);
 
   // ---- collection book ----
-  // Records an obtained item of the kind (0 cat types, 1 fish, 2 furniture, 3 equipment) in
-  // every set it belongs to; false when it was recorded before or belongs to none. A completed
+  // Records an obtained item of the kind in every set it belongs to; false when it was recorded before or belongs to none. A completed
   // set updates the abilities. The third value is not used.
-  bool CheckCollection(int itemType, int itemIndex, int unused = 0);
+  bool CheckCollection(CollectionKind kind, int itemIndex, int unused = 0);
   const CollectionMap& GetCollection() const;
   // The member is marked new since the book was last closed.
   bool IsCollectionNew(int row, int position) const;

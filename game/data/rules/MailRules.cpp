@@ -27,24 +27,21 @@ std::optional<services::DateTime> EndOfLife(const MailData& mail) {
 // inventory). Equipment, furniture and workplace grants answer false even when they paid.
 bool GrantReportsRefusal(int rewardType) {
   switch (rewardType) {
-    case 1:
-    case 2:
-    case 3:
-    case 4:
-    case 7:
-    case 101:
-    case 102:
-    case 1101:
-    case 1102:
-    case 1103:
-    case 1201:
-    case 1202:
-    case 1203:
-    case 1301:
-    case 1302:
+    case RewardType::Gold:
+    case RewardType::Energy:
+    case RewardType::Gem:
+    case RewardType::Coin:
+    case RewardType::Fish:
+    case RewardType::GoldIncome:
+    case RewardType::EnergyIncome:
       return true;
     default:
-      return false;
+      return (rewardType >= RewardType::FirstGoldBox &&
+              rewardType < RewardType::FirstGoldBox + RewardType::TimeBoxSlots) ||
+             (rewardType >= RewardType::FirstEnergyBox &&
+              rewardType < RewardType::FirstEnergyBox + RewardType::TimeBoxSlots) ||
+             (rewardType >= RewardType::FirstExtraBox &&
+              rewardType < RewardType::FirstExtraBox + RewardType::ExtraBoxSlots);
   }
 }
 

@@ -29,10 +29,6 @@ constexpr std::string_view kFoodNameKey = "food_name_";          // + the food's
 constexpr std::string_view kAbilityTypeKey = "ability_type_";    // + 101, 3 or 1
 constexpr std::string_view kAbilityBonusKey = "ability_bonus_";  // + subIndex
 
-// Ability types whose description names what they raise.
-constexpr int kSkillAbilityType = 101;  // a cat's first skill at a workplace
-constexpr int kFoodAbilityType = 3;     // a food's price
-constexpr int kGradeAbilityType = 1;    // a workplace's grade value
 
 
 // The value with at most `decimals` decimals, trailing zeros dropped ("1.1", "10").
@@ -91,7 +87,7 @@ BigNumber ProductionRules::GetWorkGradeValue(const Entity_Work::Param& asset, in
   float u = 1.0f;
   if (withAbility) {
     for (const Entity_Ability::Param& row : AssetManager::Instance().Get<Entity_Ability>().list) {
-      if (row.type != kGradeAbilityType || row.subIndex != asset.index) continue;
+      if (row.type != static_cast<int>(AbilityType::Grade) || row.subIndex != asset.index) continue;
       if (auto found = abilityValues.find(row.index); found != abilityValues.end()) {
         u = 1.0f + found->second * 0.01f;
       }
@@ -210,16 +206,17 @@ std::string ProductionRules::GetAbilityTxt(int assetIndex, int level,
   const std::string typeKey = std::string(kAbilityTypeKey) + std::to_string(type);
   const engine::Localization& texts = engine::Localization::Instance();
 
-  switch (type) {
-    case kSkillAbilityType:
+  // The types whose description names what they raise.
+  switch (static_cast<AbilityType>(type)) {
+    case AbilityType::FirstSkill:
       return Fill(texts.Get(typeKey),
                   {Localized(kWorkNameKey, subIndex), FactorText(text, 1.0f + v * 0.01f)});
-    case kFoodAbilityType: {
+    case AbilityType::FoodPrice: {
       const Entity_Food::Param* food = assets.Find<Entity_Food>(row->subIndex);
       const std::string subject = food ? Localized(kFoodNameKey, food->resName.Get()) : "";
       return Fill(texts.Get(typeKey), {subject, PercentText(text, v)});
     }
-    case kGradeAbilityType:
+    case AbilityType::Grade:
       return Fill(texts.Get(typeKey), {Localized(kWorkNameKey, subIndex), PercentText(text, v)});
     default:
       return Fill(Localized(kAbilityBonusKey, subIndex), {PercentText(text, v)});

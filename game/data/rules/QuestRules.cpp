@@ -6,6 +6,7 @@
 #include "engine/core/Log.h"
 #include "game/data/AssetManager.h"
 #include "game/data/DataManager.h"
+#include "game/data/GameCodes.h"
 #include "game/ports/Ports.h"
 
 namespace game {
@@ -34,15 +35,15 @@ int WorkplaceOfMission(int mission) {
   switch (static_cast<MissionType>(mission)) {
     case MissionType::FeedCat:
     case MissionType::CatchFish:
-      return 10;
+      return FixedWork::Fishing;
     case MissionType::DrawEquipment:
-      return 3;
+      return FixedWork::FreeTreasure;
     case MissionType::BoluIncome:
-      return 5;
+      return FixedWork::BoluJar;
     case MissionType::PopBalloon:
-      return 12;
+      return FixedWork::Balloon;
     case MissionType::PlayCrane:
-      return 14;
+      return FixedWork::ClawMachine;
     default:
       return -1;
   }

@@ -6,8 +6,8 @@
 #include <cstdint>
 
 #include "game/data/PlayerStore.h"
-#include "game/data/rules/MissionType.h"
-#include "game/data/rules/QuestType.h"
+#include "game/data/MissionType.h"
+#include "game/data/QuestType.h"
 #include "game/data/sheets/Entity_Quest.h"
 
 namespace game {

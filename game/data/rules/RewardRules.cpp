@@ -10,7 +10,8 @@
 #include "game/data/GameCodes.h"
 #include "game/data/InitConstants.h"
 #include "game/data/rules/NotBuilt.h"
-#include "game/shell/NumberText.h"
+#include "game/data/text/NumberText.h"
+#include "game/data/text/TextFill.h"
 
 namespace game {
 namespace {
@@ -72,22 +73,9 @@ std::string Text(std::string_view prefix, std::string_view name) {
   return Texts().Get(std::string(prefix).append(name));
 }
 
-// The key's text with "{0}" and "{1}" filled in one pass, so a value is never filled again.
+// The key's text with "{0}" and "{1}" filled.
 std::string Format2(std::string_view key, std::string_view first, std::string_view second) {
-  const std::string format = Texts().Get(key);
-  std::string text;
-  for (std::size_t i = 0; i < format.size(); ++i) {
-    if (format.compare(i, 3, "{0}") == 0) {
-      text.append(first);
-      i += 2;
-    } else if (format.compare(i, 3, "{1}") == 0) {
-      text.append(second);
-      i += 2;
-    } else {
-      text.push_back(format[i]);
-    }
-  }
-  return text;
+  return FillTwo(Texts().Get(key), first, second);
 }
 
 RewardIcon CommonIcon(std::string_view sprite, std::string amount) {

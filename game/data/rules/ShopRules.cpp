@@ -13,7 +13,8 @@
 #include "game/data/GameCodes.h"
 #include "game/data/sheets/SheetValue.h"
 #include "game/ports/Ports.h"
-#include "game/shell/NumberText.h"
+#include "game/data/text/NumberText.h"
+#include "game/data/text/TextFill.h"
 #include "game/shell/SharedIntConfig.h"
 #include "game/shell/UIManager.h"
 #include "services/clock/DeviceClock.h"
@@ -23,10 +24,6 @@ namespace {
 
 
 
-constexpr int kFurnitureCollection = 2;
-
-constexpr int kFirstWorkPackage = 100;  // shop rows above sell the workplace of their index
-constexpr int kBadgelessWorkPackage = 104;  // lights no build badge
 constexpr int kRainWeather = 2;
 constexpr int kToastEffect = 0;
 constexpr int kToastHeight = 600;
@@ -62,24 +59,6 @@ int RewardValue(const Entity_Shop::Param& row) {
   const std::int64_t sum = std::int64_t{row.rewardIndex} + std::int64_t{row.bonus};
   return static_cast<int>(std::clamp<std::int64_t>(sum, std::numeric_limits<int>::min(),
                                                    std::numeric_limits<int>::max()));
-}
-
-// Every "{0}" replaced by first and every "{1}" by second, in one pass.
-std::string FillTwo(std::string_view format, std::string_view first, std::string_view second) {
-  std::string text;
-  for (std::size_t i = 0; i < format.size();) {
-    const std::string_view rest = format.substr(i);
-    if (rest.starts_with("{0}")) {
-      text += first;
-      i += 3;
-    } else if (rest.starts_with("{1}")) {
-      text += second;
-      i += 3;
-    } else {
-      text += format[i++];
-    }
-  }
-  return text;
 }
 
 }  // namespace
@@ -193,7 +172,7 @@ void ShopRules::PurchaseInGame(const Entity_Shop::Param& row, std::function<void
           return;
         }
         manager.MarkDailyFurnitureSold(slot);
-        manager.CheckCollection(kFurnitureCollection, furnitureIndex);
+        manager.CheckCollection(CollectionKind::Furniture, furnitureIndex);
       } else {
         manager.GetReward(article.rewardType, RewardValue(article), true);
       }
@@ -233,8 +212,8 @@ void ShopRules::PurchaseSuccess(const std::string& productId) {
     Ports::Effects().SpawnBird();
   } else if (index == ShopRow::Mole) {
     Ports::Hud().CheckMoleSell();
-  } else if (index > kFirstWorkPackage && index <= ShopRow::LastWorkPackage &&
-             index != kBadgelessWorkPackage) {
+  } else if (index >= ShopRow::FirstWorkPackage && index <= ShopRow::LastWorkPackage &&
+             index != ShopRow::PriceBoosterPackage) {
     Ports::Hud().ShowBuildDotMark();
   }
 
@@ -245,7 +224,7 @@ void ShopRules::PurchaseSuccess(const std::string& productId) {
   } else if (rewardType == RewardType::WorkPackage) {
     const std::string workName = manager.GetRewardTitle(RewardType::UnlockWork, index).title;
     MailPackageItems(row, engine::Localization::Instance().Format(kWorkPackageKey, workName));
-    if (index > kFirstWorkPackage) {
+    if (index >= ShopRow::FirstWorkPackage) {
       manager.UnlockWork(index, false);
       QueueSave(SavedValue::UnlockedWorks);
     }

@@ -6,7 +6,7 @@
 #include "game/data/AssetManager.h"
 #include "game/data/DataManager.h"
 #include "game/data/InitConstants.h"
-#include "game/data/rules/QuestType.h"
+#include "game/data/QuestType.h"
 #include "game/ports/Ports.h"
 #include "services/random/Random.h"
 

@@ -10,8 +10,8 @@
 #include "game/data/DataManager.h"
 #include "game/data/GameCodes.h"
 #include "game/data/InitConstants.h"
-#include "game/data/rules/MissionType.h"
-#include "game/data/rules/QuestType.h"
+#include "game/data/MissionType.h"
+#include "game/data/QuestType.h"
 #include "game/shell/UIManager.h"
 #include "game/stage/CatUnit.h"
 #include "game/stage/WorkPlace.h"
@@ -20,12 +20,8 @@
 namespace game {
 namespace {
 
-constexpr int kFirstSkillType = 101;
-constexpr int kSecondSkillType = 102;
 constexpr int kStarterSkillSubIndex = 1;
 constexpr int kStarterSkillLevel = 2;
-constexpr int kCollectionCatType = 0;
-constexpr int kCollectionEquipment = 3;
 constexpr int kSlotCount = 3;
 constexpr int kMaxEquipLevel = 10;
 
@@ -40,10 +36,10 @@ int ClampToInt(std::int64_t value, std::int64_t low) {
 }
 
 // The playable rows of a skill kind, in list order (event skills stay out of the draws).
-std::vector<const Entity_Ability::Param*> SkillPool(int type) {
+std::vector<const Entity_Ability::Param*> SkillPool(AbilityType type) {
   std::vector<const Entity_Ability::Param*> pool;
   for (const auto& row : AssetManager::Instance().Get<Entity_Ability>().list) {
-    if (row.type == type && row.eventType == 0) pool.push_back(&row);
+    if (row.type == static_cast<int>(type) && row.eventType == 0) pool.push_back(&row);
   }
   return pool;
 }
@@ -72,37 +68,37 @@ std::shared_ptr<UnitData> UnitRules::AddUnitData(int catType, int workId, bool i
 
   const auto& abilities = AssetManager::Instance().Get<Entity_Ability>().list;
   const auto starter = std::find_if(abilities.begin(), abilities.end(), [](const auto& row) {
-    return row.type == kFirstSkillType && row.subIndex == kStarterSkillSubIndex;
+    return row.type == static_cast<int>(AbilityType::FirstSkill) && row.subIndex == kStarterSkillSubIndex;
   });
   if (isFirstCat && starter != abilities.end()) {
     unit->skills.emplace_back(starter->index, kStarterSkillLevel);
   } else {
     if (isFirstCat) {
-      engine::LogWarning("Entity_Ability has no starter skill (type ", kFirstSkillType,
+      engine::LogWarning("Entity_Ability has no starter skill (type ", static_cast<int>(AbilityType::FirstSkill),
                          ", subIndex ", kStarterSkillSubIndex, "); the first cat draws its skills");
     }
     ResetSkill(*unit);
   }
 
-  Manager().CheckCollection(kCollectionCatType, catType);
+  Manager().CheckCollection(CollectionKind::CatType, catType);
   SaveUnits();
   return unit;
 }
 
 void UnitRules::ResetSkill(UnitData& unit) {
   unit.skills.clear();
-  const auto firstPool = SkillPool(kFirstSkillType);
+  const auto firstPool = SkillPool(AbilityType::FirstSkill);
   if (firstPool.empty()) {
-    engine::LogError("Entity_Ability has no skill of type ", kFirstSkillType,
+    engine::LogError("Entity_Ability has no skill of type ", static_cast<int>(AbilityType::FirstSkill),
                      " to draw; the cat has no skill");
   } else {
     const Entity_Ability::Param* first = firstPool[RandomBelow(static_cast<int>(firstPool.size()))];
     unit.skills.emplace_back(first->index, DrawFirstSkillLevel());
 
     if (RandomBelow(1000) > 800) {
-      const auto secondPool = SkillPool(kSecondSkillType);
+      const auto secondPool = SkillPool(AbilityType::SecondSkill);
       if (secondPool.empty()) {
-        engine::LogWarning("Entity_Ability has no skill of type ", kSecondSkillType,
+        engine::LogWarning("Entity_Ability has no skill of type ", static_cast<int>(AbilityType::SecondSkill),
                            "; the cat gets no second skill");
       } else {
         const auto* second = secondPool[RandomBelow(static_cast<int>(secondPool.size()))];
@@ -145,7 +141,7 @@ void UnitRules::ChangeNewUnit(CatUnit& unit) {
     if (!paid) return;
     UnitData& record = *unit.data;
     record.catType = GetRandomCatType(record.catType);
-    Manager().CheckCollection(kCollectionCatType, record.catType);
+    Manager().CheckCollection(CollectionKind::CatType, record.catType);
     ResetSkill(record);
     CalculateUnitSkill(unit);
     // The new breed starts with nothing worn.
@@ -310,7 +306,7 @@ EquipDraws UnitRules::AddNewRndEquip(int count, int fixedIndex) {
     draws.before.push_back(*equip);
     equip->pieces = ClampToInt(std::int64_t{equip->pieces} + pieces, 0);
     draws.after.push_back(equip);
-    Manager().CheckCollection(kCollectionEquipment, equip->index);
+    Manager().CheckCollection(CollectionKind::Equipment, equip->index);
   }
   if (draws.after.empty()) return draws;
 

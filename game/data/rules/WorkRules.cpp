@@ -9,7 +9,7 @@
 #include "game/data/DataManager.h"
 #include "game/data/GameCodes.h"
 #include "game/data/InitConstants.h"
-#include "game/data/rules/QuestType.h"
+#include "game/data/QuestType.h"
 #include "game/ports/Ports.h"
 #include "game/stage/WorkPlace.h"
 
@@ -22,11 +22,11 @@ namespace {
 // The food category a cooking workplace makes, or -1.
 int CookingCategory(int workIndex) {
   switch (workIndex) {
-    case 0:
+    case FixedWork::Kitchen:
       return 0;
-    case 7:
+    case FixedWork::JuiceKitchen:
       return 1;
-    case 17:
+    case FixedWork::FryKitchen:
       return 2;
     default:
       return -1;

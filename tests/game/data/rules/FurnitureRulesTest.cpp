@@ -247,7 +247,7 @@ TEST_F(FurnitureRulesTest, RemovingAFishOrABallTakesOnlyPositionsInTheList) {
 
 TEST_F(FurnitureRulesTest, AnItemIsRecordedInEverySetItBelongsToOnce) {
   Book({{1, "5,6"}, {1, "7,5,8"}, {2, "5"}});
-  EXPECT_TRUE(manager->CheckCollection(1, 5));
+  EXPECT_TRUE(manager->CheckCollection(CollectionKind::Fish, 5));
   EXPECT_EQ(Flags(manager->GetCollection().at(1)), (std::vector<bool>{true, false}));
   EXPECT_EQ(Flags(manager->GetCollection().at(2)), (std::vector<bool>{false, true, false}));
   EXPECT_EQ(manager->GetCollection().count(3), 0u) << "another kind of item";
@@ -258,13 +258,13 @@ TEST_F(FurnitureRulesTest, AnItemIsRecordedInEverySetItBelongsToOnce) {
   EXPECT_EQ(OpenFile().LoadJson("collection"),
             nlohmann::json::parse("[[1,[true,false]],[2,[false,true,false]]]"));
 
-  EXPECT_FALSE(manager->CheckCollection(1, 5)) << "recorded before";
-  EXPECT_FALSE(manager->CheckCollection(1, 9)) << "in no set";
+  EXPECT_FALSE(manager->CheckCollection(CollectionKind::Fish, 5)) << "recorded before";
+  EXPECT_FALSE(manager->CheckCollection(CollectionKind::Fish, 9)) << "in no set";
   EXPECT_EQ(hud->marks.size(), 1u);
 
   // A set that gained a member since the save keeps its flags and grows.
   Book({{1, "5,6,10"}});
-  EXPECT_TRUE(manager->CheckCollection(1, 10));
+  EXPECT_TRUE(manager->CheckCollection(CollectionKind::Fish, 10));
   EXPECT_EQ(Flags(manager->GetCollection().at(1)), (std::vector<bool>{true, false, true}));
 }
 
@@ -277,7 +277,7 @@ TEST_F(FurnitureRulesTest, AbilitiesAreRecomputedWhenASetStartsOrIsComplete) {
   const Step steps[] = {{2, true}, {3, false}, {4, true}};
   for (const Step& step : steps) {
     manager->abilityValues = {{999, 1.0f}};  // a recomputation replaces this
-    ASSERT_TRUE(manager->CheckCollection(2, step.furniture));
+    ASSERT_TRUE(manager->CheckCollection(CollectionKind::Furniture, step.furniture));
     EXPECT_EQ(manager->abilityValues.count(999) == 0, step.recomputed) << step.furniture;
   }
 }
@@ -285,9 +285,9 @@ TEST_F(FurnitureRulesTest, AbilitiesAreRecomputedWhenASetStartsOrIsComplete) {
 TEST_F(FurnitureRulesTest, NewMarksLastUntilTheBookIsClosed) {
   Book({{3, "1,2"}});
   EXPECT_FALSE(manager->IsCollectionRowAllNew(1));
-  manager->CheckCollection(3, 2);
+  manager->CheckCollection(CollectionKind::Equipment, 2);
   EXPECT_FALSE(manager->IsCollectionRowAllNew(1));
-  manager->CheckCollection(3, 1);
+  manager->CheckCollection(CollectionKind::Equipment, 1);
   EXPECT_TRUE(manager->IsCollectionRowAllNew(1));
   EXPECT_FALSE(manager->IsCollectionNew(1, 2));
   EXPECT_FALSE(manager->IsCollectionNew(7, 0));
@@ -300,10 +300,10 @@ TEST_F(FurnitureRulesTest, NewMarksLastUntilTheBookIsClosed) {
 
 TEST_F(FurnitureRulesTest, TheBookIsSavedOnlyOnceTheRecordIsLoaded) {
   auto unloaded = NewManager();
-  EXPECT_TRUE(unloaded->CheckCollection(1, 3));
+  EXPECT_TRUE(unloaded->CheckCollection(CollectionKind::Fish, 3));
   EXPECT_EQ(unloaded->GetCollection().count(2), 1u);
   EXPECT_FALSE(OpenFile().HasKey("collection"));
-  EXPECT_TRUE(manager->CheckCollection(1, 3));
+  EXPECT_TRUE(manager->CheckCollection(CollectionKind::Fish, 3));
   EXPECT_EQ(OpenFile().LoadJson("collection"),
             nlohmann::json::parse("[[2,[false,false,true,false]]]"));
 }

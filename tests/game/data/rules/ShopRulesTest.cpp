@@ -11,7 +11,7 @@
 #include "game/data/rules/ShopRules.h"
 #include "game/shell/CommonPopupManager.h"
 #include "game/shell/GameManager.h"
-#include "game/shell/NumberText.h"
+#include "game/data/text/NumberText.h"
 #include "game/shell/UIManager.h"
 #include "tests/game/data/PlayerDataFixture.h"
 

@@ -1,4 +1,4 @@
-#include "game/shell/NumberText.h"
+#include "game/data/text/NumberText.h"
 
 #include <algorithm>
 #include <charconv>
