@@ -10,7 +10,7 @@ namespace game {
 
 Spawn::~Spawn() {
   // The player data outlives the stage: it must not keep pointers to the workplaces going now.
-  if (DataManager::HasInstance()) DataManager::Instance().restWorks.clear();
+  if (DataManager::HasInstance()) DataManager::Instance().Derived().restWorks.clear();
 }
 
 Spawn* Spawn::Instance() {

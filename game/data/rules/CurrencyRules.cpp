@@ -8,8 +8,8 @@
 
 #include "engine/core/Log.h"
 #include "engine/ui/Localization.h"
-#include "game/data/DataManager.h"
 #include "game/data/GameCodes.h"
+#include "game/data/rules/MailRules.h"
 #include "game/ports/Ports.h"
 
 namespace game {
@@ -111,6 +111,9 @@ BoxAdd AddToBoxSlot(std::array<services::MaskedInt, N>& slots, const char* kind,
 
 }  // namespace
 
+CurrencyRules::CurrencyRules(PlayerStore& store, MailRules& mail)
+    : store_(store), data_(store.Data()), derived_(store.Derived()), mail_(mail) {}
+
 bool CurrencyRules::AddGold(BigNumber amount) {
   const BigNumber sum = data_.gold + amount;
   if (sum.IsNegative()) {
@@ -118,7 +121,7 @@ bool CurrencyRules::AddGold(BigNumber amount) {
     return false;
   }
   data_.gold = sum;
-  QueueSaveGold();
+  store_.QueueSave(SavedValue::Gold);
   RefreshLabel(Money::Gold, amount.IsPositive());
   return true;
 }
@@ -134,9 +137,9 @@ bool CurrencyRules::AddEnergy(BigNumber amount) {
     return false;
   }
   // The energy pickup labels itself with this amount when the label refresh below reads it.
-  lastEnergyGain = amount;
+  derived_.lastEnergyGain = amount;
   data_.energy = sum;
-  SaveEnergy();
+  store_.Save(SavedValue::Energy);
   RefreshLabel(Money::Energy, amount.IsPositive());
   return true;
 }
@@ -147,14 +150,14 @@ bool CurrencyRules::AddEnergy(int amount) {
 
 bool CurrencyRules::AddGem(int amount) {
   if (!AddToWallet(data_.gem, amount, Money::Gem)) return false;
-  SaveGem();
+  store_.Save(SavedValue::Gem);
   RefreshLabel(Money::Gem, amount > 0);
   return true;
 }
 
 bool CurrencyRules::AddCoin(int amount) {
   if (!AddToWallet(data_.coin, amount, Money::Coin)) return false;
-  SaveCoin();
+  store_.Save(SavedValue::Coin);
   RefreshLabel(Money::Coin, amount > 0);
   return true;
 }
@@ -198,7 +201,7 @@ bool CurrencyRules::AddEnergyBox(int slot, int amount, bool toMail) {
     case BoxAdd::Overflow:
       if (!toMail) return false;
       // What does not fit waits in the mailbox instead of being lost.
-      Manager().AddMail(MailKind::Overflow, RewardType::FirstEnergyBox + slot, amount, "", true);
+      mail_.AddMail(MailKind::Overflow, RewardType::FirstEnergyBox + slot, amount, "", true);
       return true;
     case BoxAdd::Refused:
       return false;
@@ -212,11 +215,11 @@ bool CurrencyRules::AddExtraBox(int slot, int amount, bool /*toMail*/) {
   return true;
 }
 
-void CurrencyRules::SaveGoldBoxes() { SaveNow(SavedValue::GoldBoxes); }
+void CurrencyRules::SaveGoldBoxes() { store_.Save(SavedValue::GoldBoxes); }
 
-void CurrencyRules::SaveEnergyBoxes() { SaveNow(SavedValue::EnergyBoxes); }
+void CurrencyRules::SaveEnergyBoxes() { store_.Save(SavedValue::EnergyBoxes); }
 
-void CurrencyRules::SaveExtraBoxes() { SaveNow(SavedValue::SpecialBoxes); }
+void CurrencyRules::SaveExtraBoxes() { store_.Save(SavedValue::SpecialBoxes); }
 
 BigNumber CurrencyRules::GetGold() const { return data_.gold; }
 

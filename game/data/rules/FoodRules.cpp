@@ -6,9 +6,11 @@
 
 #include "engine/core/Log.h"
 #include "game/data/AssetManager.h"
-#include "game/data/DataManager.h"
 #include "game/data/GameCodes.h"
 #include "game/data/InitConstants.h"
+#include "game/data/rules/CurrencyRules.h"
+#include "game/data/rules/QuestRules.h"
+#include "game/data/rules/ShopRules.h"
 #include "game/ports/Ports.h"
 #include "game/stage/CatUnit.h"
 #include "game/stage/WorkPlace.h"
@@ -44,6 +46,15 @@ float PriceBoosterFactor(int category) {
 }
 
 }  // namespace
+
+FoodRules::FoodRules(PlayerStore& store, CurrencyRules& currency, QuestRules& quest,
+                     ShopRules& shop)
+    : store_(store),
+      data_(store.Data()),
+      derived_(store.Derived()),
+      currency_(currency),
+      quest_(quest),
+      shop_(shop) {}
 
 // ---- recipes ----------------------------------------------------------------------------------
 
@@ -85,7 +96,8 @@ int FoodRules::AddRecipeData(const Entity_Food::Param& row) {
   // The recipe changes first and its save is queued, so the energy payment, written at once,
   // carries it in the same transaction.
   std::shared_ptr<RecipeData> recipe = learned;
-  const bool inCategory = row.type >= 0 && row.type < static_cast<int>(kRecipeCategories);
+  const bool inCategory =
+      row.type >= 0 && row.type < static_cast<int>(DerivedValues::kRecipeCategories);
   if (recipe) {
     recipe->level = level + levels;
   } else {
@@ -94,30 +106,30 @@ int FoodRules::AddRecipeData(const Entity_Food::Param& row) {
     recipe->level = 1;
     data_.recipes.push_back(recipe);
     if (inCategory) {
-      recipesByCategory[static_cast<std::size_t>(row.type)].push_back(recipe);
+      derived_.recipesByCategory[static_cast<std::size_t>(row.type)].push_back(recipe);
     } else {
       engine::LogWarning("Food ", row.index.Get(), " has category ", row.type.Get(),
                          ", outside 0 to 2; its recipe is learned but in no category");
     }
   }
-  QueueSaveRecipes();
+  store_.QueueSave(SavedValue::Recipes);
 
-  if (!Manager().AddEnergy(price * -1.0f)) {
+  if (!currency_.AddEnergy(price * -1.0f)) {
     if (learned) {
       learned->level = level;
     } else {
       data_.recipes.pop_back();
-      if (inCategory) recipesByCategory[static_cast<std::size_t>(row.type)].pop_back();
+      if (inCategory) derived_.recipesByCategory[static_cast<std::size_t>(row.type)].pop_back();
     }
     return 0;
   }
 
   if (learned) {
     if (IsCategory(row.type)) {
-      Manager().AddQuestValue(kRecipeUpgradeQuestOfCategory[static_cast<std::size_t>(row.type)]);
+      quest_.AddQuestValue(kRecipeUpgradeQuestOfCategory[static_cast<std::size_t>(row.type)]);
     }
   } else {
-    Manager().AddQuestValue(QuestType::LearnRecipe);
+    quest_.AddQuestValue(QuestType::LearnRecipe);
   }
   Ports::Sound().Upgrade();
   return recipe->level;
@@ -150,11 +162,12 @@ BigNumber FoodRules::GetFoodPrice(int level, int foodIndex, BigNumber material) 
 
 bool FoodRules::AddNewFood(CatUnit& cat, int category, BigNumber material, std::int64_t madeTicks,
                            bool showIcon) {
-  if (!IsCategory(category) || recipesByCategory[static_cast<std::size_t>(category)].empty()) {
+  if (!IsCategory(category) ||
+      derived_.recipesByCategory[static_cast<std::size_t>(category)].empty()) {
     engine::LogWarning("Food category ", category, " has no learned recipe; no food is made");
     return false;
   }
-  const RecipeList& recipes = recipesByCategory[static_cast<std::size_t>(category)];
+  const RecipeList& recipes = derived_.recipesByCategory[static_cast<std::size_t>(category)];
   const int pick = services::Random::Current().GetRandom(static_cast<int>(recipes.size()));
   const std::shared_ptr<RecipeData>& recipe = recipes[static_cast<std::size_t>(pick)];
   const Entity_Food::Param* row =
@@ -169,7 +182,7 @@ bool FoodRules::AddNewFood(CatUnit& cat, int category, BigNumber material, std::
   food->index = row->index;
   food->madeTicks = madeTicks;
   food->price = GetFoodPrice(recipe->level, *row, material);
-  if (Manager().IsAlreadyPurchase(ShopRow::CriticalFood) &&
+  if (shop_.IsAlreadyPurchase(ShopRow::CriticalFood) &&
       JudgeRate(InitConstants::Instance().CriticalFoodChance())) {
     food->isCritical = true;
     food->price =
@@ -188,7 +201,7 @@ void FoodRules::SortFood() {
   if (!sorted) std::stable_sort(counter.begin(), counter.end(), older);
   const bool trimmed = counter.size() > kCounterKeeps;
   if (trimmed) counter.resize(kCounterKeeps);
-  if (!sorted || trimmed) QueueSaveFoods();
+  if (!sorted || trimmed) store_.QueueSave(SavedValue::CounterFoods);
 }
 
 int FoodRules::CollectFood(int position) {
@@ -199,9 +212,9 @@ int FoodRules::CollectFood(int position) {
   FoodList& counter = data_.counterFoods;
   if (position >= static_cast<int>(counter.size())) return 0;
   const std::shared_ptr<FoodData> food = counter[static_cast<std::size_t>(position)];
-  if (!Manager().AddGold(food->price)) return 0;
+  if (!currency_.AddGold(food->price)) return 0;
   counter.erase(counter.begin() + position);
-  QueueSaveFoods();
+  store_.QueueSave(SavedValue::CounterFoods);
   return food->index;
 }
 

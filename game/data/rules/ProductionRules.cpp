@@ -11,12 +11,14 @@
 #include "engine/core/Log.h"
 #include "engine/ui/Localization.h"
 #include "game/data/AssetManager.h"
-#include "game/data/DataManager.h"
+#include "game/data/Formulas.h"
 #include "game/data/GameCodes.h"
 #include "game/data/InitConstants.h"
 #include "game/data/LevelFactorTable.h"
-#include "game/stage/CatUnit.h"
+#include "game/data/rules/UnitRules.h"
+#include "game/data/rules/WorkRules.h"
 #include "game/ports/Ports.h"
+#include "game/stage/CatUnit.h"
 #include "game/stage/WorkPlace.h"
 
 namespace game {
@@ -73,6 +75,9 @@ std::string PercentText(const std::string& decoration, float percent) {
 
 }  // namespace
 
+ProductionRules::ProductionRules(PlayerStore& store, UnitRules& unit, WorkRules& work)
+    : store_(store), data_(store.Data()), derived_(store.Derived()), unit_(unit), work_(work) {}
+
 BigNumber ProductionRules::GetWorkGradeValue(const Entity_Work::Param& asset, int level,
                                              bool withAbility) const {
   const float t = std::clamp(static_cast<float>(level) * 0.03125f, 0.0f, 1.0f);
@@ -88,7 +93,8 @@ BigNumber ProductionRules::GetWorkGradeValue(const Entity_Work::Param& asset, in
   if (withAbility) {
     for (const Entity_Ability::Param& row : AssetManager::Instance().Get<Entity_Ability>().list) {
       if (row.type != static_cast<int>(AbilityType::Grade) || row.subIndex != asset.index) continue;
-      if (auto found = abilityValues.find(row.index); found != abilityValues.end()) {
+      if (auto found = derived_.abilityValues.find(row.index);
+          found != derived_.abilityValues.end()) {
         u = 1.0f + found->second * 0.01f;
       }
       break;
@@ -99,8 +105,9 @@ BigNumber ProductionRules::GetWorkGradeValue(const Entity_Work::Param& asset, in
 
 BigNumber ProductionRules::GetWorkEnergyValue(const Entity_Work::Param& row, int level,
                                               bool night) {
-  const float a = night && Manager().IsNight() ? InitConstants::Instance().NightEnergyFactor()
-                                               : 1.0f;
+  const float a = night && IsNightTick(data_.tickCount, InitConstants::Instance().TicksPerDay())
+                      ? InitConstants::Instance().NightEnergyFactor()
+                      : 1.0f;
   float b = 1.0f;
   const WorkPlace* booster = Ports::Stage().FindWork(FixedWork::EnergyBooster);
   if (booster && booster->asset) b = static_cast<float>(booster->asset->maxValue.Get());
@@ -110,9 +117,7 @@ BigNumber ProductionRules::GetWorkEnergyValue(const Entity_Work::Param& row, int
 BigNumber ProductionRules::GetMaterialAmount(const Entity_Work::Param& row, int level,
                                              const CatUnit* unit) const {
   if (!unit) return BigNumber(0.0f, 0);
-  // Manager() has no const form; the lookup only reads.
-  const Entity_UnitHeart::Param* heart =
-      Manager().GetUnitHeartRow(unit->heartLevel);
+  const Entity_UnitHeart::Param* heart = unit_.GetUnitHeartRow(unit->heartLevel);
   const float materialUp = heart ? static_cast<float>(heart->materialUp.Get()) : 0.0f;
   return GetWorkGradeValue(row, level, true) * (materialUp * 0.01f + 1.0f) * unit->skillFactor;
 }
@@ -138,7 +143,7 @@ float ProductionRules::GetAbilityValue(const Entity_Ability::Param* row, int lev
 
 void ProductionRules::UpdateAbilityAll() {
   engine::LogInfo("Abilities: recomputing from equipment, cats' skills and the collection book");
-  abilityValues.clear();
+  derived_.abilityValues.clear();
   const AssetManager& assets = AssetManager::Instance();
   auto grant = [&](int abilityIndex, int level, const char* source, int sourceIndex) {
     const Entity_Ability::Param* ability = assets.Find<Entity_Ability>(abilityIndex);
@@ -147,7 +152,7 @@ void ProductionRules::UpdateAbilityAll() {
                          abilityIndex, ", which Entity_Ability lacks; skipped");
       return;
     }
-    abilityValues[ability->index] += GetAbilityValue(ability, level);
+    derived_.abilityValues[ability->index] += GetAbilityValue(ability, level);
   };
 
   for (const auto& equip : data_.equips) {
@@ -166,11 +171,11 @@ void ProductionRules::UpdateAbilityAll() {
 
   // Before the book's bonuses on purpose: collection sets do not lengthen the offline cap.
   const float offlineFactor = GetAbilityFactor(kOfflineMinutesAbility);
-  maxOfflineMinutes = static_cast<int>(
+  derived_.maxOfflineMinutes = static_cast<int>(
       offlineFactor * static_cast<float>(InitConstants::Instance().OfflineBaseMinutes()));
-  if (Manager().GetWorkData(FixedWork::OfflineExtender)) {
+  if (work_.GetWorkData(FixedWork::OfflineExtender)) {
     if (const Entity_Work::Param* extender = assets.Find<Entity_Work>(FixedWork::OfflineExtender)) {
-      maxOfflineMinutes += extender->maxValue;
+      derived_.maxOfflineMinutes += extender->maxValue;
     }
   }
 
@@ -188,7 +193,7 @@ void ProductionRules::UpdateAbilityAll() {
 float ProductionRules::GetAbilityFactor(int subIndex) const {
   float factor = 1.0f;
   const AssetManager& assets = AssetManager::Instance();
-  for (const auto& [abilityIndex, value] : abilityValues) {
+  for (const auto& [abilityIndex, value] : derived_.abilityValues) {
     const Entity_Ability::Param* ability = assets.Find<Entity_Ability>(abilityIndex);
     if (ability && ability->subIndex == subIndex) factor += value * 0.01f;
   }

@@ -9,12 +9,17 @@
 #include "engine/core/Log.h"
 #include "engine/ui/Localization.h"
 #include "game/data/AssetManager.h"
-#include "game/data/DataManager.h"
 #include "game/data/GameCodes.h"
+#include "game/data/rules/CurrencyRules.h"
+#include "game/data/rules/DailyRules.h"
+#include "game/data/rules/FurnitureRules.h"
+#include "game/data/rules/MailRules.h"
+#include "game/data/rules/RewardRules.h"
+#include "game/data/rules/WorkRules.h"
 #include "game/data/sheets/SheetValue.h"
-#include "game/ports/Ports.h"
 #include "game/data/text/NumberText.h"
 #include "game/data/text/TextFill.h"
+#include "game/ports/Ports.h"
 #include "game/shell/SharedIntConfig.h"
 #include "game/shell/UIManager.h"
 #include "services/clock/DeviceClock.h"
@@ -62,6 +67,19 @@ int RewardValue(const Entity_Shop::Param& row) {
 }
 
 }  // namespace
+
+ShopRules::ShopRules(PlayerStore& store, CurrencyRules& currency, DailyRules& daily,
+                     FurnitureRules& furniture, MailRules& mail, RewardRules& reward,
+                     WorkRules& work)
+    : store_(store),
+      data_(store.Data()),
+      derived_(store.Derived()),
+      currency_(currency),
+      daily_(daily),
+      furniture_(furniture),
+      mail_(mail),
+      reward_(reward),
+      work_(work) {}
 
 // ---- starting a purchase ----------------------------------------------------------------------
 
@@ -145,7 +163,7 @@ void ShopRules::PurchaseInGame(const Entity_Shop::Param& row, std::function<void
 
   // A furniture article names the piece on offer today, not its row's placeholder value.
   const int titleValue = rewardType == RewardType::Furniture ? furnitureIndex : int{row.rewardIndex};
-  const RewardTitle title = Manager().GetRewardTitle(rewardType, titleValue);
+  const RewardTitle title = reward_.GetRewardTitle(rewardType, titleValue);
   std::string question = engine::Localization::Instance().Format(
       paidWithBox ? kBuyWithBoxQuestionKey : kBuyQuestionKey, title.title);
   if (!title.detail.empty()) question += "\n" + title.detail;
@@ -160,21 +178,20 @@ void ShopRules::PurchaseInGame(const Entity_Shop::Param& row, std::function<void
       Ports::Popup().ShowMessage(Text(kSoldOutKey));
       return;
     }
-    DataManager& manager = Manager();
     bool bought = false;
     // The price and the goods are written together: a crash never keeps one without the other.
-    WriteTogether([&] {
-      if (!manager.PayCost(costType, costValue)) return;  // the money rule showed the shortage
+    store_.WriteTogether([&] {
+      if (!currency_.PayCost(costType, costValue)) return;  // the money rule showed the shortage
       if (furniture) {
         const auto* piece = AssetManager::Instance().Find<Entity_Furniture>(furnitureIndex);
-        if (!manager.AddFurniture(piece, true, 1)) {
+        if (!furniture_.AddFurniture(piece, true, 1)) {
           engine::LogError("Shop: furniture ", furnitureIndex, " was paid but could not be added");
           return;
         }
-        manager.MarkDailyFurnitureSold(slot);
-        manager.CheckCollection(CollectionKind::Furniture, furnitureIndex);
+        daily_.MarkDailyFurnitureSold(slot);
+        furniture_.CheckCollection(CollectionKind::Furniture, furnitureIndex);
       } else {
-        manager.GetReward(article.rewardType, RewardValue(article), true);
+        reward_.GetReward(article.rewardType, RewardValue(article), true);
       }
       bought = true;
     });
@@ -200,7 +217,6 @@ void ShopRules::PurchaseSuccess(const std::string& productId) {
   }
   const Entity_Shop::Param& row = *found;
   const int index = row.index;
-  DataManager& manager = Manager();
 
   // The record is booked first (perks read it), and every change below is written with it in
   // one transaction at the end, so a crash cannot keep the payment and lose the goods.
@@ -222,34 +238,33 @@ void ShopRules::PurchaseSuccess(const std::string& productId) {
   if (rewardType == RewardType::Package) {
     MailPackageItems(row, Text(row.resName.Get()));
   } else if (rewardType == RewardType::WorkPackage) {
-    const std::string workName = manager.GetRewardTitle(RewardType::UnlockWork, index).title;
+    const std::string workName = reward_.GetRewardTitle(RewardType::UnlockWork, index).title;
     MailPackageItems(row, engine::Localization::Instance().Format(kWorkPackageKey, workName));
     if (index >= ShopRow::FirstWorkPackage) {
-      manager.UnlockWork(index, false);
-      QueueSave(SavedValue::UnlockedWorks);
+      work_.UnlockWork(index, false);
+      store_.QueueSave(SavedValue::UnlockedWorks);
     }
   } else if (rewardType != RewardType::Perk) {
     const int value = RewardValue(row);
-    manager.AddMail(MailKind::ShopGoods, rewardType, value,
-                    manager.GetRewardTitle(rewardType, value).title, false);
-    QueueSave(SavedValue::Mails);
+    mail_.AddMail(MailKind::ShopGoods, rewardType, value,
+                  reward_.GetRewardTitle(rewardType, value).title, false);
+    store_.QueueSave(SavedValue::Mails);
   }
-  SavePurchases();
+  store_.Save(SavedValue::Purchases);
 
   if (Ports::Stage().IsShopOpenOnStage()) Ports::Economy().ShopShowUI(true, 0);
 }
 
 void ShopRules::MailPackageItems(const Entity_Shop::Param& row, const std::string& articleName) {
-  DataManager& manager = Manager();
   for (const Entity_Package::Param* item : UnpackPackage(row)) {
     if (item->period != 0) {
-      manager.AddMail(MailKind::PackageDay, item->rewardType, item->rewardValue,
-                      PackageDayText(articleName, 1), false);
+      mail_.AddMail(MailKind::PackageDay, item->rewardType, item->rewardValue,
+                    PackageDayText(articleName, 1), false);
     } else {
-      manager.AddMail(MailKind::ShopGoods, item->rewardType, item->rewardValue, articleName, false);
+      mail_.AddMail(MailKind::ShopGoods, item->rewardType, item->rewardValue, articleName, false);
     }
   }
-  QueueSave(SavedValue::Mails);
+  store_.QueueSave(SavedValue::Mails);
 }
 
 std::string ShopRules::PackageDayText(const std::string& articleName, int day) {
@@ -261,7 +276,7 @@ std::string ShopRules::PackageDayText(const std::string& articleName, int day) {
 
 void ShopRules::AddPurchase(const Entity_Shop::Param& row) {
   BookPurchase(row);
-  SavePurchases();
+  store_.Save(SavedValue::Purchases);
 }
 
 void ShopRules::BookPurchase(const Entity_Shop::Param& row) {
@@ -277,7 +292,7 @@ void ShopRules::BookPurchase(const Entity_Shop::Param& row) {
   }
   if (row.costType == CostType::Store && row.vipPoint > 0) {
     AddVipPoints(row.vipPoint, false);
-    QueueSave(SavedValue::VipPoints);  // written with the purchase list
+    store_.QueueSave(SavedValue::VipPoints);  // written with the purchase list
   }
 }
 
@@ -290,7 +305,7 @@ std::shared_ptr<PurchaseData> ShopRules::IsAlreadyPurchase(int shopIndex) const 
 
 void ShopRules::RemovePurchase(PurchaseData& purchase) {
   std::erase_if(data_.purchases, [&](const auto& record) { return record.get() == &purchase; });
-  SavePurchases();
+  store_.Save(SavedValue::Purchases);
 }
 
 std::vector<const Entity_Package::Param*> ShopRules::UnpackPackage(
@@ -314,7 +329,6 @@ std::vector<const Entity_Package::Param*> ShopRules::UnpackPackage(
 
 void ShopRules::CheckDurationPurchase() {
   const services::DateTime now = services::DeviceClock::Current().Now();
-  DataManager& manager = Manager();
   bool removed = false;
   bool mailed = false;
   for (std::size_t i = data_.purchases.size(); i-- > 0;) {
@@ -335,20 +349,20 @@ void ShopRules::CheckDurationPurchase() {
     const std::string name = engine::Localization::Instance().Get(row->resName.Get());
     for (const Entity_Package::Param* item : UnpackPackage(*row)) {
       if (item->period == 0) continue;
-      manager.AddMail(MailKind::PackageDay, item->rewardType, item->rewardValue,
-                      PackageDayText(name, static_cast<int>(day)), false);
+      mail_.AddMail(MailKind::PackageDay, item->rewardType, item->rewardValue,
+                    PackageDayText(name, static_cast<int>(day)), false);
       mailed = true;
     }
   }
-  if (mailed) SaveMails();
-  if (removed) SavePurchases();
+  if (mailed) store_.Save(SavedValue::Mails);
+  if (removed) store_.Save(SavedValue::Purchases);
 }
 
 void ShopRules::AddVipPoints(int points, bool save) {
   if (points <= 0) return;
   const std::int64_t sum = std::int64_t{data_.vipPoints} + points;
   data_.vipPoints = static_cast<int>(std::min<std::int64_t>(sum, std::numeric_limits<int>::max()));
-  if (save) SaveNow(SavedValue::VipPoints);
+  if (save) store_.Save(SavedValue::VipPoints);
 }
 
 }  // namespace game

@@ -7,11 +7,14 @@
 
 #include "engine/core/Log.h"
 #include "game/data/AssetManager.h"
-#include "game/data/DataManager.h"
 #include "game/data/GameCodes.h"
 #include "game/data/InitConstants.h"
 #include "game/data/MissionType.h"
 #include "game/data/QuestType.h"
+#include "game/data/rules/CurrencyRules.h"
+#include "game/data/rules/FurnitureRules.h"
+#include "game/data/rules/ProductionRules.h"
+#include "game/data/rules/QuestRules.h"
 #include "game/shell/UIManager.h"
 #include "game/stage/CatUnit.h"
 #include "game/stage/WorkPlace.h"
@@ -56,6 +59,16 @@ int DrawFirstSkillLevel() {
 
 }  // namespace
 
+UnitRules::UnitRules(PlayerStore& store, CurrencyRules& currency, FurnitureRules& furniture,
+                     ProductionRules& production, QuestRules& quest)
+    : store_(store),
+      data_(store.Data()),
+      derived_(store.Derived()),
+      currency_(currency),
+      furniture_(furniture),
+      production_(production),
+      quest_(quest) {}
+
 std::shared_ptr<UnitData> UnitRules::AddUnitData(int catType, int workId, bool isFirstCat) {
   auto unit = std::make_shared<UnitData>();
   unit->index = static_cast<int>(data_.units.size());
@@ -80,8 +93,8 @@ std::shared_ptr<UnitData> UnitRules::AddUnitData(int catType, int workId, bool i
     ResetSkill(*unit);
   }
 
-  Manager().CheckCollection(CollectionKind::CatType, catType);
-  SaveUnits();
+  furniture_.CheckCollection(CollectionKind::CatType, catType);
+  store_.Save(SavedValue::Units);
   return unit;
 }
 
@@ -107,7 +120,7 @@ void UnitRules::ResetSkill(UnitData& unit) {
     }
   }
   // Also when no second skill came: a cat that lost one must stop counting its bonus.
-  Manager().UpdateAbilityAll();
+  production_.UpdateAbilityAll();
 }
 
 int UnitRules::GetRandomCatType(int previous) {
@@ -136,23 +149,23 @@ void UnitRules::ChangeNewUnit(CatUnit& unit) {
     return;
   }
   bool paid = false;
-  WriteTogether([&] {
-    paid = Manager().PayCost(price->costType, -price->cost);
+  store_.WriteTogether([&] {
+    paid = currency_.PayCost(price->costType, -price->cost);
     if (!paid) return;
     UnitData& record = *unit.data;
     record.catType = GetRandomCatType(record.catType);
-    Manager().CheckCollection(CollectionKind::CatType, record.catType);
+    furniture_.CheckCollection(CollectionKind::CatType, record.catType);
     ResetSkill(record);
     CalculateUnitSkill(unit);
     // The new breed starts with nothing worn.
     record.equipSlots = {0, 0, 0};
-    SaveUnits();
+    store_.Save(SavedValue::Units);
   });
   if (!paid) return;
 
   UIManager::Instance().OpenShowCat(unit);
   // A major change is written at once (the cloud copy will join here).
-  FlushPendingSaves();
+  store_.FlushPendingSaves();
 }
 
 int UnitRules::WorkIndexOf(const CatUnit& unit) const {
@@ -202,7 +215,7 @@ HeartLevel UnitRules::GetUnitHeartLevel(const UnitData& unit) const {
 
 void UnitRules::AddHeartPoints(UnitData& unit, int amount) {
   unit.heartPoints = ClampToInt(std::int64_t{unit.heartPoints} + amount, 0);
-  SaveUnits();
+  store_.Save(SavedValue::Units);
 }
 
 void UnitRules::SetEquipSlot(UnitData& unit, int slot, int equipIndex) {
@@ -212,7 +225,7 @@ void UnitRules::SetEquipSlot(UnitData& unit, int slot, int equipIndex) {
     return;
   }
   unit.equipSlots[static_cast<std::size_t>(slot)] = equipIndex;
-  SaveUnits();
+  store_.Save(SavedValue::Units);
 }
 
 std::string UnitRules::GetEquipIconSprName(const UnitData& unit, int slot) const {
@@ -234,8 +247,8 @@ std::shared_ptr<EquipData> UnitRules::GetEquipAt(int i) const {
 }
 
 std::shared_ptr<EquipData> UnitRules::GetEquipOfKind(int kind, int i) const {
-  if (kind < 0 || kind >= static_cast<int>(kEquipKinds)) return nullptr;
-  const EquipList& list = equipsByKind[static_cast<std::size_t>(kind)];
+  if (kind < 0 || kind >= static_cast<int>(DerivedValues::kEquipKinds)) return nullptr;
+  const EquipList& list = derived_.equipsByKind[static_cast<std::size_t>(kind)];
   if (i < 0 || i >= static_cast<int>(list.size())) return nullptr;
   return list[static_cast<std::size_t>(i)];
 }
@@ -254,7 +267,7 @@ void UnitRules::SortEquipDictionary() {
   auto key = [](const EquipData& equip) {
     return static_cast<std::int64_t>(equip.level) * 99999 + equip.pieces;
   };
-  for (auto& list : equipsByKind) {
+  for (auto& list : derived_.equipsByKind) {
     std::stable_sort(list.begin(), list.end(),
                      [&](const auto& a, const auto& b) { return key(*a) > key(*b); });
   }
@@ -306,22 +319,22 @@ EquipDraws UnitRules::AddNewRndEquip(int count, int fixedIndex) {
     draws.before.push_back(*equip);
     equip->pieces = ClampToInt(std::int64_t{equip->pieces} + pieces, 0);
     draws.after.push_back(equip);
-    Manager().CheckCollection(CollectionKind::Equipment, equip->index);
+    furniture_.CheckCollection(CollectionKind::Equipment, equip->index);
   }
   if (draws.after.empty()) return draws;
 
   SortEquipDictionary();
-  SaveEquips();
-  Manager().AddQuestValue(QuestType::DrawEquipment);
-  Manager().AddMissionValue(MissionType::DrawEquipment);
-  FlushPendingSaves();
+  store_.Save(SavedValue::Equips);
+  quest_.AddQuestValue(QuestType::DrawEquipment);
+  quest_.AddMissionValue(MissionType::DrawEquipment);
+  store_.FlushPendingSaves();
   return draws;
 }
 
 EquipData& UnitRules::AddEquipPieces(EquipData& equip, const Entity_Equip::Param& /*row*/,
                                      int amount, bool save) {
   equip.pieces = ClampToInt(std::int64_t{equip.pieces} + amount, 0);
-  if (save) SaveEquips();
+  if (save) store_.Save(SavedValue::Equips);
   return equip;
 }
 
@@ -335,8 +348,8 @@ bool UnitRules::UpgradeEquip(EquipData& equip) {
   if (need == 0 || equip.pieces < need) return false;
   equip.pieces = equip.pieces - need;
   equip.level = equip.level + 1;
-  SaveEquips();
-  Manager().UpdateAbilityAll();
+  store_.Save(SavedValue::Equips);
+  production_.UpdateAbilityAll();
   return true;
 }
 
