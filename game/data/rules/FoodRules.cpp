@@ -6,6 +6,7 @@
 
 #include "engine/core/Log.h"
 #include "game/data/AssetManager.h"
+#include "game/data/Formulas.h"
 #include "game/data/GameCodes.h"
 #include "game/data/InitConstants.h"
 #include "game/data/rules/CurrencyRules.h"
@@ -141,12 +142,11 @@ int FoodRules::GetFoodPriceFactor(const Entity_Food::Param& row, int level,
                                   bool /*withAbilities*/) const {
   // The food-price abilities add nothing as tuned (their product starts from 0), so they are
   // left out rather than looked up.
-  return row.price + 10 * level - 10;
+  return FoodPriceFactor(row.price, level);
 }
 
 BigNumber FoodRules::GetFoodPrice(int level, const Entity_Food::Param& row, BigNumber material) {
-  const int factor = GetFoodPriceFactor(row, level, true);
-  return (material * (static_cast<float>(factor) * 0.01f + 1.0f)) * PriceBoosterFactor(row.type);
+  return FoodPrice(material, GetFoodPriceFactor(row, level, true), PriceBoosterFactor(row.type));
 }
 
 BigNumber FoodRules::GetFoodPrice(int level, int foodIndex, BigNumber material) {

@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "engine/core/Log.h"
+#include "game/data/Formulas.h"
 #include "game/data/GameCodes.h"
 #include "game/data/InitConstants.h"
 #include "game/data/rules/CurrencyRules.h"
@@ -21,8 +22,7 @@ namespace game {
 namespace {
 
 // Foods the counter holds; offline cooking stops filling it there.
-constexpr std::int64_t kCounterSize = 8;
-
+constexpr int kCounterSize = 8;
 
 bool IsCategory(int category) { return category >= 0 && category < 3; }
 
@@ -125,8 +125,7 @@ bool OfflineRules::CalculateOfflineWork(WorkPlace& work, int counterCount,
   WorkData& record = *work.data;
   const services::DateTime start = record.lastTime;
   const std::int64_t cycle = std::int64_t{seconds} * services::TimeSpan::TicksPerSecond;
-  // Whole cycles, by division: an absence of a month costs what one of a minute does.
-  auto cyclesUntil = [&](services::DateTime end) { return (end - start).Ticks() / cycle; };
+  auto cyclesUntil = [&](services::DateTime end) { return WholeCycles(end - start, seconds); };
   const float factor = InitConstants::Instance().OfflineProductionFactor();
   const int type = work.asset->type;
 
@@ -134,7 +133,7 @@ bool OfflineRules::CalculateOfflineWork(WorkPlace& work, int counterCount,
     if (!work.unit) return false;
     const std::int64_t m = cyclesUntil(productionEnd);
     if (m <= 0) return false;
-    const std::int64_t k = std::clamp<std::int64_t>(kCounterSize - counterCount, 0, m);
+    const std::int64_t k = CounterRoom(counterCount, m, kCounterSize);
     const int workIndex = record.workIndex;
     const BigNumber material = production_.GetMaterialAmountAll(workIndex);
     const int category = FoodRules::GetFoodCategoryByWork(workIndex);
@@ -220,12 +219,7 @@ BigNumber OfflineRules::GetAverageGoldIncome() {
     derived_.cookCycleSeconds[static_cast<std::size_t>(category)] = work->asset->completeTime;
     if (work->asset->completeTime <= 0) WarnNoCycle(workIndex);
   }
-  BigNumber sum(0.0f, 0);
-  for (std::size_t i = 0; i < derived_.averageFoodPrice.size(); ++i) {
-    if (derived_.averageFoodPrice[i].IsZero() || derived_.cookCycleSeconds[i] <= 0) continue;
-    sum = sum + derived_.averageFoodPrice[i] / derived_.cookCycleSeconds[i];
-  }
-  return sum;
+  return AverageGoldIncome(derived_.averageFoodPrice, derived_.cookCycleSeconds);
 }
 
 BigNumber OfflineRules::GetAverageEnergyIncome() {

@@ -80,15 +80,6 @@ ProductionRules::ProductionRules(PlayerStore& store, UnitRules& unit, WorkRules&
 
 BigNumber ProductionRules::GetWorkGradeValue(const Entity_Work::Param& asset, int level,
                                              bool withAbility) const {
-  const float t = std::clamp(static_cast<float>(level) * 0.03125f, 0.0f, 1.0f);
-  const float rate = asset.costDigit > 4 ? std::lerp(0.001f, 0.05f, t) : 0.05f;
-  const BigNumber base(rate * asset.cost, asset.costDigit);
-
-  // 1.1^level as a big number: the power of ten split into its whole and fractional parts.
-  const float h = static_cast<float>(level) * 0.0413927f;
-  const int k = static_cast<int>(h);
-  const BigNumber growth(std::pow(10.0f, h - static_cast<float>(k)), k);
-
   float u = 1.0f;
   if (withAbility) {
     for (const Entity_Ability::Param& row : AssetManager::Instance().Get<Entity_Ability>().list) {
@@ -100,7 +91,7 @@ BigNumber ProductionRules::GetWorkGradeValue(const Entity_Work::Param& asset, in
       break;
     }
   }
-  return (base * growth) * u + 400.0f;
+  return WorkGradeValue(asset.cost, asset.costDigit, level, u);
 }
 
 BigNumber ProductionRules::GetWorkEnergyValue(const Entity_Work::Param& row, int level,

@@ -7,6 +7,7 @@
 
 #include "engine/core/Log.h"
 #include "game/data/AssetManager.h"
+#include "game/data/Formulas.h"
 #include "game/data/GameCodes.h"
 #include "game/data/InitConstants.h"
 #include "game/data/MissionType.h"
@@ -26,7 +27,6 @@ namespace {
 constexpr int kStarterSkillSubIndex = 1;
 constexpr int kStarterSkillLevel = 2;
 constexpr int kSlotCount = 3;
-constexpr int kMaxEquipLevel = 10;
 
 // Sprite names of a slot that shows no item, followed by the slot number.
 constexpr const char* kEmptySlotIcon = "equip_slot_empty_";
@@ -338,10 +338,7 @@ EquipData& UnitRules::AddEquipPieces(EquipData& equip, const Entity_Equip::Param
   return equip;
 }
 
-int UnitRules::GetEquipUpgradeNeed(int level) {
-  if (level < 0 || level >= kMaxEquipLevel) return 0;
-  return level * 10 + 10;
-}
+int UnitRules::GetEquipUpgradeNeed(int level) { return EquipUpgradeNeed(level); }
 
 bool UnitRules::UpgradeEquip(EquipData& equip) {
   const int need = GetEquipUpgradeNeed(equip.level);

@@ -6,6 +6,7 @@
 
 #include "engine/core/Log.h"
 #include "game/data/AssetManager.h"
+#include "game/data/Formulas.h"
 #include "game/data/GameCodes.h"
 #include "game/data/InitConstants.h"
 #include "game/data/QuestType.h"
@@ -188,13 +189,10 @@ const Entity_Work::Param* WorkRules::GetFryAsset() {
 }
 
 BigNumber WorkRules::GetWorkUpgradeCost(const Entity_Work::Param& row, int level) {
-  const BigNumber grade = BigNumber::Normalize(production_.GetWorkGradeValue(row, level, false));
-  // Each decimal digit of the grade value adds ten times the value to the price.
-  BigNumber price = grade * static_cast<float>((grade.Exponent() - 2) * 10 + 50);
-  if (shop_.IsAlreadyPurchase(ShopRow::BirdAndDiscount)) {
-    price = price * (1.0f - InitConstants::Instance().UpgradeDiscount());
-  }
-  return price;
+  const float discount = shop_.IsAlreadyPurchase(ShopRow::BirdAndDiscount)
+                             ? InitConstants::Instance().UpgradeDiscount()
+                             : 0.0f;
+  return WorkUpgradePrice(production_.GetWorkGradeValue(row, level, false), discount);
 }
 
 bool WorkRules::UpgradeWork(WorkPlace& work, bool queueSave) {

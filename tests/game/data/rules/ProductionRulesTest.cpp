@@ -93,20 +93,20 @@ TEST_F(ProductionRulesTest, GradeValueGrowsByATenthPerLevelFromItsBase) {
     int costDigit;
     int level;
     bool withAbility;
-    double expected;  // rate x cost x 10^costDigit x 1.1^level x ability + 400
+    double expected;  // rate x cost x 10^costDigit x 1.1^level x ability + 400, by hand
   };
-  const double g = 1.1;
+  // 1.1^10 = 2.5937425, 1.1^16 = 4.5949730, 1.1^25 = 10.8347059, 1.1^40 = 45.2592556.
   const std::vector<Case> cases = {
-      {3, 2.0f, 4, 0, false, 0.05 * 2e4 + 400},
-      {3, 2.0f, 4, 16, false, 0.05 * 2e4 * std::pow(g, 16) + 400},  // 0.05 at every level
-      {3, 2.0f, 5, 0, false, 0.001 * 2e5 + 400},
-      {3, 2.0f, 5, 16, false, 0.0255 * 2e5 * std::pow(g, 16) + 400},
-      {3, 1.0f, 6, 40, false, 0.05 * 1e6 * std::pow(g, 40) + 400},  // the rate stops at 0.05
-      {3, 1.0f, 2, 10, false, 0.05 * 1e2 * std::pow(g, 10) + 400},
-      {3, 1.0f, 2, 25, false, 0.05 * 1e2 * std::pow(g, 25) + 400},
-      {0, 1.0f, 4, 10, true, 0.05 * 1e4 * std::pow(g, 10) * 1.2 + 400},
-      {0, 1.0f, 4, 10, false, 0.05 * 1e4 * std::pow(g, 10) + 400},
-      {1, 1.0f, 4, 10, true, 0.05 * 1e4 * std::pow(g, 10) + 400},  // its ability not granted
+      {3, 2.0f, 4, 0, false, 1400},          // 0.05 x 20000 + 400
+      {3, 2.0f, 4, 16, false, 4994.973},     // 1000 x 1.1^16: 0.05 at every level
+      {3, 2.0f, 5, 0, false, 600},           // 0.001 x 200000 + 400
+      {3, 2.0f, 5, 16, false, 23834.362},    // halfway: 0.0255 x 200000 x 1.1^16
+      {3, 1.0f, 6, 40, false, 2263362.778},  // the rate stops at 0.05: 50000 x 1.1^40
+      {3, 1.0f, 2, 10, false, 412.969},      // 5 x 1.1^10
+      {3, 1.0f, 2, 25, false, 454.174},      // 5 x 1.1^25
+      {0, 1.0f, 4, 10, true, 1956.245},      // 500 x 1.1^10 x 1.2
+      {0, 1.0f, 4, 10, false, 1696.871},     // 500 x 1.1^10
+      {1, 1.0f, 4, 10, true, 1696.871},      // its ability not granted
       {3, 0.0f, 2, 7, true, 400},
   };
   for (const Case& c : cases) {
