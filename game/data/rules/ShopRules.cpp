@@ -137,7 +137,7 @@ void ShopRules::PurchaseInGame(const Entity_Shop::Param& row, std::function<void
                          ", which today's furniture offer does not have");
       return;
     }
-    furnitureIndex = data_.dailyFurniture[slot];
+    furnitureIndex = data_.dailyFurniture[static_cast<std::size_t>(slot)];
     if (furnitureIndex < 0) {
       Ports::Popup().ShowMessage(Text(kSoldOutKey));
       return;
@@ -154,7 +154,8 @@ void ShopRules::PurchaseInGame(const Entity_Shop::Param& row, std::function<void
   } else if (rewardType == RewardType::GoldIncome || rewardType == RewardType::EnergyIncome) {
     const int slot = TimeBoxSlot(row.rewardIndex);
     const bool gold = rewardType == RewardType::GoldIncome;
-    if (slot >= 0 && (gold ? data_.goldBoxes : data_.energyBoxes)[slot] > 0) {
+    if (slot >= 0 &&
+        (gold ? data_.goldBoxes : data_.energyBoxes)[static_cast<std::size_t>(slot)] > 0) {
       costType = (gold ? RewardType::FirstGoldBox : RewardType::FirstEnergyBox) + slot;
       costValue = -1;
       paidWithBox = true;
@@ -174,7 +175,7 @@ void ShopRules::PurchaseInGame(const Entity_Shop::Param& row, std::function<void
     const bool furniture = article.rewardType == RewardType::Furniture;
     // The offer may have been sold or drawn anew while the question was showing.
     if (furniture && (slot >= static_cast<int>(data_.dailyFurniture.size()) ||
-                      data_.dailyFurniture[slot] != furnitureIndex)) {
+                      data_.dailyFurniture[static_cast<std::size_t>(slot)] != furnitureIndex)) {
       Ports::Popup().ShowMessage(Text(kSoldOutKey));
       return;
     }

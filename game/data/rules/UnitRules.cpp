@@ -105,7 +105,8 @@ void UnitRules::ResetSkill(UnitData& unit) {
     engine::LogError("Entity_Ability has no skill of type ", static_cast<int>(AbilityType::FirstSkill),
                      " to draw; the cat has no skill");
   } else {
-    const Entity_Ability::Param* first = firstPool[RandomBelow(static_cast<int>(firstPool.size()))];
+    const Entity_Ability::Param* first =
+        firstPool[static_cast<std::size_t>(RandomBelow(static_cast<int>(firstPool.size())))];
     unit.skills.emplace_back(first->index, DrawFirstSkillLevel());
 
     if (RandomBelow(1000) > 800) {
@@ -114,7 +115,8 @@ void UnitRules::ResetSkill(UnitData& unit) {
         engine::LogWarning("Entity_Ability has no skill of type ", static_cast<int>(AbilityType::SecondSkill),
                            "; the cat gets no second skill");
       } else {
-        const auto* second = secondPool[RandomBelow(static_cast<int>(secondPool.size()))];
+        const auto* second =
+            secondPool[static_cast<std::size_t>(RandomBelow(static_cast<int>(secondPool.size())))];
         unit.skills.emplace_back(second->index, 1);
       }
     }

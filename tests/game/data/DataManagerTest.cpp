@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/app/Application.h"
+#include "engine/core/FileText.h"
 #include "engine/core/Log.h"
 #include "game/data/DataManager.h"
 #include "game/data/records/JsonSupport.h"
@@ -162,8 +163,9 @@ TEST_F(DataManagerTest, UnreadableFileIsKeptAsideAndTheGameStartsFresh) {
     EXPECT_EQ(manager->Data().gold, BigNumber(500, 0));
     const fs::path aside = dir_ / "save.db.corrupt-1";
     ASSERT_TRUE(fs::exists(aside));
-    std::ifstream in(aside, std::ios::binary);
-    EXPECT_EQ(std::vector<std::uint8_t>(std::istreambuf_iterator<char>(in), {}), bad);
+    const std::optional<std::string> kept = engine::ReadFileText(aside);
+    ASSERT_TRUE(kept.has_value());
+    EXPECT_EQ(std::vector<std::uint8_t>(kept->begin(), kept->end()), bad);
   }
 }
 

@@ -584,16 +584,16 @@ void FirstHourTest::BuyInTheShop() {
   EXPECT_NEAR(Count().gold, before.gold + income, (before.gold + income) * 1e-4);
 
   // Coins for the first piece of today's furniture offer that they pay for; once only.
-  int slot = 0;
+  std::size_t slot = 0;
   while (slot < 3 &&
          Row<Entity_Furniture>(Data().dailyFurniture[slot]).cost > Game().Currency().GetCoin()) {
     ++slot;
   }
-  ASSERT_LT(slot, 3) << "no furniture offer is affordable with " << Game().Currency().GetCoin()
-                     << " coins";
+  ASSERT_LT(slot, 3u) << "no furniture offer is affordable with " << Game().Currency().GetCoin()
+                      << " coins";
   const Entity_Furniture::Param& piece = Row<Entity_Furniture>(Data().dailyFurniture[slot]);
   before = Count();
-  BuyInGame(kFurnitureOffer + slot);
+  BuyInGame(kFurnitureOffer + static_cast<int>(slot));
   ExpectPaid(before, {{4, -piece.cost}}, "furniture offer");
   EXPECT_EQ(Data().dailyFurniture[slot], -piece.index);
   ASSERT_EQ(Data().furniture.size(), 1u);
@@ -626,7 +626,8 @@ void FirstHourTest::ClaimTheDay() {
   int claimed = 0;
   for (int quest = Game().Quest().FindClaimableQuest(); quest >= 0 && claimed < 100;
        quest = Game().Quest().FindClaimableQuest()) {
-    const Entity_Quest::Param& row = *AssetManager::Instance().At<Entity_Quest>(quest);
+    const Entity_Quest::Param& row =
+        *AssetManager::Instance().At<Entity_Quest>(static_cast<std::size_t>(quest));
     const std::int64_t level = Game().Quest().GetQuestProgress(quest)[0];
     const Wallet before = Count();
     ASSERT_TRUE(Game().Quest().ClaimQuest(quest));

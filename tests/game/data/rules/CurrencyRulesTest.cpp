@@ -235,6 +235,7 @@ TEST_F(CurrencyRulesTest, BigAmountsFollowTheBigNumberSum) {
 TEST_F(CurrencyRulesTest, EnergyRemembersItsLatestAcceptedChange) {
   // The pickup's label reads the amount while the refresh runs.
   struct EnergyHud : RecordingHud {
+    using RecordingHud::RefreshEnergyUI;
     void RefreshEnergyUI() override { seen = manager->Derived().lastEnergyGain; }
     const DataManager* manager = nullptr;
     BigNumber seen;
@@ -309,7 +310,11 @@ TEST_F(CurrencyRulesTest, BoxSlotsHoldZeroToNinetyNine) {
     std::function<std::vector<int>(DataManager&)> counts;
     std::string key;
   };
-  auto ints = [](const auto& slots) { return std::vector<int>(slots.begin(), slots.end()); };
+  auto ints = [](const auto& slots) {
+    std::vector<int> values;
+    for (const services::MaskedInt& slot : slots) values.push_back(slot.Get());
+    return values;
+  };
   const Kind kinds[] = {
       {"gold",
        [](DataManager& m, int s, int a, bool t) { return m.Currency().AddGoldBox(s, a, t); },
@@ -337,13 +342,14 @@ TEST_F(CurrencyRulesTest, BoxSlotsHoldZeroToNinetyNine) {
     for (const Case& c : cases) {
       SCOPED_TRACE(kind.name + " slot " + std::to_string(c.slot) + ": " +
                    std::to_string(c.start) + " + " + std::to_string(c.amount));
-      manager->Data().goldBoxes[c.slot] = c.start;
-      manager->Data().energyBoxes[c.slot] = c.start;
-      manager->Data().specialBoxes[c.slot] = c.start;
+      const auto slot = static_cast<std::size_t>(c.slot);
+      manager->Data().goldBoxes[slot] = c.start;
+      manager->Data().energyBoxes[slot] = c.start;
+      manager->Data().specialBoxes[slot] = c.start;
       EXPECT_EQ(kind.add(*manager, c.slot, c.amount, false), c.accepted);
-      EXPECT_EQ(kind.counts(*manager)[c.slot], c.after);
+      EXPECT_EQ(kind.counts(*manager)[slot], c.after);
       if (c.accepted) {
-        EXPECT_EQ(File().LoadJson(kind.key)->at(c.slot), c.after) << "saved at once";
+        EXPECT_EQ(File().LoadJson(kind.key)->at(slot), c.after) << "saved at once";
       }
     }
     // Past the last slot nothing is read or written.

@@ -242,9 +242,10 @@ TEST_F(ShopRulesTest, TimedPackageMailsEachOfItsDaysOnceUntilItsLastDay) {
     manager->Shop().CheckDurationPurchase();
     ASSERT_NE(manager->Shop().IsAlreadyPurchase(40), nullptr) << day;
     const std::vector<std::string> texts = MailTexts(5);
-    ASSERT_EQ(texts.size(), 2u * day);
-    EXPECT_EQ(texts[2 * day - 2], dayText(day));
-    EXPECT_EQ(texts[2 * day - 1], dayText(day));
+    const auto days = static_cast<std::size_t>(day);
+    ASSERT_EQ(texts.size(), 2 * days);
+    EXPECT_EQ(texts[2 * days - 2], dayText(day));
+    EXPECT_EQ(texts[2 * days - 1], dayText(day));
   }
   EXPECT_EQ(OpenFile().LoadJson("mails")->size(), 15u);
 
