@@ -19,6 +19,7 @@
 #include "engine/render/RendererFactory.h"
 #include "engine/ui/UiSystem.h"
 #include "game/data/AssetManager.h"
+#include "game/shell/ScenePorts.h"
 
 #include <filesystem>
 
@@ -153,6 +154,7 @@ int main(int argc, char** argv) {
   if (options.capture && !CaptureFolderExists(*options.capture)) return 1;
   const std::filesystem::path assets = FindAssets(argv[0]);
   if (!LoadSheets(assets)) return 1;
+  game::InstallScenePorts();
 
   engine::World world;
   app::LoadPresentationAssets(world, assets, argv[0]);

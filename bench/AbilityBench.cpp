@@ -52,8 +52,8 @@ void BM_UpdateAbilityAllOf30EquippedCats(benchmark::State& state) {
     data.collection[set.index] = {true, false, true};
   }
   for (auto _ : state) {
-    scene.Manager().UpdateAbilityAll();
-    benchmark::DoNotOptimize(scene.Manager().maxOfflineMinutes);
+    scene.Manager().Production().UpdateAbilityAll();
+    benchmark::DoNotOptimize(scene.Manager().Derived().maxOfflineMinutes);
   }
 }
 BENCHMARK(BM_UpdateAbilityAllOf30EquippedCats);
@@ -74,7 +74,8 @@ void BM_OfflineProgressOfATown(benchmark::State& state) {
     recipe->index = food.index;
     recipe->level = 5;
     manager.Data().recipes.push_back(recipe);
-    manager.recipesByCategory[static_cast<std::size_t>(food.type.Get())].push_back(recipe);
+    manager.Derived().recipesByCategory[static_cast<std::size_t>(food.type.Get())].push_back(
+        recipe);
   }
   const int kitchens[] = {0, 7, 17};
   const std::vector<int> town = {0, 7, 17, 1, 4, 9, 13, 16, 19, 21, 23, 2, 6, 11, 15, 18, 20,
@@ -98,7 +99,7 @@ void BM_OfflineProgressOfATown(benchmark::State& state) {
     }
     stage.GetWorkAll().push_back(std::move(work));
   }
-  manager.UpdateAbilityAll();
+  manager.Production().UpdateAbilityAll();
 
   const services::DateTime now = scene.Now();
   const services::DateTime left = now.AddSeconds(-60.0 * static_cast<double>(state.range(0)));
@@ -106,7 +107,7 @@ void BM_OfflineProgressOfATown(benchmark::State& state) {
     manager.Data().counterFoods.clear();
     for (const auto& work : stage.GetWorkAll()) {
       work->data->lastTime = left;
-      manager.CalculateOfflineWork(*work, 0, now, now, false);
+      manager.Offline().CalculateOfflineWork(*work, 0, now, now, false);
     }
     benchmark::DoNotOptimize(manager.Data().offlineGold);
   }

@@ -12,6 +12,8 @@
 #include "game/data/DataManager.h"
 #include "game/data/InitConstants.h"
 #include "game/data/LevelFactorTable.h"
+#include "game/ports/Ports.h"
+#include "game/shell/ScenePorts.h"
 #include "services/clock/DeviceClock.h"
 #include "services/clock/ManualDeviceClock.h"
 #include "services/random/Random.h"
@@ -29,12 +31,14 @@ class BenchScene {
     services::DeviceClock::SetCurrent(clock_);
     services::Random::SetCurrent(std::make_shared<services::SeededRandom>(11));
     ResetSheets();
+    game::InstallScenePorts();
     ok_ = game::AssetManager::Instance().LoadAll(kSheets()).empty();
   }
   ~BenchScene() {
     manager_.reset();
     ResetSheets();
     game::AssetManager::ResetInstance();
+    game::Ports::Reset();
     services::DeviceClock::SetCurrent(nullptr);
     services::Random::SetCurrent(nullptr);
     std::filesystem::remove_all(folder_);

@@ -23,8 +23,8 @@ namespace {
 namespace fs = std::filesystem;
 using game::DataManager;
 using game::GameData;
-
-
+using game::PlayerStore;
+using game::SavedValue;
 
 std::unique_ptr<DataManager> Loaded(const BenchScene& scene) {
   auto manager = std::make_unique<DataManager>(scene.File());
@@ -85,7 +85,7 @@ void BM_SaveOneIntField(benchmark::State& state) {
   std::int32_t gem = 0;
   for (auto _ : state) {
     manager->Data().gem = ++gem;
-    manager->SaveGem();
+    manager->Store().Save(SavedValue::Gem);
   }
 }
 BENCHMARK(BM_SaveOneIntField);
@@ -105,7 +105,7 @@ void BM_SaveWorksOf40Workplaces(benchmark::State& state) {
   std::int32_t tick = 0;
   for (auto _ : state) {
     manager->Data().works[0]->count = ++tick;
-    manager->SaveWorks();
+    manager->Store().Save(SavedValue::Works);
   }
 }
 BENCHMARK(BM_SaveWorksOf40Workplaces);
@@ -116,12 +116,12 @@ void BM_FlushEveryDeferredValue(benchmark::State& state) {
   auto manager = Loaded(scene);
   FillTown(manager->Data());
   for (auto _ : state) {
-    manager->QueueSaveGold();
-    manager->QueueSaveFoods();
-    manager->QueueSaveWorks();
-    manager->QueueSaveRecipes();
-    manager->QueueSaveQuests();
-    manager->QueueSaveMissions();
+    manager->Store().QueueSave(SavedValue::Gold);
+    manager->Store().QueueSave(SavedValue::CounterFoods);
+    manager->Store().QueueSave(SavedValue::Works);
+    manager->Store().QueueSave(SavedValue::Recipes);
+    manager->Store().QueueSave(SavedValue::QuestProgress);
+    manager->Store().QueueSave(SavedValue::MissionProgress);
     manager->FlushPendingSaves();
   }
 }
@@ -134,14 +134,14 @@ void BM_LoadGameDataOfAFullRecord(benchmark::State& state) {
   {
     auto manager = Loaded(scene);
     FillTown(manager->Data());
-    manager->SaveWorks();
-    manager->SaveUnits();
-    manager->SaveFoods();
-    manager->SaveMails();
-    manager->SaveFishes();
-    manager->SaveQuests();
-    manager->SaveMissions();
-    manager->File()->SaveJson(DataManager::KeyOf(game::SavedValue::Collection),
+    manager->Store().Save(SavedValue::Works);
+    manager->Store().Save(SavedValue::Units);
+    manager->Store().Save(SavedValue::CounterFoods);
+    manager->Store().Save(SavedValue::Mails);
+    manager->Store().Save(SavedValue::Fishes);
+    manager->Store().Save(SavedValue::QuestProgress);
+    manager->Store().Save(SavedValue::MissionProgress);
+    manager->File()->SaveJson(PlayerStore::KeyOf(SavedValue::Collection),
                               manager->Data().collection);
   }
   for (auto _ : state) {

@@ -62,11 +62,11 @@ void BM_UpdateWorkTime(benchmark::State& state) {
     for (auto _ : state) {
       clock->Advance(10);
       for (game::WorkPlace& work : works) {
-        benchmark::DoNotOptimize(manager.UpdateWorkTime(work));
+        benchmark::DoNotOptimize(manager.WorkTimer().UpdateWorkTime(work));
         work.onComplete = nullptr;
         work.data->count = 0;
       }
-      manager.restWorks.clear();
+      manager.Derived().restWorks.clear();
     }
     state.counters["per_call"] = benchmark::Counter(
         static_cast<double>(works.size()),

@@ -10,90 +10,15 @@
 #include "engine/app/Application.h"
 #include "engine/core/Log.h"
 #include "game/data/AssetManager.h"
+#include "game/data/Formulas.h"
 #include "game/data/GameCodes.h"
 #include "game/data/InitConstants.h"
-#include "game/data/records/JsonSupport.h"
-#include "game/data/rules/VersionNumber.h"
+#include "game/data/VersionNumber.h"
 #include "game/ports/Ports.h"
 #include "services/clock/DeviceClock.h"
 
 namespace game {
 namespace {
-
-constexpr int kWorkPackageShop = 100;  // shop rows above this sell a workplace of that index
-
-// Reads saved values. Each Read returns whether the key held a readable value; otherwise the
-// target is left as it was (SaveFile has logged a value of the wrong type).
-class Reader {
- public:
-  explicit Reader(services::SaveFile* file) : file_(file) {}
-
-  bool Has(SavedValue value) const { return file_ && file_->HasKey(Key(value)); }
-
-  bool Read(SavedValue value, int& out) const {
-    return Take(file_ ? file_->LoadInt(Key(value)) : std::nullopt, out);
-  }
-  bool Read(SavedValue value, std::string& out) const {
-    return Take(file_ ? file_->LoadText(Key(value)) : std::nullopt, out);
-  }
-  bool Read(SavedValue value, services::DateTime& out) const {
-    std::int64_t ticks = 0;
-    if (!Take(file_ ? file_->LoadLong(Key(value)) : std::nullopt, ticks)) return false;
-    out = services::DateTime::FromTicks(ticks);
-    return true;
-  }
-  bool Read(SavedValue value, services::MaskedInt& out) const {
-    int plain = 0;
-    if (!Read(value, plain)) return false;
-    out = plain;
-    return true;
-  }
-  bool Read(SavedValue value, services::MaskedBool& out) const {
-    std::optional<bool> stored = file_ ? file_->LoadBool(Key(value)) : std::nullopt;
-    if (!stored) return false;
-    out = *stored;
-    return true;
-  }
-
-  // Records, lists and maps, stored whole as JSON. A value that does not convert is logged and
-  // read as absent.
-  template <typename T>
-  bool ReadJson(SavedValue value, T& out) const {
-    if (!file_) return false;
-    const std::optional<nlohmann::json> json = file_->LoadJson(Key(value));
-    if (!json) return false;
-    try {
-      T converted{};
-      json->get_to(converted);
-      out = std::move(converted);
-      return true;
-    } catch (const nlohmann::json::exception& e) {
-      engine::LogWarning("Saved value '", Key(value), "' is unreadable (", e.what(),
-                         "); it loads as if it were absent");
-      return false;
-    }
-  }
-
-  template <typename T, typename U>
-  void ReadOr(SavedValue value, T& out, U fallback) const {
-    if (!Read(value, out)) out = std::move(fallback);
-  }
-  template <typename T, typename U>
-  void ReadJsonOr(SavedValue value, T& out, U fallback) const {
-    if (!ReadJson(value, out)) out = std::move(fallback);
-  }
-
- private:
-  static std::string_view Key(SavedValue value) { return PlayerStore::KeyOf(value); }
-  template <typename T, typename U>
-  static bool Take(std::optional<T> stored, U& out) {
-    if (!stored) return false;
-    out = std::move(*stored);
-    return true;
-  }
-
-  services::SaveFile* file_;
-};
 
 // Drops the records whose sheet row no longer exists (an old save, an imported cloud file): the
 // rest of the game could only trip over them.
@@ -120,99 +45,112 @@ bool Contains(const MaskedIntList& list, int value) {
 
 }  // namespace
 
-DataManager& PlayerStore::Manager() { return dynamic_cast<DataManager&>(*this); }
-const DataManager& PlayerStore::Manager() const { return dynamic_cast<const DataManager&>(*this); }
+DataManager::DataManager() : DataManager(std::filesystem::path()) {}
 
-DataManager::DataManager() : PlayerStore() { engine::LogInfo("DataManager created"); }
-
-DataManager::DataManager(std::filesystem::path saveFile) : PlayerStore(std::move(saveFile)) {
+DataManager::DataManager(std::filesystem::path saveFile)
+    : store_(std::move(saveFile)),
+      currency_(store_, mail_),
+      mail_(store_, reward_),
+      reward_(store_, currency_, furniture_, offline_, production_, unit_, work_),
+      quest_(store_, reward_),
+      production_(store_, unit_, work_),
+      work_(store_, currency_, production_, quest_, shop_),
+      shop_(store_, currency_, daily_, furniture_, mail_, reward_, work_),
+      food_(store_, currency_, quest_, shop_),
+      workTimer_(store_, currency_, food_, production_),
+      offline_(store_, currency_, food_, production_, quest_, workTimer_, work_),
+      furniture_(store_, currency_, mail_, offline_, production_),
+      unit_(store_, currency_, furniture_, production_, quest_),
+      daily_(store_, eventPass_, mail_, quest_, reward_, shop_),
+      eventPass_(store_, mail_, reward_, shop_),
+      specialOrder_(store_, currency_, food_, offline_, production_, quest_) {
   engine::LogInfo("DataManager created");
 }
 
 DataManager::~DataManager() = default;
 
 void DataManager::LoadGameData() {
-  if (loaded_) return;
-  const Reader read(File());
+  if (store_.IsLoaded()) return;
   const InitConstants& constants = InitConstants::Instance();
   const services::DateTime now = services::DeviceClock::Current().Now();
 
   CheckVersion();
-  if (!read.Has(SavedValue::FirstRunDate)) SaveNow(SavedValue::FirstRunDate);
-  if (!read.Read(SavedValue::UserId, data_.userId)) CreateUserId();
+  if (!store_.HasStored(SavedValue::FirstRunDate)) store_.Save(SavedValue::FirstRunDate);
+  if (!store_.Load(SavedValue::UserId)) CreateUserId();
 
-  read.ReadJsonOr(SavedValue::UnlockedWorks, data_.unlockedWorks, MaskedIntList{});
-  read.ReadJsonOr(SavedValue::Purchases, data_.purchases, PurchaseList{});
-  read.ReadOr(SavedValue::IsBlocked, data_.isBlocked, false);
+  if (!store_.Load(SavedValue::UnlockedWorks)) Data().unlockedWorks = MaskedIntList{};
+  if (!store_.Load(SavedValue::Purchases)) Data().purchases = PurchaseList{};
+  if (!store_.Load(SavedValue::IsBlocked)) Data().isBlocked = false;
   // A workplace package bought in the shop unlocks the workplace of the same index.
-  for (const auto& purchase : data_.purchases) {
-    if (purchase->index > kWorkPackageShop && !Contains(data_.unlockedWorks, purchase->index)) {
-      data_.unlockedWorks.push_back(purchase->index.Get());
+  for (const auto& purchase : Data().purchases) {
+    if (purchase->index >= ShopRow::FirstWorkPackage &&
+        !Contains(Data().unlockedWorks, purchase->index)) {
+      Data().unlockedWorks.push_back(purchase->index.Get());
     }
   }
-  read.ReadOr(SavedValue::VipPoints, data_.vipPoints, 0);
-  if (data_.vipPoints == 0) MigrateVipPoints();
+  if (!store_.Load(SavedValue::VipPoints)) Data().vipPoints = 0;
+  if (Data().vipPoints == 0) MigrateVipPoints();
 
-  read.ReadOr(SavedValue::MapLevel, data_.mapLevel, 0);
-  read.ReadOr(SavedValue::TickCount, data_.tickCount, 1);
-  read.ReadJsonOr(SavedValue::Gold, data_.gold,
-                  BigNumber(static_cast<float>(constants.StartGold()), 0));
-  read.ReadJsonOr(SavedValue::Energy, data_.energy,
-                  BigNumber(static_cast<float>(constants.StartEnergy()), 0));
-  read.ReadOr(SavedValue::Gem, data_.gem, constants.StartGem());
-  read.ReadOr(SavedValue::Coin, data_.coin, constants.StartCoin());
-  read.ReadJsonOr(SavedValue::OfflineGold, data_.offlineGold, BigNumber());
-  read.ReadJsonOr(SavedValue::OfflineEnergy, data_.offlineEnergy, BigNumber());
-  read.ReadOr(SavedValue::OfflineMinutes, data_.offlineMinutes, 0);
-  read.ReadOr(SavedValue::SpeedBoostEnd, data_.speedBoostEnd, now);
-  read.ReadJsonOr(SavedValue::SpecialOrder, data_.specialOrder,
-                  std::array<services::MaskedInt, 3>{0, 0, 0});
+  if (!store_.Load(SavedValue::MapLevel)) Data().mapLevel = 0;
+  if (!store_.Load(SavedValue::TickCount)) Data().tickCount = 1;
+  if (!store_.Load(SavedValue::Gold))
+    Data().gold = BigNumber(static_cast<float>(constants.StartGold()), 0);
+  if (!store_.Load(SavedValue::Energy))
+    Data().energy = BigNumber(static_cast<float>(constants.StartEnergy()), 0);
+  if (!store_.Load(SavedValue::Gem)) Data().gem = constants.StartGem();
+  if (!store_.Load(SavedValue::Coin)) Data().coin = constants.StartCoin();
+  if (!store_.Load(SavedValue::OfflineGold)) Data().offlineGold = BigNumber();
+  if (!store_.Load(SavedValue::OfflineEnergy)) Data().offlineEnergy = BigNumber();
+  if (!store_.Load(SavedValue::OfflineMinutes)) Data().offlineMinutes = 0;
+  if (!store_.Load(SavedValue::SpeedBoostEnd)) Data().speedBoostEnd = now;
+  if (!store_.Load(SavedValue::SpecialOrder))
+    Data().specialOrder = std::array<services::MaskedInt, 3>{0, 0, 0};
 
-  if (!read.ReadJson(SavedValue::DailyRewards, data_.dailyRewards)) ResetDailyReward();
-  for (auto& list : recipesByCategory) list.clear();
-  if (!read.Read(SavedValue::NextTickTime, data_.nextTickTime)) {
+  if (!store_.Load(SavedValue::DailyRewards)) daily_.ResetDailyReward();
+  for (auto& list : Derived().recipesByCategory) list.clear();
+  if (!store_.Load(SavedValue::NextTickTime)) {
     SetNextTimerTime(now.AddSeconds(constants.TickSeconds()));
   }
-  read.ReadOr(SavedValue::Weather, data_.weather, 0);
-  if (!read.Read(SavedValue::LastLoginTime, data_.lastLoginTime)) StampClockTime();
+  if (!store_.Load(SavedValue::Weather)) Data().weather = 0;
+  if (!store_.Load(SavedValue::LastLoginTime)) StampClockTime();
 
   LoadWorks();
 
-  read.ReadJsonOr(SavedValue::Units, data_.units, UnitList{});
+  if (!store_.Load(SavedValue::Units)) Data().units = UnitList{};
   LoadCounterFoods();
-  read.ReadJsonOr(SavedValue::GoldBoxes, data_.goldBoxes,
-                  std::array<services::MaskedInt, 3>{0, 0, 0});
-  read.ReadJsonOr(SavedValue::EnergyBoxes, data_.energyBoxes,
-                  std::array<services::MaskedInt, 3>{0, 0, 0});
-  read.ReadJsonOr(SavedValue::SpecialBoxes, data_.specialBoxes,
-                  std::array<services::MaskedInt, 2>{0, 0});
-  read.ReadJsonOr(SavedValue::Collection, data_.collection, CollectionMap{});
-  read.ReadOr(SavedValue::FallbackAdCount, data_.fallbackAdCount, 0);
-  read.ReadJsonOr(SavedValue::EventPass, data_.eventPass, EventPassData{});
-  read.ReadJsonOr(SavedValue::EventPass2, data_.eventPass2, EventPassData{});
-  read.ReadJsonOr(SavedValue::TodayPushEvents, data_.todayPushEvents, MaskedIntList{});
+  if (!store_.Load(SavedValue::GoldBoxes))
+    Data().goldBoxes = std::array<services::MaskedInt, 3>{0, 0, 0};
+  if (!store_.Load(SavedValue::EnergyBoxes))
+    Data().energyBoxes = std::array<services::MaskedInt, 3>{0, 0, 0};
+  if (!store_.Load(SavedValue::SpecialBoxes))
+    Data().specialBoxes = std::array<services::MaskedInt, 2>{0, 0};
+  if (!store_.Load(SavedValue::Collection)) Data().collection = CollectionMap{};
+  if (!store_.Load(SavedValue::FallbackAdCount)) Data().fallbackAdCount = 0;
+  if (!store_.Load(SavedValue::EventPass)) Data().eventPass = EventPassData{};
+  if (!store_.Load(SavedValue::EventPass2)) Data().eventPass2 = EventPassData{};
+  if (!store_.Load(SavedValue::TodayPushEvents)) Data().todayPushEvents = MaskedIntList{};
 
-  if (!read.ReadJson(SavedValue::Fishes, data_.fishes)) {
-    data_.fishes.clear();
-    SaveFishes();
+  if (!store_.Load(SavedValue::Fishes)) {
+    Data().fishes.clear();
+    store_.Save(SavedValue::Fishes);
   }
-  if (!read.ReadJson(SavedValue::CraneBalls, data_.craneBalls)) {
-    data_.craneBalls.clear();
-    SaveBallList();
+  if (!store_.Load(SavedValue::CraneBalls)) {
+    Data().craneBalls.clear();
+    store_.Save(SavedValue::CraneBalls);
   }
-  read.ReadJsonOr(SavedValue::Mails, data_.mails, MailList{});
-  if (!read.ReadJson(SavedValue::DailyFurniture, data_.dailyFurniture)) RefreshDailyFurniture();
+  if (!store_.Load(SavedValue::Mails)) Data().mails = MailList{};
+  if (!store_.Load(SavedValue::DailyFurniture)) daily_.RefreshDailyFurniture();
   // Building the first workplace above may already have counted quests: absent keys keep them.
-  if (!read.ReadJson(SavedValue::QuestProgress, data_.questProgress)) SaveQuests();
-  if (!read.ReadJson(SavedValue::MissionProgress, data_.missionProgress)) SaveMissions();
+  if (!store_.Load(SavedValue::QuestProgress)) store_.Save(SavedValue::QuestProgress);
+  if (!store_.Load(SavedValue::MissionProgress)) store_.Save(SavedValue::MissionProgress);
 
   LoadFurniture();
   LoadRecipes();
   LoadEquips();
 
   Ports::Online().InitStore();
-  loaded_ = true;
-  engine::LogInfo("Player data loaded: ", data_.works.size(), " workplaces, ", data_.units.size(),
+  store_.MarkLoaded();
+  engine::LogInfo("Player data loaded: ", Data().works.size(), " workplaces, ", Data().units.size(),
                   " cats");
 }
 
@@ -220,18 +158,18 @@ void DataManager::CheckVersion() {
   const std::string& current = engine::Application::Version();
   const std::optional<VersionNumber> version = VersionNumber::Parse(current);
   if (!version || version->Parts().size() != 3 || *version <= VersionNumber({1, 0, 9})) return;
-  const Reader read(File());
-  if (!read.Has(SavedValue::Version)) return;
-  std::string stored;
-  read.Read(SavedValue::Version, stored);
-  if (stored != current) SaveNow(SavedValue::Version);
+  if (!store_.HasStored(SavedValue::Version)) return;
+  const services::SaveFile* file = store_.File();
+  const std::optional<std::string> stored =
+      file ? file->LoadText(PlayerStore::KeyOf(SavedValue::Version)) : std::nullopt;
+  if (stored.value_or(std::string()) != current) store_.Save(SavedValue::Version);
 }
 
 void DataManager::MigrateVipPoints() {
   // Saves from before VIP points existed: count the store purchases once.
   bool matched = false;
   std::int64_t total = 0;
-  for (const auto& purchase : data_.purchases) {
+  for (const auto& purchase : Data().purchases) {
     const Entity_Shop::Param* row = AssetManager::Instance().Find<Entity_Shop>(purchase->index);
     if (!row || row->costType != CostType::Store) continue;
     matched = true;
@@ -239,50 +177,47 @@ void DataManager::MigrateVipPoints() {
     if (points > 0) total += points;
   }
   if (!matched) return;
-  data_.vipPoints = static_cast<std::int32_t>(
+  Data().vipPoints = static_cast<std::int32_t>(
       std::min<std::int64_t>(total, std::numeric_limits<std::int32_t>::max()));
-  SaveNow(SavedValue::VipPoints);
+  store_.Save(SavedValue::VipPoints);
 }
 
 void DataManager::LoadWorks() {
-  const Reader read(File());
-  if (read.ReadJson(SavedValue::Works, data_.works)) {
-    DropRecordsWithoutRow<Entity_Work>(data_.works, "workplace",
+  if (store_.Load(SavedValue::Works)) {
+    DropRecordsWithoutRow<Entity_Work>(Data().works, "workplace",
                                        [](const WorkData& work) { return work.workIndex.Get(); });
     return;
   }
-  data_.works.clear();
+  Data().works.clear();
   const Entity_Work::Param* first = AssetManager::Instance().At<Entity_Work>(0);
   if (!first) {
     engine::LogError("Entity_Work has no rows: the town starts without a workplace");
     return;
   }
-  AddWorkData(*first, 1, GridCell{0, 0});
+  work_.AddWorkData(*first, 1, GridCell{0, 0});
 }
 
 void DataManager::LoadCounterFoods() {
-  const Reader read(File());
-  if (!read.ReadJson(SavedValue::CounterFoods, data_.counterFoods)) {
-    data_.counterFoods.clear();
+  if (!store_.Load(SavedValue::CounterFoods)) {
+    Data().counterFoods.clear();
     return;
   }
-  DropRecordsWithoutRow<Entity_Food>(data_.counterFoods, "counter food",
+  DropRecordsWithoutRow<Entity_Food>(Data().counterFoods, "counter food",
                                      [](const FoodData& food) { return food.index; });
 }
 
 void DataManager::LoadFurniture() {
-  for (auto& list : furnitureBySlot) list.clear();
-  const Reader read(File());
-  if (!read.ReadJson(SavedValue::Furniture, data_.furniture)) {
-    data_.furniture.clear();
-    SaveFurnitureList();
+  for (auto& list : Derived().furnitureBySlot) list.clear();
+  if (!store_.Load(SavedValue::Furniture)) {
+    Data().furniture.clear();
+    store_.Save(SavedValue::Furniture);
     return;
   }
   FurnitureList kept;
-  for (auto& record : data_.furniture) {
+  for (auto& record : Data().furniture) {
     const Entity_Furniture::Param* row =
         AssetManager::Instance().Find<Entity_Furniture>(record->index);
-    const int slot = row ? GetFurnitureListIndex(row->type) : -1;
+    const int slot = row ? FurnitureRules::GetFurnitureListIndex(row->type) : -1;
     if (slot < 0) {
       engine::LogWarning(
           "Saved furniture ", record->index,
@@ -290,46 +225,44 @@ void DataManager::LoadFurniture() {
           "; it was skipped");
       continue;
     }
-    furnitureBySlot[static_cast<std::size_t>(slot)].push_back(record);
+    Derived().furnitureBySlot[static_cast<std::size_t>(slot)].push_back(record);
     kept.push_back(std::move(record));
   }
-  data_.furniture = std::move(kept);
+  Data().furniture = std::move(kept);
 }
 
 void DataManager::LoadRecipes() {
-  const Reader read(File());
-  RecipeList stored;
-  if (!read.ReadJson(SavedValue::Recipes, stored)) return;
+  if (!store_.Load(SavedValue::Recipes)) return;
   // The stored list replaces what building the first workplace may have taught above.
-  data_.recipes.clear();
-  for (auto& list : recipesByCategory) list.clear();
+  RecipeList stored = std::move(Data().recipes);
+  Data().recipes.clear();
+  for (auto& list : Derived().recipesByCategory) list.clear();
   for (auto& recipe : stored) {
     const Entity_Food::Param* row = AssetManager::Instance().Find<Entity_Food>(recipe->index);
-    if (!row || row->type < 0 || row->type >= static_cast<int>(kRecipeCategories)) {
+    if (!row || row->type < 0 || row->type >= static_cast<int>(DerivedValues::kRecipeCategories)) {
       engine::LogWarning(
           "Saved recipe ", recipe->index.Get(),
           row ? " has a food category outside 0 to 2" : " has no Entity_Food row any more",
           "; it was skipped");
       continue;
     }
-    recipesByCategory[static_cast<std::size_t>(row->type)].push_back(recipe);
-    data_.recipes.push_back(std::move(recipe));
+    Derived().recipesByCategory[static_cast<std::size_t>(row->type)].push_back(recipe);
+    Data().recipes.push_back(std::move(recipe));
   }
 }
 
 void DataManager::LoadEquips() {
-  for (auto& list : equipsByKind) list.clear();
-  const Reader read(File());
-  const bool stored = read.ReadJson(SavedValue::Equips, data_.equips);
+  for (auto& list : Derived().equipsByKind) list.clear();
+  const bool stored = store_.Load(SavedValue::Equips);
   if (stored) {
-    DropRecordsWithoutRow<Entity_Equip>(data_.equips, "equipment",
+    DropRecordsWithoutRow<Entity_Equip>(Data().equips, "equipment",
                                         [](const EquipData& equip) { return equip.index; });
   } else {
-    data_.equips.clear();
+    Data().equips.clear();
   }
 
   std::unordered_map<int, std::shared_ptr<EquipData>> byIndex;
-  for (const auto& equip : data_.equips) byIndex.emplace(equip->index, equip);
+  for (const auto& equip : Data().equips) byIndex.emplace(equip->index, equip);
   for (const auto& row : AssetManager::Instance().Get<Entity_Equip>().list) {
     if (row.index == 0) continue;  // stands for an empty slot
     std::shared_ptr<EquipData>& record = byIndex[row.index];
@@ -337,62 +270,60 @@ void DataManager::LoadEquips() {
       // A row added to the sheet after the save was made.
       record = std::make_shared<EquipData>();
       record->index = row.index;
-      data_.equips.push_back(record);
+      Data().equips.push_back(record);
     }
-    if (row.type < 0 || row.type >= static_cast<int>(kEquipKinds)) {
+    if (row.type < 0 || row.type >= static_cast<int>(DerivedValues::kEquipKinds)) {
       engine::LogWarning("Equipment ", row.index.Get(), " has kind ", row.type.Get(),
                          ", outside 0 to 2; it is in no kind list");
       continue;
     }
-    equipsByKind[static_cast<std::size_t>(row.type)].push_back(record);
+    Derived().equipsByKind[static_cast<std::size_t>(row.type)].push_back(record);
   }
-  SortEquipDictionary();
-  if (!stored) SaveEquips();
+  unit_.SortEquipDictionary();
+  if (!stored) store_.Save(SavedValue::Equips);
 }
 
 void DataManager::ResetGameData() {
-  restWorks.clear();
-  ResetStore();
+  Derived().restWorks.clear();
+  store_.Reset();
   engine::LogInfo("Player data reset");
 }
 
 // ---- game clock and account ---------------------------------------------------------------------
 
 void DataManager::StampClockTime() {
-  data_.lastLoginTime = services::DeviceClock::Current().Now();
-  SaveNow(SavedValue::LastLoginTime);
+  Data().lastLoginTime = services::DeviceClock::Current().Now();
+  store_.Save(SavedValue::LastLoginTime);
 }
 
 void DataManager::SetNextTimerTime(services::DateTime time) {
-  data_.nextTickTime = time;
-  SaveNow(SavedValue::NextTickTime);
+  Data().nextTickTime = time;
+  store_.Save(SavedValue::NextTickTime);
 }
 
 void DataManager::SetTimeTick(int tick) {
-  data_.tickCount = tick;
+  Data().tickCount = tick;
   engine::LogDebug("Game clock tick ", tick);
-  SaveNow(SavedValue::TickCount);
+  store_.Save(SavedValue::TickCount);
 }
 
 void DataManager::SetWeather(int weather) {
-  data_.weather = weather;
-  SaveNow(SavedValue::Weather);
+  Data().weather = weather;
+  store_.Save(SavedValue::Weather);
 }
 
 bool DataManager::IsNight() const {
-  const int ticksPerDay = InitConstants::Instance().TicksPerDay();
-  const int tick = ticksPerDay == 0 ? data_.tickCount : data_.tickCount % ticksPerDay;
-  return tick > 6;
+  return IsNightTick(Data().tickCount, InitConstants::Instance().TicksPerDay());
 }
 
 void DataManager::CreateUserId() {
-  data_.userId = GameData::MakeUserId();
-  SaveNow(SavedValue::UserId);
+  Data().userId = GameData::MakeUserId();
+  store_.Save(SavedValue::UserId);
 }
 
 void DataManager::SetBlocked(bool blocked) {
-  data_.isBlocked = blocked;
-  SaveNow(SavedValue::IsBlocked);
+  Data().isBlocked = blocked;
+  store_.Save(SavedValue::IsBlocked);
 }
 
 }  // namespace game

@@ -1,9 +1,10 @@
 #pragma once
-// The one owner of the player record: it loads the record from the save file, holds every rule
-// group of the player data, and keeps the game-clock fields.
+// The one owner of the player data: the record with its savers, and one object per rule area,
+// built here and handed out by reference. It loads the record from the save file and keeps the
+// game-clock and account fields.
 //
 //   DataManager::Instance().LoadGameData();
-//   DataManager::Instance().AddWorkData(row, 1, {0, 0});
+//   DataManager::Instance().Currency().AddGold(5);
 #include <filesystem>
 #include <string>
 
@@ -28,26 +29,42 @@
 
 namespace game {
 
-class DataManager : public services::Singleton<DataManager>,
-                    public WorkRules,
-                    public QuestRules,
-                    public DailyRules,
-                    public FurnitureRules,
-                    public UnitRules,
-                    public CurrencyRules,
-                    public ProductionRules,
-                    public SpecialOrderRules,
-                    public OfflineRules,
-                    public WorkTimerRules,
-                    public RewardRules,
-                    public MailRules,
-                    public ShopRules,
-                    public FoodRules,
-                    public EventPassRules {
+class DataManager : public services::Singleton<DataManager> {
  public:
   DataManager();  // save.db in the application's data folder
   explicit DataManager(std::filesystem::path saveFile);
-  ~DataManager() override;
+  ~DataManager();
+  DataManager(const DataManager&) = delete;
+  DataManager& operator=(const DataManager&) = delete;
+
+  // ---- the rule areas ----
+  CurrencyRules& Currency() { return currency_; }
+  WorkRules& Work() { return work_; }
+  WorkTimerRules& WorkTimer() { return workTimer_; }
+  ProductionRules& Production() { return production_; }
+  OfflineRules& Offline() { return offline_; }
+  UnitRules& Unit() { return unit_; }
+  FoodRules& Food() { return food_; }
+  FurnitureRules& Furniture() { return furniture_; }
+  RewardRules& Reward() { return reward_; }
+  MailRules& Mail() { return mail_; }
+  QuestRules& Quest() { return quest_; }
+  DailyRules& Daily() { return daily_; }
+  ShopRules& Shop() { return shop_; }
+  EventPassRules& EventPass() { return eventPass_; }
+  SpecialOrderRules& SpecialOrder() { return specialOrder_; }
+
+  // ---- the record ----
+  PlayerStore& Store() { return store_; }
+  GameData& Data() { return store_.Data(); }
+  const GameData& Data() const { return store_.Data(); }
+  DerivedValues& Derived() { return store_.Derived(); }
+  const DerivedValues& Derived() const { return store_.Derived(); }
+  bool IsLoaded() const { return store_.IsLoaded(); }
+  services::SaveFile* File() { return store_.File(); }
+  void FlushPendingSaves() { store_.FlushPendingSaves(); }
+  void FlushIfQueued() { store_.FlushIfQueued(); }
+  std::size_t PendingSaveCount() const { return store_.PendingSaveCount(); }
 
   // Reads every saved value in order, applying the default or the first-run action of each
   // missing one; a second call does nothing. Stored records whose sheet row is gone are
@@ -57,7 +74,7 @@ class DataManager : public services::Singleton<DataManager>,
   void ResetGameData();
 
   // ---- game clock ----
-  services::DateTime GetClockTime() const { return data_.lastLoginTime; }
+  services::DateTime GetClockTime() const { return Data().lastLoginTime; }
   void StampClockTime();  // lastLoginTime = now, saved
   void SetNextTimerTime(services::DateTime time);
   void SetTimeTick(int tick);
@@ -66,9 +83,9 @@ class DataManager : public services::Singleton<DataManager>,
   bool IsNight() const;
 
   // ---- account ----
-  const std::string& GetUserId() const { return data_.userId; }
+  const std::string& GetUserId() const { return Data().userId; }
   void CreateUserId();  // a new id, saved
-  bool IsBlocked() const { return data_.isBlocked; }
+  bool IsBlocked() const { return Data().isBlocked; }
   void SetBlocked(bool blocked);
 
  private:
@@ -79,6 +96,25 @@ class DataManager : public services::Singleton<DataManager>,
   void LoadFurniture();
   void LoadRecipes();
   void LoadEquips();
+
+  PlayerStore store_;
+  // The areas call each other in cycles (a payment may mail, a mail pays), so some are handed an
+  // area declared after them. No area calls another while being built.
+  CurrencyRules currency_;
+  MailRules mail_;
+  RewardRules reward_;
+  QuestRules quest_;
+  ProductionRules production_;
+  WorkRules work_;
+  ShopRules shop_;
+  FoodRules food_;
+  WorkTimerRules workTimer_;
+  OfflineRules offline_;
+  FurnitureRules furniture_;
+  UnitRules unit_;
+  DailyRules daily_;
+  EventPassRules eventPass_;
+  SpecialOrderRules specialOrder_;
 };
 
 }  // namespace game

@@ -1,6 +1,7 @@
 #pragma once
 // The fixed numbers the sheets and the rules share: workplace types and roles, reward and money
-// codes, mail kinds, shop cost types and perk rows. Stored files and sheets hold these values.
+// codes, mail kinds, shop cost types and perk rows, collection kinds and ability types. Stored
+// files and sheets hold these values; each is named here once.
 
 namespace game {
 
@@ -43,8 +44,8 @@ inline constexpr int Package = 8;
 inline constexpr int WorkPackage = 9;
 inline constexpr int UnlockWork = 12;
 inline constexpr int Perk = 13;
-inline constexpr int GoldIncome = 101;    // seconds of average gold income
-inline constexpr int EnergyIncome = 102;  // seconds of average energy income
+inline constexpr int GoldIncome = 101;       // seconds of average gold income
+inline constexpr int EnergyIncome = 102;     // seconds of average energy income
 inline constexpr int FirstGoldBox = 1101;    // 1101 to 1103
 inline constexpr int FirstEnergyBox = 1201;  // 1201 to 1203
 inline constexpr int FirstExtraBox = 1301;   // 1301 and 1302
@@ -82,6 +83,18 @@ inline constexpr int ShopBadges = 9;
 inline constexpr int Mole = 27;
 inline constexpr int FirstWorkPackage = 101;  // 101 to 106 sell the workplace of that index
 inline constexpr int LastWorkPackage = 106;
+inline constexpr int PriceBoosterPackage = 104;  // a work package that lights no build badge
 }  // namespace ShopRow
+
+// Entity_Collection.type: what kind of item a book set gathers.
+enum class CollectionKind { CatType = 0, Fish = 1, Furniture = 2, Equipment = 3 };
+
+// Entity_Ability.type: what an ability raises.
+enum class AbilityType {
+  Grade = 1,          // a workplace's grade value
+  FoodPrice = 3,      // a food's price
+  FirstSkill = 101,   // a cat's first skill, at its own workplace
+  SecondSkill = 102,  // a cat's second skill, town-wide
+};
 
 }  // namespace game

@@ -6,22 +6,8 @@
 #include "engine/app/Application.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
-#include "game/data/records/JsonSupport.h"
-#include "services/clock/DeviceClock.h"
 
 namespace game {
-namespace {
-
-template <typename T>
-nlohmann::json ToJson(const T& value) {
-  nlohmann::json json;
-  to_json(json, value);
-  return json;
-}
-
-}  // namespace
-
-PlayerStore::PlayerStore() : PlayerStore(std::filesystem::path()) {}
 
 PlayerStore::PlayerStore(std::filesystem::path saveFile)
     : saveFilePath_(std::move(saveFile)), selfToken_(std::make_shared<PlayerStore*>(this)) {}
@@ -35,97 +21,7 @@ std::filesystem::path PlayerStore::DefaultSaveFilePath() {
   return engine::Application::DataFolder() / "save.db";
 }
 
-std::string_view PlayerStore::KeyOf(SavedValue value) {
-  switch (value) {
-    case SavedValue::Version:
-      return "version";
-    case SavedValue::FirstRunDate:
-      return "firstRunDate";
-    case SavedValue::UserId:
-      return "userId";
-    case SavedValue::UnlockedWorks:
-      return "unlockedWorks";
-    case SavedValue::Purchases:
-      return "purchases";
-    case SavedValue::IsBlocked:
-      return "isBlocked";
-    case SavedValue::VipPoints:
-      return "vipPoints";
-    case SavedValue::MapLevel:
-      return "mapLevel";
-    case SavedValue::TickCount:
-      return "tickCount";
-    case SavedValue::Gold:
-      return "gold";
-    case SavedValue::Energy:
-      return "energy";
-    case SavedValue::Gem:
-      return "gem";
-    case SavedValue::Coin:
-      return "coin";
-    case SavedValue::OfflineGold:
-      return "offlineGold";
-    case SavedValue::OfflineEnergy:
-      return "offlineEnergy";
-    case SavedValue::OfflineMinutes:
-      return "offlineMinutes";
-    case SavedValue::SpeedBoostEnd:
-      return "speedBoostEnd";
-    case SavedValue::SpecialOrder:
-      return "specialOrder";
-    case SavedValue::DailyRewards:
-      return "dailyRewards";
-    case SavedValue::NextTickTime:
-      return "nextTickTime";
-    case SavedValue::Weather:
-      return "weather";
-    case SavedValue::LastLoginTime:
-      return "lastLoginTime";
-    case SavedValue::Works:
-      return "works";
-    case SavedValue::Units:
-      return "units";
-    case SavedValue::CounterFoods:
-      return "counterFoods";
-    case SavedValue::GoldBoxes:
-      return "goldBoxes";
-    case SavedValue::EnergyBoxes:
-      return "energyBoxes";
-    case SavedValue::SpecialBoxes:
-      return "specialBoxes";
-    case SavedValue::Collection:
-      return "collection";
-    case SavedValue::FallbackAdCount:
-      return "fallbackAdCount";
-    case SavedValue::EventPass:
-      return "eventPass";
-    case SavedValue::EventPass2:
-      return "eventPass2";
-    case SavedValue::TodayPushEvents:
-      return "todayPushEvents";
-    case SavedValue::Fishes:
-      return "fishes";
-    case SavedValue::CraneBalls:
-      return "craneBalls";
-    case SavedValue::Mails:
-      return "mails";
-    case SavedValue::DailyFurniture:
-      return "dailyFurniture";
-    case SavedValue::QuestProgress:
-      return "questProgress";
-    case SavedValue::MissionProgress:
-      return "missionProgress";
-    case SavedValue::Furniture:
-      return "furniture";
-    case SavedValue::Recipes:
-      return "recipes";
-    case SavedValue::Equips:
-      return "equips";
-    case SavedValue::Season:
-      return "groundSeason";
-  }
-  return "unknown";
-}
+std::string_view PlayerStore::KeyOf(SavedValue value) { return SpecOf(value).key; }
 
 const std::filesystem::path& PlayerStore::SaveFilePath() {
   // The program may set the data folder after the first access to the shared instance.
@@ -153,99 +49,23 @@ services::SaveFile* PlayerStore::File() {
 // ---- writing ----------------------------------------------------------------------------------
 
 bool PlayerStore::Write(services::SaveFile& file, SavedValue value) {
-  const std::string_view key = KeyOf(value);
-  const GameData& d = data_;
-  auto ticks = [](const services::DateTime& time) { return time.Ticks(); };
-  switch (value) {
-    case SavedValue::Version:
-      return file.SaveText(key, engine::Application::Version());
-    case SavedValue::FirstRunDate:
-      return file.SaveLong(key, ticks(services::DeviceClock::Current().Now()));
-    case SavedValue::UserId:
-      return file.SaveText(key, d.userId);
-    case SavedValue::UnlockedWorks:
-      return file.SaveJson(key, d.unlockedWorks);
-    case SavedValue::Purchases:
-      return file.SaveJson(key, ToJson(d.purchases));
-    case SavedValue::IsBlocked:
-      return file.SaveBool(key, d.isBlocked);
-    case SavedValue::VipPoints:
-      return file.SaveInt(key, d.vipPoints);
-    case SavedValue::MapLevel:
-      return file.SaveInt(key, d.mapLevel);
-    case SavedValue::TickCount:
-      return file.SaveInt(key, d.tickCount);
-    case SavedValue::Gold:
-      return file.SaveJson(key, d.gold);
-    case SavedValue::Energy:
-      return file.SaveJson(key, d.energy);
-    case SavedValue::Gem:
-      return file.SaveInt(key, d.gem);
-    case SavedValue::Coin:
-      return file.SaveInt(key, d.coin);
-    case SavedValue::OfflineGold:
-      return file.SaveJson(key, d.offlineGold);
-    case SavedValue::OfflineEnergy:
-      return file.SaveJson(key, d.offlineEnergy);
-    case SavedValue::OfflineMinutes:
-      return file.SaveInt(key, d.offlineMinutes);
-    case SavedValue::SpeedBoostEnd:
-      return file.SaveLong(key, ticks(d.speedBoostEnd));
-    case SavedValue::SpecialOrder:
-      return file.SaveJson(key, d.specialOrder);
-    case SavedValue::DailyRewards:
-      return file.SaveJson(key, d.dailyRewards);
-    case SavedValue::NextTickTime:
-      return file.SaveLong(key, ticks(d.nextTickTime));
-    case SavedValue::Weather:
-      return file.SaveInt(key, d.weather);
-    case SavedValue::LastLoginTime:
-      return file.SaveLong(key, ticks(d.lastLoginTime));
-    case SavedValue::Works:
-      return file.SaveJson(key, ToJson(d.works));
-    case SavedValue::Units:
-      return file.SaveJson(key, ToJson(d.units));
-    case SavedValue::CounterFoods:
-      return file.SaveJson(key, ToJson(d.counterFoods));
-    case SavedValue::GoldBoxes:
-      return file.SaveJson(key, d.goldBoxes);
-    case SavedValue::EnergyBoxes:
-      return file.SaveJson(key, d.energyBoxes);
-    case SavedValue::SpecialBoxes:
-      return file.SaveJson(key, d.specialBoxes);
-    case SavedValue::Collection:
-      return file.SaveJson(key, d.collection);
-    case SavedValue::FallbackAdCount:
-      return file.SaveInt(key, d.fallbackAdCount);
-    case SavedValue::EventPass:
-      return file.SaveJson(key, d.eventPass);
-    case SavedValue::EventPass2:
-      return file.SaveJson(key, d.eventPass2);
-    case SavedValue::TodayPushEvents:
-      return file.SaveJson(key, d.todayPushEvents);
-    case SavedValue::Fishes:
-      return file.SaveJson(key, d.fishes);
-    case SavedValue::CraneBalls:
-      return file.SaveJson(key, d.craneBalls);
-    case SavedValue::Mails:
-      return file.SaveJson(key, ToJson(d.mails));
-    case SavedValue::DailyFurniture:
-      return file.SaveJson(key, d.dailyFurniture);
-    case SavedValue::QuestProgress:
-      return file.SaveJson(key, d.questProgress);
-    case SavedValue::MissionProgress:
-      return file.SaveJson(key, d.missionProgress);
-    case SavedValue::Furniture:
-      return file.SaveJson(key, ToJson(d.furniture));
-    case SavedValue::Recipes:
-      return file.SaveJson(key, ToJson(d.recipes));
-    case SavedValue::Equips:
-      return file.SaveJson(key, ToJson(d.equips));
-    case SavedValue::Season:
-      break;  // no field: SaveSeason writes its argument
+  const SavedValueSpec& spec = SpecOf(value);
+  if (!spec.write) {
+    engine::LogError("Player data: '", spec.key, "' is not a field of the record; nothing written");
+    return false;
   }
-  engine::LogError("Player data: '", key, "' is not a field of the record; nothing written");
-  return false;
+  return spec.write(file, spec.key, data_);
+}
+
+bool PlayerStore::HasStored(SavedValue value) {
+  const services::SaveFile* file = File();
+  return file && file->HasKey(KeyOf(value));
+}
+
+bool PlayerStore::Load(SavedValue value) {
+  const services::SaveFile* file = File();
+  const SavedValueSpec& spec = SpecOf(value);
+  return file && spec.read && spec.read(*file, spec.key, data_);
 }
 
 template <typename WriteFn>
@@ -271,7 +91,15 @@ bool PlayerStore::SaveNow(SavedValue value) {
   return CommitNow(value, [&](services::SaveFile& file) { return Write(file, value); });
 }
 
-bool PlayerStore::SaveWhenLoaded(SavedValue value) { return loaded_ && SaveNow(value); }
+bool PlayerStore::Save(SavedValue value) {
+  switch (SpecOf(value).timing) {
+    case SaveTiming::AtOnce:
+      return SaveNow(value);
+    case SaveTiming::WhenLoaded:
+      return loaded_ && SaveNow(value);
+  }
+  return false;
+}
 
 void PlayerStore::QueueSave(SavedValue value) {
   if (std::find(pending_.begin(), pending_.end(), value) == pending_.end()) {
@@ -333,42 +161,14 @@ void PlayerStore::ArmEndOfFrameFlush() {
       });
 }
 
-void PlayerStore::ResetStore() {
+void PlayerStore::Reset() {
   loaded_ = false;
   pending_.clear();
-  for (auto& list : recipesByCategory) list.clear();
-  for (auto& list : equipsByKind) list.clear();
-  for (auto& list : furnitureBySlot) list.clear();
+  for (auto& list : derived_.recipesByCategory) list.clear();
+  for (auto& list : derived_.equipsByKind) list.clear();
+  for (auto& list : derived_.furnitureBySlot) list.clear();
   data_ = GameData();
 }
-
-// ---- the savers -------------------------------------------------------------------------------
-
-void PlayerStore::SaveGold() { SaveWhenLoaded(SavedValue::Gold); }
-void PlayerStore::QueueSaveGold() { QueueSave(SavedValue::Gold); }
-void PlayerStore::SaveEnergy() { SaveNow(SavedValue::Energy); }
-void PlayerStore::SaveGem() { SaveNow(SavedValue::Gem); }
-void PlayerStore::SaveCoin() { SaveNow(SavedValue::Coin); }
-void PlayerStore::SaveMapLevel() { SaveNow(SavedValue::MapLevel); }
-void PlayerStore::SaveFoods() { SaveWhenLoaded(SavedValue::CounterFoods); }
-void PlayerStore::QueueSaveFoods() { QueueSave(SavedValue::CounterFoods); }
-void PlayerStore::SaveWorks() { SaveWhenLoaded(SavedValue::Works); }
-void PlayerStore::QueueSaveWorks() { QueueSave(SavedValue::Works); }
-void PlayerStore::SaveUnits() { SaveWhenLoaded(SavedValue::Units); }
-void PlayerStore::SaveEquips() { SaveNow(SavedValue::Equips); }
-void PlayerStore::SaveRecipes() { SaveWhenLoaded(SavedValue::Recipes); }
-void PlayerStore::QueueSaveRecipes() { QueueSave(SavedValue::Recipes); }
-void PlayerStore::SaveFishes() { SaveNow(SavedValue::Fishes); }
-void PlayerStore::SaveBallList() { SaveNow(SavedValue::CraneBalls); }
-void PlayerStore::SaveMails() { SaveNow(SavedValue::Mails); }
-void PlayerStore::SaveFurnitureList() { SaveNow(SavedValue::Furniture); }
-void PlayerStore::SaveQuests() { SaveWhenLoaded(SavedValue::QuestProgress); }
-void PlayerStore::QueueSaveQuests() { QueueSave(SavedValue::QuestProgress); }
-void PlayerStore::SaveMissions() { SaveWhenLoaded(SavedValue::MissionProgress); }
-void PlayerStore::QueueSaveMissions() { QueueSave(SavedValue::MissionProgress); }
-void PlayerStore::SavePurchases() { SaveWhenLoaded(SavedValue::Purchases); }
-void PlayerStore::SaveSpecialOrder() { SaveNow(SavedValue::SpecialOrder); }
-void PlayerStore::SaveDailyRewards() { SaveNow(SavedValue::DailyRewards); }
 
 void PlayerStore::SaveSeason(int season) {
   CommitNow(SavedValue::Season, [&](services::SaveFile& file) {

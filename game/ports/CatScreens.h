@@ -10,15 +10,30 @@ class CatUnit;
 class CatScreens {
  public:
   virtual ~CatScreens() = default;
-  virtual void UnitInfoSetUnit(CatUnit& /*unit*/) {}
-  virtual void EquipInvenSetUnit(CatUnit& /*unit*/, int /*slot*/) {}
-  virtual void HeartInfoSetUnit(CatUnit& /*unit*/) {}
-  virtual void PopItemSetIndex(CatUnit* /*unit*/, int /*kind*/, int /*index*/,
-                               std::function<void()> /*onClose*/) {}
-  virtual void ShowCatSetUnit(CatUnit& /*unit*/) {}
-  virtual void UnitsSetUnit(CatUnit& /*unit*/) {}
-  virtual void SkillInfoSetSkill(CatUnit* /*unit*/, int /*abilityId*/, int /*level*/, bool /*greyed*/) {}
-  virtual void BuffInfoSetBuff(int /*kind*/, const std::string& /*sprite*/) {}
+  virtual void UnitInfoSetUnit(CatUnit& unit) = 0;
+  virtual void EquipInvenSetUnit(CatUnit& unit, int slot) = 0;
+  virtual void HeartInfoSetUnit(CatUnit& unit) = 0;
+  virtual void PopItemSetIndex(CatUnit* unit, int kind, int index,
+                               std::function<void()> onClose) = 0;
+  virtual void ShowCatSetUnit(CatUnit& unit) = 0;
+  virtual void UnitsSetUnit(CatUnit& unit) = 0;
+  virtual void SkillInfoSetSkill(CatUnit* unit, int abilityId, int level, bool greyed) = 0;
+  virtual void BuffInfoSetBuff(int kind, const std::string& sprite) = 0;
+};
+
+// No cat screens: the calls do nothing.
+class NullCatScreens : public CatScreens {
+ public:
+  void UnitInfoSetUnit(CatUnit& /*unit*/) override {}
+  void EquipInvenSetUnit(CatUnit& /*unit*/, int /*slot*/) override {}
+  void HeartInfoSetUnit(CatUnit& /*unit*/) override {}
+  void PopItemSetIndex(CatUnit* /*unit*/, int /*kind*/, int /*index*/,
+                       std::function<void()> /*onClose*/) override {}
+  void ShowCatSetUnit(CatUnit& /*unit*/) override {}
+  void UnitsSetUnit(CatUnit& /*unit*/) override {}
+  void SkillInfoSetSkill(CatUnit* /*unit*/, int /*abilityId*/, int /*level*/,
+                         bool /*greyed*/) override {}
+  void BuffInfoSetBuff(int /*kind*/, const std::string& /*sprite*/) override {}
 };
 
 }  // namespace game

@@ -12,14 +12,26 @@ class EconomyScreens {
  public:
   virtual ~EconomyScreens() = default;
   // Rebuilds the open shop window's current tab.
-  virtual void ShopShowUI(bool /*refresh*/, int /*tab*/) {}
-  virtual void ShopJump(int /*tab*/, int /*item*/) {}
-  virtual void FoodSetTab(int /*tab*/) {}
-  virtual void UpgradeSetWork(WorkPlace& /*work*/) {}
-  virtual void FunctionInfoSetWork(WorkPlace& /*work*/) {}
+  virtual void ShopShowUI(bool refresh, int tab) = 0;
+  virtual void ShopJump(int tab, int item) = 0;
+  virtual void FoodSetTab(int tab) = 0;
+  virtual void UpgradeSetWork(WorkPlace& work) = 0;
+  virtual void FunctionInfoSetWork(WorkPlace& work) = 0;
   // The confirm button runs confirm once, then closes the confirmation.
-  virtual void PurchaseConfirmSetAsset(const Entity_Shop::Param& /*row*/,
-                                       std::function<void()> /*confirm*/) {}
+  virtual void PurchaseConfirmSetAsset(const Entity_Shop::Param& row,
+                                       std::function<void()> confirm) = 0;
+};
+
+// No economy screens: the calls do nothing.
+class NullEconomyScreens : public EconomyScreens {
+ public:
+  void ShopShowUI(bool /*refresh*/, int /*tab*/) override {}
+  void ShopJump(int /*tab*/, int /*item*/) override {}
+  void FoodSetTab(int /*tab*/) override {}
+  void UpgradeSetWork(WorkPlace& /*work*/) override {}
+  void FunctionInfoSetWork(WorkPlace& /*work*/) override {}
+  void PurchaseConfirmSetAsset(const Entity_Shop::Param& /*row*/,
+                               std::function<void()> /*confirm*/) override {}
 };
 
 }  // namespace game

@@ -7,7 +7,13 @@ namespace game {
 class MiniGames {
  public:
   virtual ~MiniGames() = default;
-  virtual void CaptureLoadScreenShot(const engine::Image& /*picture*/) {}
+  virtual void CaptureLoadScreenShot(const engine::Image& picture) = 0;
+};
+
+// No mini-games: the picture is dropped.
+class NullMiniGames : public MiniGames {
+ public:
+  void CaptureLoadScreenShot(const engine::Image& /*picture*/) override {}
 };
 
 }  // namespace game

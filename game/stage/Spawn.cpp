@@ -4,12 +4,13 @@
 #include "engine/core/World.h"
 #include "game/data/AssetManager.h"
 #include "game/data/DataManager.h"
+#include "game/data/GameCodes.h"
 
 namespace game {
 
 Spawn::~Spawn() {
   // The player data outlives the stage: it must not keep pointers to the workplaces going now.
-  if (DataManager::HasInstance()) DataManager::Instance().restWorks.clear();
+  if (DataManager::HasInstance()) DataManager::Instance().Derived().restWorks.clear();
 }
 
 Spawn* Spawn::Instance() {
@@ -36,7 +37,7 @@ WorkPlace* Spawn::FindWork(const GridCell& tile) const {
 
 int Spawn::GetCookWorkCount() const {
   int count = 0;
-  for (const auto& work : works_) count += work->asset && work->asset->type == 1 ? 1 : 0;
+  for (const auto& work : works_) count += work->asset && work->asset->type == WorkType::Cooking ? 1 : 0;
   return count;
 }
 

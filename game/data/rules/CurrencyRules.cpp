@@ -7,12 +7,10 @@
 #include <optional>
 
 #include "engine/core/Log.h"
-#include "engine/core/World.h"
 #include "engine/ui/Localization.h"
-#include "game/data/DataManager.h"
 #include "game/data/GameCodes.h"
+#include "game/data/rules/MailRules.h"
 #include "game/ports/Ports.h"
-#include "game/shell/CommonPopupManager.h"
 
 namespace game {
 namespace {
@@ -52,10 +50,7 @@ const char* ShortageKeyOf(Money money) {
 
 void ShowShortage(Money money) {
   engine::LogInfo("Not enough ", NameOf(money), "; the payment is refused");
-  // Rules also run without a scene (tools, tests of other rules): then the log line is all.
-  if (!engine::World::HasCurrent()) return;
-  CommonPopupManager::Instance().StartPopup(
-      PopupType::Message, engine::Localization::Instance().Get(ShortageKeyOf(money)));
+  Ports::Popup().ShowMessage(engine::Localization::Instance().Get(ShortageKeyOf(money)));
 }
 
 // A gain made by a button press flies its particles from that button; anything else only
@@ -116,6 +111,9 @@ BoxAdd AddToBoxSlot(std::array<services::MaskedInt, N>& slots, const char* kind,
 
 }  // namespace
 
+CurrencyRules::CurrencyRules(PlayerStore& store, MailRules& mail)
+    : store_(store), data_(store.Data()), derived_(store.Derived()), mail_(mail) {}
+
 bool CurrencyRules::AddGold(BigNumber amount) {
   const BigNumber sum = data_.gold + amount;
   if (sum.IsNegative()) {
@@ -123,7 +121,7 @@ bool CurrencyRules::AddGold(BigNumber amount) {
     return false;
   }
   data_.gold = sum;
-  QueueSaveGold();
+  store_.QueueSave(SavedValue::Gold);
   RefreshLabel(Money::Gold, amount.IsPositive());
   return true;
 }
@@ -139,9 +137,9 @@ bool CurrencyRules::AddEnergy(BigNumber amount) {
     return false;
   }
   // The energy pickup labels itself with this amount when the label refresh below reads it.
-  lastEnergyGain = amount;
+  derived_.lastEnergyGain = amount;
   data_.energy = sum;
-  SaveEnergy();
+  store_.Save(SavedValue::Energy);
   RefreshLabel(Money::Energy, amount.IsPositive());
   return true;
 }
@@ -152,14 +150,14 @@ bool CurrencyRules::AddEnergy(int amount) {
 
 bool CurrencyRules::AddGem(int amount) {
   if (!AddToWallet(data_.gem, amount, Money::Gem)) return false;
-  SaveGem();
+  store_.Save(SavedValue::Gem);
   RefreshLabel(Money::Gem, amount > 0);
   return true;
 }
 
 bool CurrencyRules::AddCoin(int amount) {
   if (!AddToWallet(data_.coin, amount, Money::Coin)) return false;
-  SaveCoin();
+  store_.Save(SavedValue::Coin);
   RefreshLabel(Money::Coin, amount > 0);
   return true;
 }
@@ -168,22 +166,22 @@ bool CurrencyRules::PayCost(int costType, int costValue) {
   // Prices come as amounts to add: zero or below.
   if (costValue > 0) return false;
   switch (costType) {
-    case 1:
+    case CostType::Gold:
       return AddGold(costValue);
-    case 2:
+    case CostType::Energy:
       return AddEnergy(costValue);
-    case 3:
+    case CostType::Gem:
       return AddGem(costValue);
-    case 4:
+    case CostType::Coin:
       return AddCoin(costValue);
-    case 1101:
-    case 1102:
-    case 1103:
-      return AddGoldBox(costType - 1101, costValue, false);
-    case 1201:
-    case 1202:
-    case 1203:
-      return AddEnergyBox(costType - 1201, costValue, true);
+    case RewardType::FirstGoldBox:
+    case RewardType::FirstGoldBox + 1:
+    case RewardType::FirstGoldBox + 2:
+      return AddGoldBox(costType - RewardType::FirstGoldBox, costValue, false);
+    case RewardType::FirstEnergyBox:
+    case RewardType::FirstEnergyBox + 1:
+    case RewardType::FirstEnergyBox + 2:
+      return AddEnergyBox(costType - RewardType::FirstEnergyBox, costValue, true);
     default:
       return false;
   }
@@ -203,7 +201,7 @@ bool CurrencyRules::AddEnergyBox(int slot, int amount, bool toMail) {
     case BoxAdd::Overflow:
       if (!toMail) return false;
       // What does not fit waits in the mailbox instead of being lost.
-      Manager().AddMail(MailKind::Overflow, RewardType::FirstEnergyBox + slot, amount, "", true);
+      mail_.AddMail(MailKind::Overflow, RewardType::FirstEnergyBox + slot, amount, "", true);
       return true;
     case BoxAdd::Refused:
       return false;
@@ -217,11 +215,11 @@ bool CurrencyRules::AddExtraBox(int slot, int amount, bool /*toMail*/) {
   return true;
 }
 
-void CurrencyRules::SaveGoldBoxes() { SaveNow(SavedValue::GoldBoxes); }
+void CurrencyRules::SaveGoldBoxes() { store_.Save(SavedValue::GoldBoxes); }
 
-void CurrencyRules::SaveEnergyBoxes() { SaveNow(SavedValue::EnergyBoxes); }
+void CurrencyRules::SaveEnergyBoxes() { store_.Save(SavedValue::EnergyBoxes); }
 
-void CurrencyRules::SaveExtraBoxes() { SaveNow(SavedValue::SpecialBoxes); }
+void CurrencyRules::SaveExtraBoxes() { store_.Save(SavedValue::SpecialBoxes); }
 
 BigNumber CurrencyRules::GetGold() const { return data_.gold; }
 

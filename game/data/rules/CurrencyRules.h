@@ -8,13 +8,21 @@
 
 namespace game {
 
-class CurrencyRules : public virtual PlayerStore {
+class MailRules;
+
+class CurrencyRules {
  public:
+  // Works on the store's record; the areas given are the ones it calls.
+  CurrencyRules(PlayerStore& store, MailRules& mail);
+  CurrencyRules(const CurrencyRules&) = delete;
+  CurrencyRules& operator=(const CurrencyRules&) = delete;
+
   // Adds (or, negative, spends) gold; a shortage shows its message and changes nothing. The
   // save is queued for the end of the frame. A gain flies coins from the pressed button.
   bool AddGold(BigNumber amount);
   bool AddGold(int amount);
-  // The same for energy, saved at once; a success remembers the amount in lastEnergyGain.
+  // The same for energy, saved at once; a success remembers the amount in
+  // DerivedValues::lastEnergyGain.
   bool AddEnergy(BigNumber amount);
   bool AddEnergy(int amount);
   // Gems and coins, kept within 0 to 99999 and saved at once.
@@ -37,11 +45,11 @@ class CurrencyRules : public virtual PlayerStore {
   int GetGem() const;
   int GetCoin() const;
 
-  // The amount of the latest successful energy change: the label of the energy just collected.
-  BigNumber lastEnergyGain;
-
- protected:
-  CurrencyRules() = default;  // a part of DataManager only
+ private:
+  PlayerStore& store_;
+  GameData& data_;
+  DerivedValues& derived_;
+  MailRules& mail_;
 };
 
 }  // namespace game

@@ -5,11 +5,26 @@
 
 #include "engine/core/Log.h"
 #include "game/data/AssetManager.h"
-#include "game/data/DataManager.h"
+#include "game/data/rules/EventPassRules.h"
+#include "game/data/rules/MailRules.h"
+#include "game/data/rules/QuestRules.h"
+#include "game/data/rules/RewardRules.h"
+#include "game/data/rules/ShopRules.h"
 #include "services/clock/DeviceClock.h"
 #include "services/random/Random.h"
 
 namespace game {
+
+DailyRules::DailyRules(PlayerStore& store, EventPassRules& eventPass, MailRules& mail,
+                       QuestRules& quest, RewardRules& reward, ShopRules& shop)
+    : store_(store),
+      data_(store.Data()),
+      derived_(store.Derived()),
+      eventPass_(eventPass),
+      mail_(mail),
+      quest_(quest),
+      reward_(reward),
+      shop_(shop) {}
 
 void DailyRules::ResetDailyReward() {
   // Candidates are taken highest probability first. The order is a view of its own, so the
@@ -37,7 +52,7 @@ void DailyRules::ResetDailyReward() {
     data_.dailyRewards[slot] =
         candidates[static_cast<std::size_t>(random.GetRandom(static_cast<int>(candidates.size())))];
   }
-  SaveDailyRewards();
+  store_.Save(SavedValue::DailyRewards);
 }
 
 void DailyRules::RefreshDailyFurniture() {
@@ -58,7 +73,7 @@ void DailyRules::RefreshDailyFurniture() {
     data_.dailyFurniture.push_back(candidates[pick]);
     candidates.erase(candidates.begin() + static_cast<std::ptrdiff_t>(pick));
   }
-  SaveNow(SavedValue::DailyFurniture);
+  store_.Save(SavedValue::DailyFurniture);
 }
 
 void DailyRules::GetDailyReward() {
@@ -70,7 +85,7 @@ void DailyRules::GetDailyReward() {
                          ", which does not exist; that prize is skipped");
       continue;
     }
-    Manager().GetReward(row->rewardType, row->rewardValue, true);
+    reward_.GetReward(row->rewardType, row->rewardValue, true);
   }
 }
 
@@ -79,26 +94,26 @@ bool DailyRules::MarkDailyFurnitureSold(int slot) {
   services::MaskedInt& offer = data_.dailyFurniture[static_cast<std::size_t>(slot)];
   if (offer < 0) return false;
   offer = -offer;
-  SaveNow(SavedValue::DailyFurniture);
+  store_.Save(SavedValue::DailyFurniture);
   return true;
 }
 
 void DailyRules::ResetAdCount() {
   data_.fallbackAdCount = 0;
-  SaveNow(SavedValue::FallbackAdCount);
+  store_.Save(SavedValue::FallbackAdCount);
 }
 
 int DailyRules::GetAdCount() const { return data_.fallbackAdCount; }
 
 void DailyRules::AddAdCount() {
   data_.fallbackAdCount = data_.fallbackAdCount + 1;
-  SaveNow(SavedValue::FallbackAdCount);
+  store_.Save(SavedValue::FallbackAdCount);
 }
 
 bool DailyRules::MarkPushEventDone(int position) {
   if (IsPushEventDone(position)) return false;
   data_.todayPushEvents.push_back(position);
-  SaveNow(SavedValue::TodayPushEvents);
+  store_.Save(SavedValue::TodayPushEvents);
   return true;
 }
 
@@ -109,7 +124,7 @@ bool DailyRules::IsPushEventDone(int position) const {
 
 void DailyRules::ClearPushEvents() {
   data_.todayPushEvents.clear();
-  SaveNow(SavedValue::TodayPushEvents);
+  store_.Save(SavedValue::TodayPushEvents);
 }
 
 bool DailyRules::IsNewDay(services::DateTime lastDay, services::DateTime now) {
@@ -117,16 +132,15 @@ bool DailyRules::IsNewDay(services::DateTime lastDay, services::DateTime now) {
 }
 
 void DailyRules::StartNewDay() {
-  DataManager& manager = Manager();
-  manager.QueueSaveWorks();
-  manager.ResetDailyReward();
-  manager.ResetMissions();
-  manager.ExpireMail();
-  manager.RefreshDailyFurniture();
-  manager.CheckDurationPurchase();
-  manager.ResetAdCount();
-  manager.AdvanceEventPassDay();
-  manager.ClearPushEvents();
+  store_.QueueSave(SavedValue::Works);
+  ResetDailyReward();
+  quest_.ResetMissions();
+  mail_.ExpireMail();
+  RefreshDailyFurniture();
+  shop_.CheckDurationPurchase();
+  ResetAdCount();
+  eventPass_.AdvanceEventPassDay();
+  ClearPushEvents();
 }
 
 services::DateTime DailyRules::GetDayStartAfter(services::DateTime t, int days) {

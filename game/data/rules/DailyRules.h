@@ -7,8 +7,20 @@
 
 namespace game {
 
-class DailyRules : public virtual PlayerStore {
+class EventPassRules;
+class MailRules;
+class QuestRules;
+class RewardRules;
+class ShopRules;
+
+class DailyRules {
  public:
+  // Works on the store's record; the areas given are the ones it calls.
+  DailyRules(PlayerStore& store, EventPassRules& eventPass, MailRules& mail, QuestRules& quest,
+             RewardRules& reward, ShopRules& shop);
+  DailyRules(const DailyRules&) = delete;
+  DailyRules& operator=(const DailyRules&) = delete;
+
   // Draws the card's three prizes by per-mille probability and saves them.
   void ResetDailyReward();
   // Grants the card's three prizes (the caller makes sure it pays once a day).
@@ -41,8 +53,15 @@ class DailyRules : public virtual PlayerStore {
   // The coming midnight on the device clock.
   services::DateTime GetNextMidnight() const;
 
- protected:
-  DailyRules() = default;  // a part of DataManager only
+ private:
+  PlayerStore& store_;
+  GameData& data_;
+  DerivedValues& derived_;
+  EventPassRules& eventPass_;
+  MailRules& mail_;
+  QuestRules& quest_;
+  RewardRules& reward_;
+  ShopRules& shop_;
 };
 
 }  // namespace game

@@ -9,8 +9,10 @@
 #include "engine/core/Log.h"
 #include "engine/ui/Localization.h"
 #include "game/data/AssetManager.h"
-#include "game/data/DataManager.h"
 #include "game/data/GameCodes.h"
+#include "game/data/rules/MailRules.h"
+#include "game/data/rules/RewardRules.h"
+#include "game/data/rules/ShopRules.h"
 #include "game/ports/Ports.h"
 #include "game/shell/SharedIntConfig.h"
 
@@ -32,10 +34,22 @@ bool Contains(const std::vector<services::MaskedInt>& claimed, int step) {
 // Box slots are the only prizes whose grant refuses for lack of room and that the grant does not
 // mail by itself (fish and energy boxes go to the mailbox when asked).
 bool IsRefusedWhenFull(int rewardType) {
-  return (rewardType >= 1101 && rewardType <= 1103) || rewardType == 1301 || rewardType == 1302;
+  return (rewardType >= RewardType::FirstGoldBox &&
+          rewardType < RewardType::FirstGoldBox + RewardType::TimeBoxSlots) ||
+         (rewardType >= RewardType::FirstExtraBox &&
+          rewardType < RewardType::FirstExtraBox + RewardType::ExtraBoxSlots);
 }
 
 }  // namespace
+
+EventPassRules::EventPassRules(PlayerStore& store, MailRules& mail, RewardRules& reward,
+                               ShopRules& shop)
+    : store_(store),
+      data_(store.Data()),
+      derived_(store.Derived()),
+      mail_(mail),
+      reward_(reward),
+      shop_(shop) {}
 
 const EventPassData& EventPassRules::GetEventPassData() const { return data_.eventPass; }
 
@@ -85,18 +99,18 @@ bool EventPassRules::ClaimEventStepReward(int step) {
   const Entity_EventBeginner::Param* row = FindSeasonStep(step);
   if (!row || !CanBook(data_.eventPass.claimedFree, step)) return false;
   data_.eventPass.claimedFree.emplace_back(step);
-  QueueSave(SavedValue::EventPass);
+  store_.QueueSave(SavedValue::EventPass);
   PayOrMail(row->rewardType, row->rewardValue, MailKind::Overflow);
   SaveEventPass();
   return true;
 }
 
 bool EventPassRules::ClaimEventPremiumStepReward(int step) {
-  if (!Manager().IsAlreadyPurchase(ShopRow::PremiumPass)) return false;
+  if (!shop_.IsAlreadyPurchase(ShopRow::PremiumPass)) return false;
   const Entity_EventBeginner::Param* row = FindSeasonStep(step);
   if (!row || !CanBook(data_.eventPass.claimedPremium, step)) return false;
   data_.eventPass.claimedPremium.emplace_back(step);
-  QueueSave(SavedValue::EventPass);
+  store_.QueueSave(SavedValue::EventPass);
   PayOrMail(row->rewardTypeP1, row->rewardValueP1, MailKind::ShopGoods);
   PayOrMail(row->rewardTypeP2, row->rewardValueP2, MailKind::ShopGoods);
   SaveEventPass();
@@ -105,13 +119,12 @@ bool EventPassRules::ClaimEventPremiumStepReward(int step) {
 
 void EventPassRules::PayOrMail(int rewardType, int rewardValue, int mailKind) {
   if (rewardType == 0) return;
-  DataManager& manager = Manager();
-  if (manager.GetReward(rewardType, rewardValue, true) || !IsRefusedWhenFull(rewardType)) return;
+  if (reward_.GetReward(rewardType, rewardValue, true) || !IsRefusedWhenFull(rewardType)) return;
   engine::LogInfo("Event pass: prize ", rewardType, " x ", rewardValue,
                   " does not fit and goes to the mailbox");
-  const std::string title = manager.GetRewardTitle(rewardType, rewardValue).title;
-  manager.AddMail(mailKind, rewardType, rewardValue,
-                  engine::Localization::Instance().Format(kPassMailKey, title), true);
+  const std::string title = reward_.GetRewardTitle(rewardType, rewardValue).title;
+  mail_.AddMail(mailKind, rewardType, rewardValue,
+                engine::Localization::Instance().Format(kPassMailKey, title), true);
 }
 
 void EventPassRules::AdvanceEventPassDay() {
@@ -122,10 +135,10 @@ void EventPassRules::AdvanceEventPassDay() {
   if (static_cast<std::int64_t>(pass.claimedFree.size()) >= steps && pass.progress >= steps) {
     // The season ends. What changes with it is written in the pass's own save below, in one
     // transaction: the premium prizes are never both mailed and still claimable.
-    if (const auto premium = Manager().IsAlreadyPurchase(ShopRow::PremiumPass)) {
+    if (const auto premium = shop_.IsAlreadyPurchase(ShopRow::PremiumPass)) {
       MailUnclaimedPremium();
       std::erase(data_.purchases, premium);
-      QueueSave(SavedValue::Purchases);
+      store_.QueueSave(SavedValue::Purchases);
     }
     engine::LogInfo("Event pass: season ", int{pass.season}, " ends");
     pass.season = pass.season + 1;
@@ -140,7 +153,6 @@ void EventPassRules::AdvanceEventPassDay() {
 }
 
 void EventPassRules::MailUnclaimedPremium() {
-  DataManager& manager = Manager();
   const engine::Localization& texts = engine::Localization::Instance();
   std::set<int> seen;
   bool mailed = false;
@@ -153,18 +165,18 @@ void EventPassRules::MailUnclaimedPremium() {
     for (const auto& [type, value] : {std::pair<int, int>{row.rewardTypeP1, row.rewardValueP1},
                                       std::pair<int, int>{row.rewardTypeP2, row.rewardValueP2}}) {
       if (type == 0) continue;
-      manager.AddMail(MailKind::ShopGoods, type, value,
-                      texts.Format(kPassMailKey, manager.GetRewardTitle(type, value).title), false);
+      mail_.AddMail(MailKind::ShopGoods, type, value,
+                    texts.Format(kPassMailKey, reward_.GetRewardTitle(type, value).title), false);
       mailed = true;
     }
   }
-  if (mailed) QueueSave(SavedValue::Mails);
+  if (mailed) store_.QueueSave(SavedValue::Mails);
 }
 
 bool EventPassRules::IsCurrentSeasonRow(const Entity_EventBeginner::Param& row) const {
   return row.season == data_.eventPass.season;
 }
 
-void EventPassRules::SaveEventPass() { SaveNow(SavedValue::EventPass); }
+void EventPassRules::SaveEventPass() { store_.Save(SavedValue::EventPass); }
 
 }  // namespace game

@@ -10,8 +10,17 @@
 
 namespace game {
 
-class EventPassRules : public virtual PlayerStore {
+class MailRules;
+class RewardRules;
+class ShopRules;
+
+class EventPassRules {
  public:
+  // Works on the store's record; the areas given are the ones it calls.
+  EventPassRules(PlayerStore& store, MailRules& mail, RewardRules& reward, ShopRules& shop);
+  EventPassRules(const EventPassRules&) = delete;
+  EventPassRules& operator=(const EventPassRules&) = delete;
+
   // The player's pass.
   const EventPassData& GetEventPassData() const;
   // Whether the pass is open; opens it (and its window, once) when the player has the cats.
@@ -33,10 +42,14 @@ class EventPassRules : public virtual PlayerStore {
   bool IsCurrentSeasonRow(const Entity_EventBeginner::Param& row) const;
   void SaveEventPass();
 
- protected:
-  EventPassRules() = default;  // a part of DataManager only
-
  private:
+  PlayerStore& store_;
+  GameData& data_;
+  DerivedValues& derived_;
+  MailRules& mail_;
+  RewardRules& reward_;
+  ShopRules& shop_;
+
   // The step's row in the pass's season, or none.
   const Entity_EventBeginner::Param* FindSeasonStep(int step) const;
   bool CanBook(const std::vector<services::MaskedInt>& claimed, int step) const;

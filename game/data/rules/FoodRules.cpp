@@ -5,23 +5,25 @@
 #include <cstddef>
 
 #include "engine/core/Log.h"
-#include "engine/core/World.h"
 #include "game/data/AssetManager.h"
-#include "game/data/DataManager.h"
+#include "game/data/Formulas.h"
 #include "game/data/GameCodes.h"
 #include "game/data/InitConstants.h"
+#include "game/data/rules/CurrencyRules.h"
+#include "game/data/rules/QuestRules.h"
+#include "game/data/rules/ShopRules.h"
 #include "game/ports/Ports.h"
-#include "game/shell/SoundManager.h"
 #include "game/stage/CatUnit.h"
-#include "game/stage/Spawn.h"
 #include "game/stage/WorkPlace.h"
 #include "services/random/Random.h"
 
 namespace game {
 namespace {
 
-constexpr std::array<int, 3> kKitchenOfCategory{0, 7, 17};
-constexpr std::array<int, 3> kPriceBoosterOfCategory{104, 105, 106};
+constexpr std::array<int, 3> kKitchenOfCategory{FixedWork::Kitchen, FixedWork::JuiceKitchen,
+                                                FixedWork::FryKitchen};
+constexpr std::array<int, 3> kPriceBoosterOfCategory{
+    FixedWork::FirstPriceBooster, FixedWork::FirstPriceBooster + 1, FixedWork::FirstPriceBooster + 2};
 constexpr std::array<QuestType, 3> kRecipeUpgradeQuestOfCategory{
     QuestType::UpgradeRecipe0, QuestType::UpgradeRecipe1, QuestType::UpgradeRecipe2};
 constexpr std::size_t kCounterKeeps = 8;
@@ -37,16 +39,23 @@ bool JudgeRate(float percent) {
 
 // 1 + the booster's percent when the category's price booster stands on the stage, else 1.
 float PriceBoosterFactor(int category) {
-  if (!IsCategory(category) || !engine::World::HasCurrent()) return 1.0f;
-  const Spawn* stage = Spawn::Instance();
-  if (!stage) return 1.0f;
+  if (!IsCategory(category)) return 1.0f;
   const WorkPlace* booster =
-      stage->GetWork(kPriceBoosterOfCategory[static_cast<std::size_t>(category)]);
+      Ports::Stage().FindWork(kPriceBoosterOfCategory[static_cast<std::size_t>(category)]);
   if (!booster || !booster->asset) return 1.0f;
   return 1.0f + static_cast<float>(booster->asset->maxValue) * 0.01f;
 }
 
 }  // namespace
+
+FoodRules::FoodRules(PlayerStore& store, CurrencyRules& currency, QuestRules& quest,
+                     ShopRules& shop)
+    : store_(store),
+      data_(store.Data()),
+      derived_(store.Derived()),
+      currency_(currency),
+      quest_(quest),
+      shop_(shop) {}
 
 // ---- recipes ----------------------------------------------------------------------------------
 
@@ -88,7 +97,8 @@ int FoodRules::AddRecipeData(const Entity_Food::Param& row) {
   // The recipe changes first and its save is queued, so the energy payment, written at once,
   // carries it in the same transaction.
   std::shared_ptr<RecipeData> recipe = learned;
-  const bool inCategory = row.type >= 0 && row.type < static_cast<int>(kRecipeCategories);
+  const bool inCategory =
+      row.type >= 0 && row.type < static_cast<int>(DerivedValues::kRecipeCategories);
   if (recipe) {
     recipe->level = level + levels;
   } else {
@@ -97,32 +107,32 @@ int FoodRules::AddRecipeData(const Entity_Food::Param& row) {
     recipe->level = 1;
     data_.recipes.push_back(recipe);
     if (inCategory) {
-      recipesByCategory[static_cast<std::size_t>(row.type)].push_back(recipe);
+      derived_.recipesByCategory[static_cast<std::size_t>(row.type)].push_back(recipe);
     } else {
       engine::LogWarning("Food ", row.index.Get(), " has category ", row.type.Get(),
                          ", outside 0 to 2; its recipe is learned but in no category");
     }
   }
-  QueueSaveRecipes();
+  store_.QueueSave(SavedValue::Recipes);
 
-  if (!Manager().AddEnergy(price * -1.0f)) {
+  if (!currency_.AddEnergy(price * -1.0f)) {
     if (learned) {
       learned->level = level;
     } else {
       data_.recipes.pop_back();
-      if (inCategory) recipesByCategory[static_cast<std::size_t>(row.type)].pop_back();
+      if (inCategory) derived_.recipesByCategory[static_cast<std::size_t>(row.type)].pop_back();
     }
     return 0;
   }
 
   if (learned) {
     if (IsCategory(row.type)) {
-      Manager().AddQuestValue(kRecipeUpgradeQuestOfCategory[static_cast<std::size_t>(row.type)]);
+      quest_.AddQuestValue(kRecipeUpgradeQuestOfCategory[static_cast<std::size_t>(row.type)]);
     }
   } else {
-    Manager().AddQuestValue(QuestType::LearnRecipe);
+    quest_.AddQuestValue(QuestType::LearnRecipe);
   }
-  if (engine::World::HasCurrent()) SoundManager::Instance().Upgrade();
+  Ports::Sound().Upgrade();
   return recipe->level;
 }
 
@@ -132,12 +142,11 @@ int FoodRules::GetFoodPriceFactor(const Entity_Food::Param& row, int level,
                                   bool /*withAbilities*/) const {
   // The food-price abilities add nothing as tuned (their product starts from 0), so they are
   // left out rather than looked up.
-  return row.price + 10 * level - 10;
+  return FoodPriceFactor(row.price, level);
 }
 
 BigNumber FoodRules::GetFoodPrice(int level, const Entity_Food::Param& row, BigNumber material) {
-  const int factor = GetFoodPriceFactor(row, level, true);
-  return (material * (static_cast<float>(factor) * 0.01f + 1.0f)) * PriceBoosterFactor(row.type);
+  return FoodPrice(material, GetFoodPriceFactor(row, level, true), PriceBoosterFactor(row.type));
 }
 
 BigNumber FoodRules::GetFoodPrice(int level, int foodIndex, BigNumber material) {
@@ -153,11 +162,12 @@ BigNumber FoodRules::GetFoodPrice(int level, int foodIndex, BigNumber material) 
 
 bool FoodRules::AddNewFood(CatUnit& cat, int category, BigNumber material, std::int64_t madeTicks,
                            bool showIcon) {
-  if (!IsCategory(category) || recipesByCategory[static_cast<std::size_t>(category)].empty()) {
+  if (!IsCategory(category) ||
+      derived_.recipesByCategory[static_cast<std::size_t>(category)].empty()) {
     engine::LogWarning("Food category ", category, " has no learned recipe; no food is made");
     return false;
   }
-  const RecipeList& recipes = recipesByCategory[static_cast<std::size_t>(category)];
+  const RecipeList& recipes = derived_.recipesByCategory[static_cast<std::size_t>(category)];
   const int pick = services::Random::Current().GetRandom(static_cast<int>(recipes.size()));
   const std::shared_ptr<RecipeData>& recipe = recipes[static_cast<std::size_t>(pick)];
   const Entity_Food::Param* row =
@@ -172,7 +182,7 @@ bool FoodRules::AddNewFood(CatUnit& cat, int category, BigNumber material, std::
   food->index = row->index;
   food->madeTicks = madeTicks;
   food->price = GetFoodPrice(recipe->level, *row, material);
-  if (Manager().IsAlreadyPurchase(ShopRow::CriticalFood) &&
+  if (shop_.IsAlreadyPurchase(ShopRow::CriticalFood) &&
       JudgeRate(InitConstants::Instance().CriticalFoodChance())) {
     food->isCritical = true;
     food->price =
@@ -191,7 +201,7 @@ void FoodRules::SortFood() {
   if (!sorted) std::stable_sort(counter.begin(), counter.end(), older);
   const bool trimmed = counter.size() > kCounterKeeps;
   if (trimmed) counter.resize(kCounterKeeps);
-  if (!sorted || trimmed) QueueSaveFoods();
+  if (!sorted || trimmed) store_.QueueSave(SavedValue::CounterFoods);
 }
 
 int FoodRules::CollectFood(int position) {
@@ -202,9 +212,9 @@ int FoodRules::CollectFood(int position) {
   FoodList& counter = data_.counterFoods;
   if (position >= static_cast<int>(counter.size())) return 0;
   const std::shared_ptr<FoodData> food = counter[static_cast<std::size_t>(position)];
-  if (!Manager().AddGold(food->price)) return 0;
+  if (!currency_.AddGold(food->price)) return 0;
   counter.erase(counter.begin() + position);
-  QueueSaveFoods();
+  store_.QueueSave(SavedValue::CounterFoods);
   return food->index;
 }
 

@@ -11,10 +11,19 @@
 
 namespace game {
 
+class CurrencyRules;
+class QuestRules;
+class ShopRules;
+
 class CatUnit;
 
-class FoodRules : public virtual PlayerStore {
+class FoodRules {
  public:
+  // Works on the store's record; the areas given are the ones it calls.
+  FoodRules(PlayerStore& store, CurrencyRules& currency, QuestRules& quest, ShopRules& shop);
+  FoodRules(const FoodRules&) = delete;
+  FoodRules& operator=(const FoodRules&) = delete;
+
   // The learned recipe of that food, or none.
   std::shared_ptr<RecipeData> GetRecipe(int foodIndex) const;
   // The energy price of one recipe level: the level-0 cost x 10^level.
@@ -46,8 +55,13 @@ class FoodRules : public virtual PlayerStore {
   // Category 0, 1, 2 -> workplace 0, 7, 17; any other -1.
   static int GetWorkIndexByFoodCategory(int category);
 
- protected:
-  FoodRules() = default;  // a part of DataManager only
+ private:
+  PlayerStore& store_;
+  GameData& data_;
+  DerivedValues& derived_;
+  CurrencyRules& currency_;
+  QuestRules& quest_;
+  ShopRules& shop_;
 };
 
 }  // namespace game

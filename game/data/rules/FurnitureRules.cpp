@@ -10,8 +10,11 @@
 #include "engine/core/Log.h"
 #include "engine/ui/Localization.h"
 #include "game/data/AssetManager.h"
-#include "game/data/DataManager.h"
 #include "game/data/GameCodes.h"
+#include "game/data/rules/CurrencyRules.h"
+#include "game/data/rules/MailRules.h"
+#include "game/data/rules/OfflineRules.h"
+#include "game/data/rules/ProductionRules.h"
 #include "game/data/sheets/SheetValue.h"
 #include "game/ports/Ports.h"
 #include "services/random/Random.h"
@@ -21,7 +24,6 @@ namespace {
 
 constexpr std::size_t kFishCap = 40;
 constexpr int kCraneBallsPerRefill = 15;
-constexpr int kFishCollection = 1;
 constexpr int kPerMille = 1000;
 constexpr std::string_view kFishInventoryFullKey = "mail_fish_inventory_full";
 
@@ -44,6 +46,16 @@ int DrawFish() {
 
 }  // namespace
 
+FurnitureRules::FurnitureRules(PlayerStore& store, CurrencyRules& currency, MailRules& mail,
+                               OfflineRules& offline, ProductionRules& production)
+    : store_(store),
+      data_(store.Data()),
+      derived_(store.Derived()),
+      currency_(currency),
+      mail_(mail),
+      offline_(offline),
+      production_(production) {}
+
 // ---- furniture --------------------------------------------------------------------------------
 
 int FurnitureRules::GetFurnitureListIndex(int furnitureType) {
@@ -54,11 +66,11 @@ int FurnitureRules::GetFurnitureListIndex(int furnitureType) {
 
 const FurnitureList& FurnitureRules::GetFurnitureList(int slot) const {
   static const FurnitureList kNone;
-  if (slot < 0 || slot >= static_cast<int>(kFurnitureSlots)) {
+  if (slot < 0 || slot >= static_cast<int>(DerivedValues::kFurnitureSlots)) {
     engine::LogWarning("Furniture slot ", slot, " does not exist (0 to 4)");
     return kNone;
   }
-  return furnitureBySlot[static_cast<std::size_t>(slot)];
+  return derived_.furnitureBySlot[static_cast<std::size_t>(slot)];
 }
 
 bool FurnitureRules::AddFurniture(const Entity_Furniture::Param* row, bool save, int count) {
@@ -86,9 +98,9 @@ bool FurnitureRules::AddFurniture(const Entity_Furniture::Param* row, bool save,
     record->index = row->index;
     record->count = count;
     data_.furniture.push_back(record);
-    furnitureBySlot[static_cast<std::size_t>(slot)].push_back(std::move(record));
+    derived_.furnitureBySlot[static_cast<std::size_t>(slot)].push_back(std::move(record));
   }
-  if (save) SaveFurnitureList();
+  if (save) store_.Save(SavedValue::Furniture);
   return true;
 }
 
@@ -114,11 +126,11 @@ bool FurnitureRules::TakeFurniture(int /*slot*/, FurnitureData& furniture, bool 
     const std::shared_ptr<FurnitureData> keep = *found;  // the reference outlives the lists
     owned.erase(found);
     // Looked up in every slot, so a caller's wrong slot cannot leave the record behind.
-    for (FurnitureList& list : furnitureBySlot) {
+    for (FurnitureList& list : derived_.furnitureBySlot) {
       list.erase(std::remove(list.begin(), list.end(), keep), list.end());
     }
   }
-  if (save) SaveFurnitureList();
+  if (save) store_.Save(SavedValue::Furniture);
   return true;
 }
 
@@ -136,26 +148,26 @@ int FurnitureRules::AddNewFish(int fishIndex, bool toMail) {
   if (data_.fishes.size() >= kFishCap) {
     if (!toMail) return -1;
     // It waits in the mailbox until the inventory has room again.
-    Manager().AddMail(MailKind::Overflow, RewardType::Fish, fishIndex,
-                      engine::Localization::Instance().Get(kFishInventoryFullKey), true);
+    mail_.AddMail(MailKind::Overflow, RewardType::Fish, fishIndex,
+                  engine::Localization::Instance().Get(kFishInventoryFullKey), true);
     return fishIndex;
   }
-  CheckCollection(kFishCollection, fishIndex);
+  CheckCollection(CollectionKind::Fish, fishIndex);
   data_.fishes.emplace_back(fishIndex);
-  SaveFishes();
+  store_.Save(SavedValue::Fishes);
   return fishIndex;
 }
 
 bool FurnitureRules::RemoveFishAt(int position) {
   if (position < 0 || position >= static_cast<int>(data_.fishes.size())) return false;
   data_.fishes.erase(data_.fishes.begin() + position);
-  SaveFishes();
+  store_.Save(SavedValue::Fishes);
   return true;
 }
 
 BigNumber FurnitureRules::GetFishSellPrice(const Entity_Fish::Param& row) {
   constexpr float kSecondsPerHeart = 600.0f;
-  return Manager().GetAverageGoldIncome() * (static_cast<float>(row.heartValue) * kSecondsPerHeart);
+  return offline_.GetAverageGoldIncome() * (static_cast<float>(row.heartValue) * kSecondsPerHeart);
 }
 
 bool FurnitureRules::SellFish(int position, const Entity_Fish::Param* row) {
@@ -167,7 +179,7 @@ bool FurnitureRules::SellFish(int position, const Entity_Fish::Param* row) {
     return false;
   }
   // The gold is queued first: removing the fish saves at once and writes both together.
-  if (!Manager().AddGold(GetFishSellPrice(*row))) return false;
+  if (!currency_.AddGold(GetFishSellPrice(*row))) return false;
   return RemoveFishAt(position);
 }
 
@@ -181,7 +193,7 @@ void FurnitureRules::RefillCraneBalls() {
   } else {
     for (int i = 0; i < kCraneBallsPerRefill; ++i) data_.craneBalls.emplace_back(RandomBelow(rows));
   }
-  SaveBallList();
+  store_.Save(SavedValue::CraneBalls);
 }
 
 bool FurnitureRules::RemoveBallAt(int position) {
@@ -192,7 +204,7 @@ bool FurnitureRules::RemoveBallAt(int position) {
 
 // ---- collection book --------------------------------------------------------------------------
 
-bool FurnitureRules::CheckCollection(int itemType, int itemIndex, int /*unused*/) {
+bool FurnitureRules::CheckCollection(CollectionKind kind, int itemIndex, int /*unused*/) {
   struct Recorded {
     int row;
     std::size_t position;
@@ -202,7 +214,7 @@ bool FurnitureRules::CheckCollection(int itemType, int itemIndex, int /*unused*/
   bool setStarted = false;
 
   for (const auto& row : AssetManager::Instance().Get<Entity_Collection>().list) {
-    if (row.type != itemType) continue;
+    if (row.type != static_cast<int>(kind)) continue;
     const std::vector<int> members = ParseIntList(row.value.Get());
     const auto member = std::find(members.begin(), members.end(), itemIndex);
     if (member == members.end()) continue;
@@ -224,11 +236,11 @@ bool FurnitureRules::CheckCollection(int itemType, int itemIndex, int /*unused*/
   }
   if (recorded.empty()) return false;
 
-  SaveWhenLoaded(SavedValue::Collection);
+  store_.Save(SavedValue::Collection);
   Ports::Hud().SetCollectionDotMark(true);
   bool completed = false;
   for (const Recorded& r : recorded) {
-    std::vector<bool>& marks = collectionNew[r.row];
+    std::vector<bool>& marks = derived_.collectionNew[r.row];
     if (marks.size() < r.members) marks.resize(r.members, false);
     marks[r.position] = true;
     const auto& obtained = data_.collection[r.row];
@@ -236,15 +248,15 @@ bool FurnitureRules::CheckCollection(int itemType, int itemIndex, int /*unused*/
     completed = completed || std::all_of(obtained.begin(), obtained.end(), isSet);
   }
   // A set's bonus counts from its first member, so a new set changes the abilities too.
-  if (setStarted || completed) Manager().UpdateAbilityAll();
+  if (setStarted || completed) production_.UpdateAbilityAll();
   return true;
 }
 
 const CollectionMap& FurnitureRules::GetCollection() const { return data_.collection; }
 
 bool FurnitureRules::IsCollectionNew(int row, int position) const {
-  const auto marks = collectionNew.find(row);
-  if (marks == collectionNew.end() || position < 0 ||
+  const auto marks = derived_.collectionNew.find(row);
+  if (marks == derived_.collectionNew.end() || position < 0 ||
       position >= static_cast<int>(marks->second.size())) {
     return false;
   }
@@ -252,12 +264,12 @@ bool FurnitureRules::IsCollectionNew(int row, int position) const {
 }
 
 bool FurnitureRules::IsCollectionRowAllNew(int row) const {
-  const auto marks = collectionNew.find(row);
-  return marks != collectionNew.end() && !marks->second.empty() &&
+  const auto marks = derived_.collectionNew.find(row);
+  return marks != derived_.collectionNew.end() && !marks->second.empty() &&
          std::all_of(marks->second.begin(), marks->second.end(), [](bool mark) { return mark; });
 }
 
-void FurnitureRules::ClearCollectionNew() { collectionNew.clear(); }
+void FurnitureRules::ClearCollectionNew() { derived_.collectionNew.clear(); }
 
 std::vector<int> FurnitureRules::ParseIntList(std::string_view text) {
   std::optional<std::vector<std::int32_t>> values = SheetValue::ParseIntList(text);

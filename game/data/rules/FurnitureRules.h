@@ -7,14 +7,26 @@
 #include <vector>
 
 #include "game/data/BigNumber.h"
+#include "game/data/GameCodes.h"
 #include "game/data/PlayerStore.h"
 #include "game/data/sheets/Entity_Fish.h"
 #include "game/data/sheets/Entity_Furniture.h"
 
 namespace game {
 
-class FurnitureRules : public virtual PlayerStore {
+class CurrencyRules;
+class MailRules;
+class OfflineRules;
+class ProductionRules;
+
+class FurnitureRules {
  public:
+  // Works on the store's record; the areas given are the ones it calls.
+  FurnitureRules(PlayerStore& store, CurrencyRules& currency, MailRules& mail,
+                 OfflineRules& offline, ProductionRules& production);
+  FurnitureRules(const FurnitureRules&) = delete;
+  FurnitureRules& operator=(const FurnitureRules&) = delete;
+
   // ---- furniture ----
   // Type 1 to 6 -> slot 0, 1, 2, 3, 2, 4 (types 3 and 5 share slot 2); any other type -1.
   static int GetFurnitureListIndex(int furnitureType);
@@ -46,10 +58,9 @@ class FurnitureRules : public virtual PlayerStore {
   bool RemoveBallAt(int position);
 
   // ---- collection book ----
-  // Records an obtained item of the kind (0 cat types, 1 fish, 2 furniture, 3 equipment) in
-  // every set it belongs to; false when it was recorded before or belongs to none. A completed
+  // Records an obtained item of the kind in every set it belongs to; false when it was recorded before or belongs to none. A completed
   // set updates the abilities. The third value is not used.
-  bool CheckCollection(int itemType, int itemIndex, int unused = 0);
+  bool CheckCollection(CollectionKind kind, int itemIndex, int unused = 0);
   const CollectionMap& GetCollection() const;
   // The member is marked new since the book was last closed.
   bool IsCollectionNew(int row, int position) const;
@@ -60,11 +71,14 @@ class FurnitureRules : public virtual PlayerStore {
   // Reads "3,5,8" as 3, 5, 8.
   static std::vector<int> ParseIntList(std::string_view text);
 
-  // Book row index to one mark per member: obtained since the book was last closed.
-  std::map<int, std::vector<bool>> collectionNew;
-
- protected:
-  FurnitureRules() = default;  // a part of DataManager only
+ private:
+  PlayerStore& store_;
+  GameData& data_;
+  DerivedValues& derived_;
+  CurrencyRules& currency_;
+  MailRules& mail_;
+  OfflineRules& offline_;
+  ProductionRules& production_;
 };
 
 }  // namespace game

@@ -7,8 +7,8 @@
 #include <optional>
 
 #include "engine/core/Log.h"
-#include "game/data/DataManager.h"
 #include "game/data/GameCodes.h"
+#include "game/data/rules/RewardRules.h"
 #include "services/clock/DeviceClock.h"
 
 namespace game {
@@ -27,24 +27,21 @@ std::optional<services::DateTime> EndOfLife(const MailData& mail) {
 // inventory). Equipment, furniture and workplace grants answer false even when they paid.
 bool GrantReportsRefusal(int rewardType) {
   switch (rewardType) {
-    case 1:
-    case 2:
-    case 3:
-    case 4:
-    case 7:
-    case 101:
-    case 102:
-    case 1101:
-    case 1102:
-    case 1103:
-    case 1201:
-    case 1202:
-    case 1203:
-    case 1301:
-    case 1302:
+    case RewardType::Gold:
+    case RewardType::Energy:
+    case RewardType::Gem:
+    case RewardType::Coin:
+    case RewardType::Fish:
+    case RewardType::GoldIncome:
+    case RewardType::EnergyIncome:
       return true;
     default:
-      return false;
+      return (rewardType >= RewardType::FirstGoldBox &&
+              rewardType < RewardType::FirstGoldBox + RewardType::TimeBoxSlots) ||
+             (rewardType >= RewardType::FirstEnergyBox &&
+              rewardType < RewardType::FirstEnergyBox + RewardType::TimeBoxSlots) ||
+             (rewardType >= RewardType::FirstExtraBox &&
+              rewardType < RewardType::FirstExtraBox + RewardType::ExtraBoxSlots);
   }
 }
 
@@ -62,6 +59,9 @@ int AmountAsValue(const BigNumber& amount) {
 
 }  // namespace
 
+MailRules::MailRules(PlayerStore& store, RewardRules& reward)
+    : store_(store), data_(store.Data()), derived_(store.Derived()), reward_(reward) {}
+
 void MailRules::AddMail(int kind, int rewardType, int rewardValue, const std::string& text,
                         bool save) {
   auto mail = std::make_shared<MailData>();
@@ -71,13 +71,13 @@ void MailRules::AddMail(int kind, int rewardType, int rewardValue, const std::st
   mail->rewardValue = rewardValue;
   mail->text = text;
   data_.mails.push_back(std::move(mail));
-  if (save) SaveMails();
+  if (save) store_.Save(SavedValue::Mails);
 }
 
 void MailRules::AddMail(int kind, int rewardType, BigNumber amount, const std::string& text) {
   AddMail(kind, rewardType, 0, text, false);
   data_.mails.back()->amount = amount;
-  SaveMails();
+  store_.Save(SavedValue::Mails);
 }
 
 bool MailRules::TakeMail(MailData& mail) {
@@ -94,12 +94,12 @@ bool MailRules::TakeMail(MailData& mail) {
   // Out of the mailbox before the reward is paid, and written in the same transaction as the
   // reward's own save: a crash can neither pay the mail twice nor lose it unpaid.
   mails.erase(found);
-  QueueSave(SavedValue::Mails);
+  store_.QueueSave(SavedValue::Mails);
 
   bool granted = false;
   if (const int type = held->rewardType; type != 0) {
     const int value = held->amount.IsZero() ? held->rewardValue.Get() : AmountAsValue(held->amount);
-    granted = Manager().GetReward(type, value, false);
+    granted = reward_.GetReward(type, value, false);
     if (!granted && GrantReportsRefusal(type) && !RewardRules::MissingRowSheet(type, value)) {
       engine::LogInfo("Mailbox: the reward of \"", held->text, "\" (type ", type, ", value ",
                       value, ") cannot be taken now; the mail stays");
@@ -108,7 +108,7 @@ bool MailRules::TakeMail(MailData& mail) {
       return false;
     }
   }
-  SaveMails();
+  store_.Save(SavedValue::Mails);
   return granted;
 }
 
@@ -121,7 +121,7 @@ void MailRules::RemoveMail(MailData& mail) {
     return;
   }
   mails.erase(found);  // `mail` may be gone from here on
-  SaveMails();
+  store_.Save(SavedValue::Mails);
 }
 
 void MailRules::ExpireMail() {

@@ -8,8 +8,15 @@
 
 namespace game {
 
-class MailRules : public virtual PlayerStore {
+class RewardRules;
+
+class MailRules {
  public:
+  // Works on the store's record; the areas given are the ones it calls.
+  MailRules(PlayerStore& store, RewardRules& reward);
+  MailRules(const MailRules&) = delete;
+  MailRules& operator=(const MailRules&) = delete;
+
   // Adds a mail dated now; saves the mailbox when asked (several mails in a row save once).
   void AddMail(int kind, int rewardType, int rewardValue, const std::string& text, bool save);
   // Adds a mail whose reward is a big amount; always saved.
@@ -22,8 +29,11 @@ class MailRules : public virtual PlayerStore {
   // Removes every mail past its lifetime.
   void ExpireMail();
 
- protected:
-  MailRules() = default;  // a part of DataManager only
+ private:
+  PlayerStore& store_;
+  GameData& data_;
+  DerivedValues& derived_;
+  RewardRules& reward_;
 };
 
 }  // namespace game

@@ -5,12 +5,16 @@
 #include <limits>
 
 #include "engine/core/Log.h"
-#include "engine/core/World.h"
-#include "game/data/DataManager.h"
+#include "game/data/Formulas.h"
 #include "game/data/GameCodes.h"
 #include "game/data/InitConstants.h"
+#include "game/data/rules/CurrencyRules.h"
+#include "game/data/rules/FoodRules.h"
+#include "game/data/rules/ProductionRules.h"
+#include "game/data/rules/QuestRules.h"
+#include "game/data/rules/WorkRules.h"
+#include "game/data/rules/WorkTimerRules.h"
 #include "game/ports/Ports.h"
-#include "game/stage/Spawn.h"
 #include "game/stage/WorkPlace.h"
 #include "services/clock/DeviceClock.h"
 
@@ -18,12 +22,24 @@ namespace game {
 namespace {
 
 // Foods the counter holds; offline cooking stops filling it there.
-constexpr std::int64_t kCounterSize = 8;
-
+constexpr int kCounterSize = 8;
 
 bool IsCategory(int category) { return category >= 0 && category < 3; }
 
 }  // namespace
+
+OfflineRules::OfflineRules(PlayerStore& store, CurrencyRules& currency, FoodRules& food,
+                           ProductionRules& production, QuestRules& quest,
+                           WorkTimerRules& workTimer, WorkRules& work)
+    : store_(store),
+      data_(store.Data()),
+      derived_(store.Derived()),
+      currency_(currency),
+      food_(food),
+      production_(production),
+      quest_(quest),
+      workTimer_(workTimer),
+      work_(work) {}
 
 // ---- minutes away -----------------------------------------------------------------------------
 
@@ -41,18 +57,18 @@ void OfflineRules::AddOfflineMinutes(int minutes) {
       std::clamp<std::int64_t>(sum, 0, std::numeric_limits<int>::max()));
 }
 
-void OfflineRules::FillOfflineMinutes() { data_.offlineMinutes = Manager().maxOfflineMinutes; }
+void OfflineRules::FillOfflineMinutes() { data_.offlineMinutes = derived_.maxOfflineMinutes; }
 
 bool OfflineRules::IsOfflineCapReached() const {
-  // The cap lives with the abilities; Manager() has no const form.
-  return data_.offlineMinutes >= Manager().maxOfflineMinutes;
+  // The cap lives with the abilities (UpdateAbilityAll).
+  return data_.offlineMinutes >= derived_.maxOfflineMinutes;
 }
 
-void OfflineRules::SaveOfflineMinutes() { SaveNow(SavedValue::OfflineMinutes); }
+void OfflineRules::SaveOfflineMinutes() { store_.Save(SavedValue::OfflineMinutes); }
 
 void OfflineRules::ResetOfflineMinutes() {
   data_.offlineMinutes = 0;
-  SaveNow(SavedValue::OfflineMinutes);
+  store_.Save(SavedValue::OfflineMinutes);
 }
 
 // ---- earnings waiting to be claimed -----------------------------------------------------------
@@ -69,9 +85,9 @@ void OfflineRules::AddOfflineEnergy(BigNumber amount) {
   data_.offlineEnergy = data_.offlineEnergy + amount;
 }
 
-void OfflineRules::SaveOfflineGold() { SaveNow(SavedValue::OfflineGold); }
+void OfflineRules::SaveOfflineGold() { store_.Save(SavedValue::OfflineGold); }
 
-void OfflineRules::SaveOfflineEnergy() { SaveNow(SavedValue::OfflineEnergy); }
+void OfflineRules::SaveOfflineEnergy() { store_.Save(SavedValue::OfflineEnergy); }
 
 template <typename Pay>
 void OfflineRules::ClaimOffline(BigNumber& waiting, SavedValue value, bool ad, Pay&& pay) {
@@ -82,22 +98,22 @@ void OfflineRules::ClaimOffline(BigNumber& waiting, SavedValue value, bool ad, P
   // Queued first, so the payment's own save writes the emptied amount in the same transaction:
   // a crash can neither pay twice nor lose the amount.
   waiting.SetZero();
-  QueueSave(value);
+  store_.QueueSave(value);
   if (!pay(kept * factor)) {
     engine::LogWarning("Offline earnings: the payment of ", kept, " was refused; it keeps waiting");
     waiting = kept;
   }
-  SaveNow(value);
+  store_.Save(value);
 }
 
 void OfflineRules::ClaimOfflineGold(bool ad) {
   ClaimOffline(data_.offlineGold, SavedValue::OfflineGold, ad,
-               [this](const BigNumber& amount) { return Manager().AddGold(amount); });
+               [this](const BigNumber& amount) { return currency_.AddGold(amount); });
 }
 
 void OfflineRules::ClaimOfflineEnergy(bool ad) {
   ClaimOffline(data_.offlineEnergy, SavedValue::OfflineEnergy, ad,
-               [this](const BigNumber& amount) { return Manager().AddEnergy(amount); });
+               [this](const BigNumber& amount) { return currency_.AddEnergy(amount); });
 }
 
 bool OfflineRules::CalculateOfflineWork(WorkPlace& work, int counterCount,
@@ -109,8 +125,7 @@ bool OfflineRules::CalculateOfflineWork(WorkPlace& work, int counterCount,
   WorkData& record = *work.data;
   const services::DateTime start = record.lastTime;
   const std::int64_t cycle = std::int64_t{seconds} * services::TimeSpan::TicksPerSecond;
-  // Whole cycles, by division: an absence of a month costs what one of a minute does.
-  auto cyclesUntil = [&](services::DateTime end) { return (end - start).Ticks() / cycle; };
+  auto cyclesUntil = [&](services::DateTime end) { return WholeCycles(end - start, seconds); };
   const float factor = InitConstants::Instance().OfflineProductionFactor();
   const int type = work.asset->type;
 
@@ -118,20 +133,19 @@ bool OfflineRules::CalculateOfflineWork(WorkPlace& work, int counterCount,
     if (!work.unit) return false;
     const std::int64_t m = cyclesUntil(productionEnd);
     if (m <= 0) return false;
-    const std::int64_t k = std::clamp<std::int64_t>(kCounterSize - counterCount, 0, m);
+    const std::int64_t k = CounterRoom(counterCount, m, kCounterSize);
     const int workIndex = record.workIndex;
-    const BigNumber material = Manager().GetMaterialAmountAll(workIndex);
+    const BigNumber material = production_.GetMaterialAmountAll(workIndex);
     const int category = FoodRules::GetFoodCategoryByWork(workIndex);
     for (std::int64_t i = 1; i <= k; ++i) {
-      Manager().AddNewFood(*work.unit, category, material, start.AddTicks(cycle * i).Ticks(),
-                           false);
+      food_.AddNewFood(*work.unit, category, material, start.AddTicks(cycle * i).Ticks(), false);
     }
     if (!capReached) {
       if (IsCategory(category)) {
         RefreshAverageFoodPrice(category, material);
         // Every cycle counts, also those whose food found the counter full.
         if (m - k > 0) {
-          AddOfflineGold(averageFoodPrice[static_cast<std::size_t>(category)] *
+          AddOfflineGold(derived_.averageFoodPrice[static_cast<std::size_t>(category)] *
                          static_cast<float>(m) * factor);
         }
       } else {
@@ -143,14 +157,14 @@ bool OfflineRules::CalculateOfflineWork(WorkPlace& work, int counterCount,
     if (!capReached) {
       const std::int64_t m = cyclesUntil(productionEnd);
       if (m <= 0) return false;
-      AddOfflineEnergy(Manager().GetWorkEnergyValue(*work.asset, record.level, false) *
+      AddOfflineEnergy(production_.GetWorkEnergyValue(*work.asset, record.level, false) *
                        static_cast<float>(m) * factor);
     }
   } else if (type == WorkType::Timer && work.asset->maxValue > 0) {
     const std::int64_t n = cyclesUntil(now);
     if (n <= 0) return false;
     const int counted = static_cast<int>(std::min<std::int64_t>(n, std::numeric_limits<int>::max()));
-    const bool ok = Manager().AddWorkCount(work, counted);
+    const bool ok = workTimer_.AddWorkCount(work, counted);
     record.lastTime = start.AddTicks(cycle * n);
     return ok;
   }
@@ -170,13 +184,13 @@ void OfflineRules::RefreshAverageFoodPrice(int category, BigNumber material) {
   }
   BigNumber sum(0.0f, 0);
   int count = 0;
-  for (const auto& recipe : recipesByCategory[static_cast<std::size_t>(category)]) {
+  for (const auto& recipe : derived_.recipesByCategory[static_cast<std::size_t>(category)]) {
     if (!recipe) continue;
-    sum = sum + Manager().GetFoodPrice(recipe->level, recipe->index, material);
+    sum = sum + food_.GetFoodPrice(recipe->level, recipe->index, material);
     ++count;
   }
   if (count == 0) return;  // nothing learned: the last estimate stands
-  averageFoodPrice[static_cast<std::size_t>(category)] = sum / count;
+  derived_.averageFoodPrice[static_cast<std::size_t>(category)] = sum / count;
 }
 
 void OfflineRules::RefreshAverageFoodPrice(int category) {
@@ -185,7 +199,7 @@ void OfflineRules::RefreshAverageFoodPrice(int category) {
     engine::LogWarning("Average food price: no cooking workplace makes food category ", category);
     return;
   }
-  RefreshAverageFoodPrice(category, Manager().GetMaterialAmountAll(kitchen));
+  RefreshAverageFoodPrice(category, production_.GetMaterialAmountAll(kitchen));
 }
 
 void OfflineRules::WarnNoCycle(int workIndex) {
@@ -195,38 +209,29 @@ void OfflineRules::WarnNoCycle(int workIndex) {
 }
 
 BigNumber OfflineRules::GetAverageGoldIncome() {
-  if (Spawn* stage = Spawn::Instance()) {
-    for (const auto& work : stage->GetWorkAll()) {
-      if (!work->asset || !work->data || work->asset->type != WorkType::Cooking) continue;
-      const int workIndex = work->data->workIndex;
-      const int category = FoodRules::GetFoodCategoryByWork(workIndex);
-      if (!IsCategory(category)) continue;
-      RefreshAverageFoodPrice(category);
-      // Kept by category, so a price is never divided by another kitchen's cycle.
-      cookCycleSeconds[static_cast<std::size_t>(category)] = work->asset->completeTime;
-      if (work->asset->completeTime <= 0) WarnNoCycle(workIndex);
-    }
+  for (const WorkPlace* work : Ports::Stage().Works()) {
+    if (!work->asset || !work->data || work->asset->type != WorkType::Cooking) continue;
+    const int workIndex = work->data->workIndex;
+    const int category = FoodRules::GetFoodCategoryByWork(workIndex);
+    if (!IsCategory(category)) continue;
+    RefreshAverageFoodPrice(category);
+    // Kept by category, so a price is never divided by another kitchen's cycle.
+    derived_.cookCycleSeconds[static_cast<std::size_t>(category)] = work->asset->completeTime;
+    if (work->asset->completeTime <= 0) WarnNoCycle(workIndex);
   }
-  BigNumber sum(0.0f, 0);
-  for (std::size_t i = 0; i < averageFoodPrice.size(); ++i) {
-    if (averageFoodPrice[i].IsZero() || cookCycleSeconds[i] <= 0) continue;
-    sum = sum + averageFoodPrice[i] / cookCycleSeconds[i];
-  }
-  return sum;
+  return AverageGoldIncome(derived_.averageFoodPrice, derived_.cookCycleSeconds);
 }
 
 BigNumber OfflineRules::GetAverageEnergyIncome() {
   BigNumber sum(0.0f, 0);
-  Spawn* stage = Spawn::Instance();
-  if (!stage) return sum;
-  for (const auto& work : stage->GetWorkAll()) {
+  for (const WorkPlace* work : Ports::Stage().Works()) {
     if (!work->asset || !work->data || work->asset->type != WorkType::Rest) continue;
     const int seconds = work->asset->completeTime;
     if (seconds <= 0) {
       WarnNoCycle(work->data->workIndex);
       continue;
     }
-    sum = sum + Manager().GetWorkEnergyValue(*work->asset, work->data->level, false) / seconds;
+    sum = sum + production_.GetWorkEnergyValue(*work->asset, work->data->level, false) / seconds;
   }
   return sum;
 }
@@ -234,42 +239,41 @@ BigNumber OfflineRules::GetAverageEnergyIncome() {
 // ---- payouts worth some seconds of income -----------------------------------------------------
 
 BoluIncome OfflineRules::CheckBoluIncome() {
-  const float factor =
-      static_cast<float>(InitConstants::Instance().BoluIncomeFactor()) *
-      Manager().GetAbilityFactor(ProductionRules::kBoluIncomeAbility);
+  const float factor = static_cast<float>(InitConstants::Instance().BoluIncomeFactor()) *
+                       production_.GetAbilityFactor(ProductionRules::kBoluIncomeAbility);
   return {GetAverageGoldIncome() * factor, factor};
 }
 
 void OfflineRules::GetBoluIncome() {
-  const std::shared_ptr<WorkData> jar = Manager().GetWorkData(FixedWork::BoluJar);
+  const std::shared_ptr<WorkData> jar = work_.GetWorkData(FixedWork::BoluJar);
   if (!jar || jar->count == 0) return;
   const BigNumber amount = CheckBoluIncome().amount;
   jar->lastTime = services::DeviceClock::Current().Now();
   jar->count = 0;
-  QueueSaveWorks();
-  Manager().AddQuestValue(QuestType::BoluIncome);
-  Manager().AddMissionValue(MissionType::BoluIncome);
-  Manager().AddGold(amount);
+  store_.QueueSave(SavedValue::Works);
+  quest_.AddQuestValue(QuestType::BoluIncome);
+  quest_.AddMissionValue(MissionType::BoluIncome);
+  currency_.AddGold(amount);
 }
 
 BigNumber OfflineRules::CheckBalloonIncome() {
   return GetAverageGoldIncome() *
          static_cast<float>(InitConstants::Instance().BalloonIncomeFactor()) *
-         Manager().GetAbilityFactor(ProductionRules::kBalloonIncomeAbility);
+         production_.GetAbilityFactor(ProductionRules::kBalloonIncomeAbility);
 }
 
-void OfflineRules::PayBalloonIncome() { Manager().AddGold(CheckBalloonIncome()); }
+void OfflineRules::PayBalloonIncome() { currency_.AddGold(CheckBalloonIncome()); }
 
 BigNumber OfflineRules::GetScreenShotGold() {
   return GetAverageGoldIncome() *
          static_cast<float>(InitConstants::Instance().ScreenshotGoldFactor()) *
-         Manager().GetAbilityFactor(ProductionRules::kScreenshotGoldAbility);
+         production_.GetAbilityFactor(ProductionRules::kScreenshotGoldAbility);
 }
 
 void OfflineRules::PayScreenShotGold() {
-  Manager().AddGold(GetScreenShotGold());
-  Manager().AddQuestValue(QuestType::TakePhoto);
-  Manager().AddMissionValue(MissionType::TakePhoto);
+  currency_.AddGold(GetScreenShotGold());
+  quest_.AddQuestValue(QuestType::TakePhoto);
+  quest_.AddMissionValue(MissionType::TakePhoto);
 }
 
 BigNumber OfflineRules::GetFrogReward() {
@@ -278,26 +282,25 @@ BigNumber OfflineRules::GetFrogReward() {
 }
 
 void OfflineRules::PayFrogReward() {
-  Manager().AddEnergy(GetFrogReward());
-  Manager().AddQuestValue(QuestType::FrogReward);
+  currency_.AddEnergy(GetFrogReward());
+  quest_.AddQuestValue(QuestType::FrogReward);
 }
 
 BigNumber OfflineRules::GetGhostIncome() {
-  Spawn* stage = Spawn::Instance();
-  const WorkPlace* ghost = stage ? stage->GetWork(FixedWork::GhostHouse) : nullptr;
+  const WorkPlace* ghost = Ports::Stage().FindWork(FixedWork::GhostHouse);
   if (!ghost || !ghost->asset) return BigNumber(0.0f, 0);
   return GetAverageEnergyIncome() * static_cast<float>(ghost->asset->maxValue.Get());
 }
 
 void OfflineRules::ClaimGhostIncome() {
-  const std::shared_ptr<WorkData> ghost = Manager().GetWorkData(FixedWork::GhostHouse);
+  const std::shared_ptr<WorkData> ghost = work_.GetWorkData(FixedWork::GhostHouse);
   if (!ghost || ghost->count == 0) return;
   const BigNumber amount = GetGhostIncome();
   const int charge = ghost->count;
   // Emptied and queued before the energy's at-once save, which then writes both together.
   ghost->count = 0;
-  QueueSaveWorks();
-  if (!Manager().AddEnergy(amount)) {
+  store_.QueueSave(SavedValue::Works);
+  if (!currency_.AddEnergy(amount)) {
     engine::LogWarning("Ghost house: the payment of ", amount, " was refused; its charge stays");
     ghost->count = charge;
   }
@@ -305,13 +308,11 @@ void OfflineRules::ClaimGhostIncome() {
 
 void OfflineRules::GetUmbrellaEnergy(WorkPlace& work, const engine::Vec3& position) {
   const int seconds = work.asset ? work.asset->completeTime.Get() : 0;
-  DataManager* manager = &Manager();
   // The amount is the income at the moment of collection, not of the rain.
-  Ports::Hud().ShowEnergyIcon(
-      position, [manager, alive = std::weak_ptr<char>(alive_), seconds] {
-        if (alive.expired()) return;
-        manager->AddEnergy(manager->GetAverageEnergyIncome() * static_cast<float>(seconds));
-      });
+  Ports::Hud().ShowEnergyIcon(position, [this, alive = std::weak_ptr<char>(alive_), seconds] {
+    if (alive.expired()) return;
+    currency_.AddEnergy(GetAverageEnergyIncome() * static_cast<float>(seconds));
+  });
 }
 
 }  // namespace game

@@ -13,6 +13,13 @@
 
 namespace game {
 
+class CurrencyRules;
+class FoodRules;
+class ProductionRules;
+class QuestRules;
+class WorkRules;
+class WorkTimerRules;
+
 class WorkPlace;
 
 // The Bolu payout and the factor of average gold income it is worth.
@@ -21,8 +28,15 @@ struct BoluIncome {
   float factor = 0.0f;
 };
 
-class OfflineRules : public virtual PlayerStore {
+class OfflineRules {
  public:
+  // Works on the store's record; the areas given are the ones it calls.
+  OfflineRules(PlayerStore& store, CurrencyRules& currency, FoodRules& food,
+               ProductionRules& production, QuestRules& quest, WorkTimerRules& workTimer,
+               WorkRules& work);
+  OfflineRules(const OfflineRules&) = delete;
+  OfflineRules& operator=(const OfflineRules&) = delete;
+
   // ---- minutes away, capped at maxOfflineMinutes ----
   // When the player left: one tick before the game clock's next tick, which the running clock
   // keeps ahead of the present. Never after now, so a first start counts nothing.
@@ -77,15 +91,17 @@ class OfflineRules : public virtual PlayerStore {
   // Shows an energy pickup at the point that pays the umbrella's energy for this kitchen.
   void GetUmbrellaEnergy(WorkPlace& work, const engine::Vec3& position);
 
-  // Mean price of one food per category, for the material last used; zero until computed.
-  std::array<BigNumber, 3> averageFoodPrice;
-  // Cycle seconds of the kitchens, by food category; zero until computed.
-  std::array<int, 3> cookCycleSeconds{0, 0, 0};
-
- protected:
-  OfflineRules() = default;  // a part of DataManager only
-
  private:
+  PlayerStore& store_;
+  GameData& data_;
+  DerivedValues& derived_;
+  CurrencyRules& currency_;
+  FoodRules& food_;
+  ProductionRules& production_;
+  QuestRules& quest_;
+  WorkTimerRules& workTimer_;
+  WorkRules& work_;
+
   // Pays a waiting offline amount and empties it in one write; kept when the payment fails.
   template <typename Pay>
   void ClaimOffline(BigNumber& waiting, SavedValue value, bool ad, Pay&& pay);

@@ -9,15 +9,16 @@
 #include <string_view>
 
 #include "engine/core/Log.h"
-#include "engine/core/World.h"
 #include "engine/ui/Localization.h"
 #include "game/data/AssetManager.h"
-#include "game/data/DataManager.h"
+#include "game/data/Formulas.h"
 #include "game/data/GameCodes.h"
 #include "game/data/InitConstants.h"
 #include "game/data/LevelFactorTable.h"
+#include "game/data/rules/UnitRules.h"
+#include "game/data/rules/WorkRules.h"
+#include "game/ports/Ports.h"
 #include "game/stage/CatUnit.h"
-#include "game/stage/Spawn.h"
 #include "game/stage/WorkPlace.h"
 
 namespace game {
@@ -30,10 +31,6 @@ constexpr std::string_view kFoodNameKey = "food_name_";          // + the food's
 constexpr std::string_view kAbilityTypeKey = "ability_type_";    // + 101, 3 or 1
 constexpr std::string_view kAbilityBonusKey = "ability_bonus_";  // + subIndex
 
-// Ability types whose description names what they raise.
-constexpr int kSkillAbilityType = 101;  // a cat's first skill at a workplace
-constexpr int kFoodAbilityType = 3;     // a food's price
-constexpr int kGradeAbilityType = 1;    // a workplace's grade value
 
 
 // The value with at most `decimals` decimals, trailing zeros dropped ("1.1", "10").
@@ -78,49 +75,40 @@ std::string PercentText(const std::string& decoration, float percent) {
 
 }  // namespace
 
+ProductionRules::ProductionRules(PlayerStore& store, UnitRules& unit, WorkRules& work)
+    : store_(store), data_(store.Data()), derived_(store.Derived()), unit_(unit), work_(work) {}
+
 BigNumber ProductionRules::GetWorkGradeValue(const Entity_Work::Param& asset, int level,
                                              bool withAbility) const {
-  const float t = std::clamp(static_cast<float>(level) * 0.03125f, 0.0f, 1.0f);
-  const float rate = asset.costDigit > 4 ? std::lerp(0.001f, 0.05f, t) : 0.05f;
-  const BigNumber base(rate * asset.cost, asset.costDigit);
-
-  // 1.1^level as a big number: the power of ten split into its whole and fractional parts.
-  const float h = static_cast<float>(level) * 0.0413927f;
-  const int k = static_cast<int>(h);
-  const BigNumber growth(std::pow(10.0f, h - static_cast<float>(k)), k);
-
   float u = 1.0f;
   if (withAbility) {
     for (const Entity_Ability::Param& row : AssetManager::Instance().Get<Entity_Ability>().list) {
-      if (row.type != kGradeAbilityType || row.subIndex != asset.index) continue;
-      if (auto found = abilityValues.find(row.index); found != abilityValues.end()) {
+      if (row.type != static_cast<int>(AbilityType::Grade) || row.subIndex != asset.index) continue;
+      if (auto found = derived_.abilityValues.find(row.index);
+          found != derived_.abilityValues.end()) {
         u = 1.0f + found->second * 0.01f;
       }
       break;
     }
   }
-  return (base * growth) * u + 400.0f;
+  return WorkGradeValue(asset.cost, asset.costDigit, level, u);
 }
 
 BigNumber ProductionRules::GetWorkEnergyValue(const Entity_Work::Param& row, int level,
                                               bool night) {
-  const float a = night && Manager().IsNight() ? InitConstants::Instance().NightEnergyFactor()
-                                               : 1.0f;
+  const float a = night && IsNightTick(data_.tickCount, InitConstants::Instance().TicksPerDay())
+                      ? InitConstants::Instance().NightEnergyFactor()
+                      : 1.0f;
   float b = 1.0f;
-  if (Spawn* stage = Spawn::Instance()) {
-    if (const WorkPlace* booster = stage->GetWork(FixedWork::EnergyBooster); booster && booster->asset) {
-      b = static_cast<float>(booster->asset->maxValue.Get());
-    }
-  }
+  const WorkPlace* booster = Ports::Stage().FindWork(FixedWork::EnergyBooster);
+  if (booster && booster->asset) b = static_cast<float>(booster->asset->maxValue.Get());
   return GetWorkGradeValue(row, level, true) * a * b;
 }
 
 BigNumber ProductionRules::GetMaterialAmount(const Entity_Work::Param& row, int level,
                                              const CatUnit* unit) const {
   if (!unit) return BigNumber(0.0f, 0);
-  // Manager() has no const form; the lookup only reads.
-  const Entity_UnitHeart::Param* heart =
-      Manager().GetUnitHeartRow(unit->heartLevel);
+  const Entity_UnitHeart::Param* heart = unit_.GetUnitHeartRow(unit->heartLevel);
   const float materialUp = heart ? static_cast<float>(heart->materialUp.Get()) : 0.0f;
   return GetWorkGradeValue(row, level, true) * (materialUp * 0.01f + 1.0f) * unit->skillFactor;
 }
@@ -132,9 +120,7 @@ BigNumber ProductionRules::GetMaterialAmount(const WorkPlace& work) const {
 
 BigNumber ProductionRules::GetMaterialAmountAll(int workAssetIndex) const {
   BigNumber sum(0.0f, 0);
-  Spawn* stage = Spawn::Instance();
-  if (!stage) return sum;
-  for (const auto& work : stage->GetWorkAll()) {
+  for (const WorkPlace* work : Ports::Stage().Works()) {
     if (!work->data || !work->unit || work->data->materialIndex != workAssetIndex) continue;
     sum = sum + GetMaterialAmount(*work);
   }
@@ -148,7 +134,7 @@ float ProductionRules::GetAbilityValue(const Entity_Ability::Param* row, int lev
 
 void ProductionRules::UpdateAbilityAll() {
   engine::LogInfo("Abilities: recomputing from equipment, cats' skills and the collection book");
-  abilityValues.clear();
+  derived_.abilityValues.clear();
   const AssetManager& assets = AssetManager::Instance();
   auto grant = [&](int abilityIndex, int level, const char* source, int sourceIndex) {
     const Entity_Ability::Param* ability = assets.Find<Entity_Ability>(abilityIndex);
@@ -157,7 +143,7 @@ void ProductionRules::UpdateAbilityAll() {
                          abilityIndex, ", which Entity_Ability lacks; skipped");
       return;
     }
-    abilityValues[ability->index] += GetAbilityValue(ability, level);
+    derived_.abilityValues[ability->index] += GetAbilityValue(ability, level);
   };
 
   for (const auto& equip : data_.equips) {
@@ -176,11 +162,11 @@ void ProductionRules::UpdateAbilityAll() {
 
   // Before the book's bonuses on purpose: collection sets do not lengthen the offline cap.
   const float offlineFactor = GetAbilityFactor(kOfflineMinutesAbility);
-  maxOfflineMinutes = static_cast<int>(
+  derived_.maxOfflineMinutes = static_cast<int>(
       offlineFactor * static_cast<float>(InitConstants::Instance().OfflineBaseMinutes()));
-  if (Manager().GetWorkData(FixedWork::OfflineExtender)) {
+  if (work_.GetWorkData(FixedWork::OfflineExtender)) {
     if (const Entity_Work::Param* extender = assets.Find<Entity_Work>(FixedWork::OfflineExtender)) {
-      maxOfflineMinutes += extender->maxValue;
+      derived_.maxOfflineMinutes += extender->maxValue;
     }
   }
 
@@ -198,7 +184,7 @@ void ProductionRules::UpdateAbilityAll() {
 float ProductionRules::GetAbilityFactor(int subIndex) const {
   float factor = 1.0f;
   const AssetManager& assets = AssetManager::Instance();
-  for (const auto& [abilityIndex, value] : abilityValues) {
+  for (const auto& [abilityIndex, value] : derived_.abilityValues) {
     const Entity_Ability::Param* ability = assets.Find<Entity_Ability>(abilityIndex);
     if (ability && ability->subIndex == subIndex) factor += value * 0.01f;
   }
@@ -216,16 +202,17 @@ std::string ProductionRules::GetAbilityTxt(int assetIndex, int level,
   const std::string typeKey = std::string(kAbilityTypeKey) + std::to_string(type);
   const engine::Localization& texts = engine::Localization::Instance();
 
-  switch (type) {
-    case kSkillAbilityType:
+  // The types whose description names what they raise.
+  switch (static_cast<AbilityType>(type)) {
+    case AbilityType::FirstSkill:
       return Fill(texts.Get(typeKey),
                   {Localized(kWorkNameKey, subIndex), FactorText(text, 1.0f + v * 0.01f)});
-    case kFoodAbilityType: {
+    case AbilityType::FoodPrice: {
       const Entity_Food::Param* food = assets.Find<Entity_Food>(row->subIndex);
       const std::string subject = food ? Localized(kFoodNameKey, food->resName.Get()) : "";
       return Fill(texts.Get(typeKey), {subject, PercentText(text, v)});
     }
-    case kGradeAbilityType:
+    case AbilityType::Grade:
       return Fill(texts.Get(typeKey), {Localized(kWorkNameKey, subIndex), PercentText(text, v)});
     default:
       return Fill(Localized(kAbilityBonusKey, subIndex), {PercentText(text, v)});

@@ -13,11 +13,19 @@
 
 namespace game {
 
+class UnitRules;
+class WorkRules;
+
 class CatUnit;
 class WorkPlace;
 
-class ProductionRules : public virtual PlayerStore {
+class ProductionRules {
  public:
+  // Works on the store's record; the areas given are the ones it calls.
+  ProductionRules(PlayerStore& store, UnitRules& unit, WorkRules& work);
+  ProductionRules(const ProductionRules&) = delete;
+  ProductionRules& operator=(const ProductionRules&) = delete;
+
   // Ability subIndex values that raise an income rather than a workplace or a food.
   static constexpr int kScreenshotGoldAbility = 1001;
   static constexpr int kBoluIncomeAbility = 1002;
@@ -48,13 +56,12 @@ class ProductionRules : public virtual PlayerStore {
   // The cats' overall bonus factor; no rule raises it, so it stays 1.
   float GetUnitBuffFactor() const;
 
-  // Entity_Ability index to the sum of its granted values, in percent.
-  std::map<int, float> abilityValues;
-  // The cap of the minutes that count while the player is away.
-  int maxOfflineMinutes = 0;
-
- protected:
-  ProductionRules() = default;  // a part of DataManager only
+ private:
+  PlayerStore& store_;
+  GameData& data_;
+  DerivedValues& derived_;
+  UnitRules& unit_;
+  WorkRules& work_;
 };
 
 }  // namespace game

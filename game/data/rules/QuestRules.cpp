@@ -5,7 +5,8 @@
 
 #include "engine/core/Log.h"
 #include "game/data/AssetManager.h"
-#include "game/data/DataManager.h"
+#include "game/data/GameCodes.h"
+#include "game/data/rules/RewardRules.h"
 #include "game/ports/Ports.h"
 
 namespace game {
@@ -34,21 +35,24 @@ int WorkplaceOfMission(int mission) {
   switch (static_cast<MissionType>(mission)) {
     case MissionType::FeedCat:
     case MissionType::CatchFish:
-      return 10;
+      return FixedWork::Fishing;
     case MissionType::DrawEquipment:
-      return 3;
+      return FixedWork::FreeTreasure;
     case MissionType::BoluIncome:
-      return 5;
+      return FixedWork::BoluJar;
     case MissionType::PopBalloon:
-      return 12;
+      return FixedWork::Balloon;
     case MissionType::PlayCrane:
-      return 14;
+      return FixedWork::ClawMachine;
     default:
       return -1;
   }
 }
 
 }  // namespace
+
+QuestRules::QuestRules(PlayerStore& store, RewardRules& reward)
+    : store_(store), data_(store.Data()), derived_(store.Derived()), reward_(reward) {}
 
 bool QuestRules::AddQuestValue(QuestType quest) { return AddQuestValue(static_cast<int>(quest)); }
 
@@ -66,7 +70,7 @@ bool QuestRules::AddQuestValue(int quest) {
   if (level >= row->maxLv) return false;
   value = value + 1;
   if (!IsSwitchedOff(*row) && value >= GetQuestGoal(*row, level)) Ports::Hud().CheckBoard(true);
-  QueueSaveQuests();
+  store_.QueueSave(SavedValue::QuestProgress);
   return true;
 }
 
@@ -95,9 +99,9 @@ bool QuestRules::ClaimQuest(int quest) {
   // Queued first, so a prize saved at once carries the new level in its own transaction; the
   // save below does the same for a prize that is only queued. The claim lands whole or not at
   // all, and a crash can neither pay twice nor lose the prize.
-  QueueSaveQuests();
-  Manager().GetReward(row->rewardType, row->rewardValue, true);
-  SaveQuests();
+  store_.QueueSave(SavedValue::QuestProgress);
+  reward_.GetReward(row->rewardType, row->rewardValue, true);
+  store_.Save(SavedValue::QuestProgress);
   return true;
 }
 
@@ -136,7 +140,7 @@ bool QuestRules::AddMissionValue(int mission) {
   auto& [claimed, count] = data_.missionProgress[mission];
   if (claimed != 0 || count >= row->maxValue) return false;
   count = count + 1;
-  QueueSaveMissions();
+  store_.QueueSave(SavedValue::MissionProgress);
   if (count == row->maxValue) Ports::Hud().CheckBoard(true);
   return true;
 }
@@ -160,9 +164,9 @@ bool QuestRules::ClaimMission(int mission) {
 
   claimed = 1;
   // As for quests: the flag and the prize are written in one transaction.
-  QueueSaveMissions();
-  Manager().GetReward(row->rewardType, row->rewardValue, true);
-  SaveMissions();
+  store_.QueueSave(SavedValue::MissionProgress);
+  reward_.GetReward(row->rewardType, row->rewardValue, true);
+  store_.Save(SavedValue::MissionProgress);
   return true;
 }
 
@@ -178,7 +182,7 @@ QuestRules::MissionProgress QuestRules::GetMissionProgress(int mission) const {
 
 void QuestRules::ResetMissions() {
   data_.missionProgress.clear();
-  QueueSaveMissions();
+  store_.QueueSave(SavedValue::MissionProgress);
 }
 
 bool QuestRules::IsMissionBoardClaimable() {

@@ -6,14 +6,21 @@
 #include <cstdint>
 
 #include "game/data/PlayerStore.h"
-#include "game/data/rules/MissionType.h"
-#include "game/data/rules/QuestType.h"
+#include "game/data/MissionType.h"
+#include "game/data/QuestType.h"
 #include "game/data/sheets/Entity_Quest.h"
 
 namespace game {
 
-class QuestRules : public virtual PlayerStore {
+class RewardRules;
+
+class QuestRules {
  public:
+  // Works on the store's record; the areas given are the ones it calls.
+  QuestRules(PlayerStore& store, RewardRules& reward);
+  QuestRules(const QuestRules&) = delete;
+  QuestRules& operator=(const QuestRules&) = delete;
+
   // [0] the level (prizes claimed), [1] the running count.
   using QuestProgress = std::array<std::int64_t, 2>;
   // [0] the claimed flag (0 or 1), [1] the count.
@@ -54,10 +61,12 @@ class QuestRules : public virtual PlayerStore {
   // card is still to scratch. Switched-off missions count for neither.
   bool IsMissionBoardClaimable();
 
- protected:
-  QuestRules() = default;  // a part of DataManager only
-
  private:
+  PlayerStore& store_;
+  GameData& data_;
+  DerivedValues& derived_;
+  RewardRules& reward_;
+
   bool HasWorkplace(int workIndex) const;
 };
 

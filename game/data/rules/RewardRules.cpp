@@ -6,11 +6,17 @@
 #include "engine/core/Log.h"
 #include "engine/ui/Localization.h"
 #include "game/data/AssetManager.h"
-#include "game/data/DataManager.h"
 #include "game/data/GameCodes.h"
 #include "game/data/InitConstants.h"
+#include "game/data/rules/CurrencyRules.h"
+#include "game/data/rules/FurnitureRules.h"
 #include "game/data/rules/NotBuilt.h"
-#include "game/shell/NumberText.h"
+#include "game/data/rules/OfflineRules.h"
+#include "game/data/rules/ProductionRules.h"
+#include "game/data/rules/UnitRules.h"
+#include "game/data/rules/WorkRules.h"
+#include "game/data/text/NumberText.h"
+#include "game/data/text/TextFill.h"
 
 namespace game {
 namespace {
@@ -72,22 +78,9 @@ std::string Text(std::string_view prefix, std::string_view name) {
   return Texts().Get(std::string(prefix).append(name));
 }
 
-// The key's text with "{0}" and "{1}" filled in one pass, so a value is never filled again.
+// The key's text with "{0}" and "{1}" filled.
 std::string Format2(std::string_view key, std::string_view first, std::string_view second) {
-  const std::string format = Texts().Get(key);
-  std::string text;
-  for (std::size_t i = 0; i < format.size(); ++i) {
-    if (format.compare(i, 3, "{0}") == 0) {
-      text.append(first);
-      i += 2;
-    } else if (format.compare(i, 3, "{1}") == 0) {
-      text.append(second);
-      i += 2;
-    } else {
-      text.push_back(format[i]);
-    }
-  }
-  return text;
+  return FillTwo(Texts().Get(key), first, second);
 }
 
 RewardIcon CommonIcon(std::string_view sprite, std::string amount) {
@@ -95,6 +88,19 @@ RewardIcon CommonIcon(std::string_view sprite, std::string amount) {
 }
 
 }  // namespace
+
+RewardRules::RewardRules(PlayerStore& store, CurrencyRules& currency, FurnitureRules& furniture,
+                         OfflineRules& offline, ProductionRules& production, UnitRules& unit,
+                         WorkRules& work)
+    : store_(store),
+      data_(store.Data()),
+      derived_(store.Derived()),
+      currency_(currency),
+      furniture_(furniture),
+      offline_(offline),
+      production_(production),
+      unit_(unit),
+      work_(work) {}
 
 const char* RewardRules::MissingRowSheet(int rewardType, int rewardValue) {
   const AssetManager& assets = AssetManager::Instance();
@@ -119,47 +125,47 @@ bool RewardRules::GetReward(int rewardType, int rewardValue, bool toMail) {
                        ", which does not exist; nothing is granted");
     return false;
   }
-  DataManager& manager = Manager();
   switch (rewardType) {
     case RewardType::Gold:
-      return manager.AddGold(rewardValue);
+      return currency_.AddGold(rewardValue);
     case RewardType::Energy:
-      return manager.AddEnergy(rewardValue);
+      return currency_.AddEnergy(rewardValue);
     case RewardType::Gem:
-      return manager.AddGem(rewardValue);
+      return currency_.AddGem(rewardValue);
     case RewardType::Coin:
-      return manager.AddCoin(rewardValue);
+      return currency_.AddCoin(rewardValue);
     case RewardType::RandomEquip:
-      manager.AddNewRndEquip(InitConstants::Instance().EquipRewardDraws(), rewardValue);
+      unit_.AddNewRndEquip(InitConstants::Instance().EquipRewardDraws(), rewardValue);
       return false;
     case RewardType::Furniture:
-      manager.AddFurniture(AssetManager::Instance().Find<Entity_Furniture>(rewardValue), true, 1);
+      furniture_.AddFurniture(AssetManager::Instance().Find<Entity_Furniture>(rewardValue), true,
+                              1);
       return false;
     case RewardType::Fish:
-      return manager.AddNewFish(rewardValue, toMail) >= 0;
+      return furniture_.AddNewFish(rewardValue, toMail) >= 0;
     case RewardType::Package:
     case RewardType::WorkPackage:
     case RewardType::Perk:
       return false;  // the shop grants these itself
     case RewardType::UnlockWork:
-      manager.UnlockWork(rewardValue, true);
+      work_.UnlockWork(rewardValue, true);
       return false;
     case RewardType::GoldIncome:
-      return manager.AddGold(manager.GetAverageGoldIncome() * static_cast<float>(rewardValue));
+      return currency_.AddGold(offline_.GetAverageGoldIncome() * static_cast<float>(rewardValue));
     case RewardType::EnergyIncome:
-      return manager.AddEnergy(manager.GetAverageEnergyIncome() *
-                               static_cast<float>(rewardValue));
+      return currency_.AddEnergy(offline_.GetAverageEnergyIncome() *
+                                 static_cast<float>(rewardValue));
     default:
       break;
   }
   if (const int slot = BoxSlot(rewardType, RewardType::FirstGoldBox, RewardType::TimeBoxSlots); slot >= 0) {
-    return manager.AddGoldBox(slot, rewardValue, false);
+    return currency_.AddGoldBox(slot, rewardValue, false);
   }
   if (const int slot = BoxSlot(rewardType, RewardType::FirstEnergyBox, RewardType::TimeBoxSlots); slot >= 0) {
-    return manager.AddEnergyBox(slot, rewardValue, toMail);
+    return currency_.AddEnergyBox(slot, rewardValue, toMail);
   }
   if (const int slot = BoxSlot(rewardType, RewardType::FirstExtraBox, RewardType::ExtraBoxSlots); slot >= 0) {
-    return manager.AddExtraBox(slot, rewardValue, false);
+    return currency_.AddExtraBox(slot, rewardValue, false);
   }
   if (rewardType != 0) {
     engine::LogWarning("Reward type ", rewardType, " is unknown; nothing is granted");
@@ -190,7 +196,7 @@ RewardTitle RewardRules::GetRewardTitle(int rewardType, int rewardValue) {
       }
       RewardTitle title{Text(kEquipNamePrefix, row->resName.Get()), {}};
       if (assets.Find<Entity_Ability>(row->ability)) {
-        title.detail = Manager().GetAbilityTxt(row->ability, 1, "");
+        title.detail = production_.GetAbilityTxt(row->ability, 1, "");
       }
       return title;
     }
@@ -265,12 +271,12 @@ RewardIcon RewardRules::GetRewardIcon(int rewardType, int rewardValue) {
     case RewardType::GoldIncome:
       return CommonIcon(kGoldIncomeSprite,
                         NumberText::GetStringNumber(
-                            Manager().GetAverageGoldIncome() * static_cast<float>(rewardValue), 0));
+                            offline_.GetAverageGoldIncome() * static_cast<float>(rewardValue), 0));
     case RewardType::EnergyIncome:
       return CommonIcon(
           kEnergyIncomeSprite,
           NumberText::GetStringNumber(
-              Manager().GetAverageEnergyIncome() * static_cast<float>(rewardValue), 0));
+              offline_.GetAverageEnergyIncome() * static_cast<float>(rewardValue), 0));
     default:
       break;
   }

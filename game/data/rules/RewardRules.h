@@ -14,6 +14,13 @@ class UILabel;
 
 namespace game {
 
+class CurrencyRules;
+class FurnitureRules;
+class OfflineRules;
+class ProductionRules;
+class UnitRules;
+class WorkRules;
+
 // The icon atlases a reward is drawn from.
 enum class RewardAtlas { None, Common, Fish, Furniture, Equip, Food, Work };
 
@@ -28,8 +35,14 @@ struct RewardIcon {
   std::string amount;  // the amount text shown beside the icon
 };
 
-class RewardRules : public virtual PlayerStore {
+class RewardRules {
  public:
+  // Works on the store's record; the areas given are the ones it calls.
+  RewardRules(PlayerStore& store, CurrencyRules& currency, FurnitureRules& furniture,
+              OfflineRules& offline, ProductionRules& production, UnitRules& unit, WorkRules& work);
+  RewardRules(const RewardRules&) = delete;
+  RewardRules& operator=(const RewardRules&) = delete;
+
   // Grants the reward through the operation of its kind, which saves what it changes. toMail
   // sends a fish or an energy box that does not fit to the mailbox instead of refusing it. The
   // result tells only money, boxes and fish apart from a refusal.
@@ -45,10 +58,17 @@ class RewardRules : public virtual PlayerStore {
   // Drawn as a small currency icon rather than a full item picture.
   static bool IsSmallRewardIcon(int rewardType);
 
- protected:
-  RewardRules() = default;  // a part of DataManager only
-
  private:
+  PlayerStore& store_;
+  GameData& data_;
+  DerivedValues& derived_;
+  CurrencyRules& currency_;
+  FurnitureRules& furniture_;
+  OfflineRules& offline_;
+  ProductionRules& production_;
+  UnitRules& unit_;
+  WorkRules& work_;
+
   // The mailbox tells a reward that does not fit yet from one that can never be paid.
   friend class MailRules;
 

@@ -7,19 +7,21 @@
 #include <utility>
 
 #include "engine/core/Log.h"
-#include "engine/core/World.h"
 #include "engine/ui/Localization.h"
 #include "game/data/AssetManager.h"
-#include "game/data/DataManager.h"
 #include "game/data/GameCodes.h"
+#include "game/data/rules/CurrencyRules.h"
+#include "game/data/rules/DailyRules.h"
+#include "game/data/rules/FurnitureRules.h"
+#include "game/data/rules/MailRules.h"
+#include "game/data/rules/RewardRules.h"
+#include "game/data/rules/WorkRules.h"
 #include "game/data/sheets/SheetValue.h"
+#include "game/data/text/NumberText.h"
+#include "game/data/text/TextFill.h"
 #include "game/ports/Ports.h"
-#include "game/shell/CommonPopupManager.h"
-#include "game/shell/GameManager.h"
-#include "game/shell/NumberText.h"
 #include "game/shell/SharedIntConfig.h"
 #include "game/shell/UIManager.h"
-#include "game/stage/Spawn.h"
 #include "services/clock/DeviceClock.h"
 
 namespace game {
@@ -27,10 +29,6 @@ namespace {
 
 
 
-constexpr int kFurnitureCollection = 2;
-
-constexpr int kFirstWorkPackage = 100;  // shop rows above sell the workplace of their index
-constexpr int kBadgelessWorkPackage = 104;  // lights no build badge
 constexpr int kRainWeather = 2;
 constexpr int kToastEffect = 0;
 constexpr int kToastHeight = 600;
@@ -68,30 +66,20 @@ int RewardValue(const Entity_Shop::Param& row) {
                                                    std::numeric_limits<int>::max()));
 }
 
-// Every "{0}" replaced by first and every "{1}" by second, in one pass.
-std::string FillTwo(std::string_view format, std::string_view first, std::string_view second) {
-  std::string text;
-  for (std::size_t i = 0; i < format.size();) {
-    const std::string_view rest = format.substr(i);
-    if (rest.starts_with("{0}")) {
-      text += first;
-      i += 3;
-    } else if (rest.starts_with("{1}")) {
-      text += second;
-      i += 3;
-    } else {
-      text += format[i++];
-    }
-  }
-  return text;
-}
-
-bool IsShopOpenOnStage() {
-  if (!UIManager::Instance().IsOpen(UIId::Shop) || !engine::World::HasCurrent()) return false;
-  return GameManager::Instance().IsStageScene();
-}
-
 }  // namespace
+
+ShopRules::ShopRules(PlayerStore& store, CurrencyRules& currency, DailyRules& daily,
+                     FurnitureRules& furniture, MailRules& mail, RewardRules& reward,
+                     WorkRules& work)
+    : store_(store),
+      data_(store.Data()),
+      derived_(store.Derived()),
+      currency_(currency),
+      daily_(daily),
+      furniture_(furniture),
+      mail_(mail),
+      reward_(reward),
+      work_(work) {}
 
 // ---- starting a purchase ----------------------------------------------------------------------
 
@@ -149,9 +137,9 @@ void ShopRules::PurchaseInGame(const Entity_Shop::Param& row, std::function<void
                          ", which today's furniture offer does not have");
       return;
     }
-    furnitureIndex = data_.dailyFurniture[slot];
+    furnitureIndex = data_.dailyFurniture[static_cast<std::size_t>(slot)];
     if (furnitureIndex < 0) {
-      CommonPopupManager::Instance().StartPopup(PopupType::Message, Text(kSoldOutKey));
+      Ports::Popup().ShowMessage(Text(kSoldOutKey));
       return;
     }
     const Entity_Furniture::Param* piece =
@@ -166,7 +154,8 @@ void ShopRules::PurchaseInGame(const Entity_Shop::Param& row, std::function<void
   } else if (rewardType == RewardType::GoldIncome || rewardType == RewardType::EnergyIncome) {
     const int slot = TimeBoxSlot(row.rewardIndex);
     const bool gold = rewardType == RewardType::GoldIncome;
-    if (slot >= 0 && (gold ? data_.goldBoxes : data_.energyBoxes)[slot] > 0) {
+    if (slot >= 0 &&
+        (gold ? data_.goldBoxes : data_.energyBoxes)[static_cast<std::size_t>(slot)] > 0) {
       costType = (gold ? RewardType::FirstGoldBox : RewardType::FirstEnergyBox) + slot;
       costValue = -1;
       paidWithBox = true;
@@ -175,7 +164,7 @@ void ShopRules::PurchaseInGame(const Entity_Shop::Param& row, std::function<void
 
   // A furniture article names the piece on offer today, not its row's placeholder value.
   const int titleValue = rewardType == RewardType::Furniture ? furnitureIndex : int{row.rewardIndex};
-  const RewardTitle title = Manager().GetRewardTitle(rewardType, titleValue);
+  const RewardTitle title = reward_.GetRewardTitle(rewardType, titleValue);
   std::string question = engine::Localization::Instance().Format(
       paidWithBox ? kBuyWithBoxQuestionKey : kBuyQuestionKey, title.title);
   if (!title.detail.empty()) question += "\n" + title.detail;
@@ -186,25 +175,24 @@ void ShopRules::PurchaseInGame(const Entity_Shop::Param& row, std::function<void
     const bool furniture = article.rewardType == RewardType::Furniture;
     // The offer may have been sold or drawn anew while the question was showing.
     if (furniture && (slot >= static_cast<int>(data_.dailyFurniture.size()) ||
-                      data_.dailyFurniture[slot] != furnitureIndex)) {
-      CommonPopupManager::Instance().StartPopup(PopupType::Message, Text(kSoldOutKey));
+                      data_.dailyFurniture[static_cast<std::size_t>(slot)] != furnitureIndex)) {
+      Ports::Popup().ShowMessage(Text(kSoldOutKey));
       return;
     }
-    DataManager& manager = Manager();
     bool bought = false;
     // The price and the goods are written together: a crash never keeps one without the other.
-    WriteTogether([&] {
-      if (!manager.PayCost(costType, costValue)) return;  // the money rule showed the shortage
+    store_.WriteTogether([&] {
+      if (!currency_.PayCost(costType, costValue)) return;  // the money rule showed the shortage
       if (furniture) {
         const auto* piece = AssetManager::Instance().Find<Entity_Furniture>(furnitureIndex);
-        if (!manager.AddFurniture(piece, true, 1)) {
+        if (!furniture_.AddFurniture(piece, true, 1)) {
           engine::LogError("Shop: furniture ", furnitureIndex, " was paid but could not be added");
           return;
         }
-        manager.MarkDailyFurnitureSold(slot);
-        manager.CheckCollection(kFurnitureCollection, furnitureIndex);
+        daily_.MarkDailyFurnitureSold(slot);
+        furniture_.CheckCollection(CollectionKind::Furniture, furnitureIndex);
       } else {
-        manager.GetReward(article.rewardType, RewardValue(article), true);
+        reward_.GetReward(article.rewardType, RewardValue(article), true);
       }
       bought = true;
     });
@@ -212,7 +200,7 @@ void ShopRules::PurchaseInGame(const Entity_Shop::Param& row, std::function<void
     Ports::Hud().ShowMsg(Text(kBoughtKey), kToastEffect, kToastHeight);
     if (done) done();
   };
-  CommonPopupManager::Instance().StartPopup(PopupType::Question, question, std::move(buy));
+  Ports::Popup().Ask(question, std::move(buy));
 }
 
 // ---- granting a completed purchase ------------------------------------------------------------
@@ -230,57 +218,54 @@ void ShopRules::PurchaseSuccess(const std::string& productId) {
   }
   const Entity_Shop::Param& row = *found;
   const int index = row.index;
-  DataManager& manager = Manager();
 
   // The record is booked first (perks read it), and every change below is written with it in
   // one transaction at the end, so a crash cannot keep the payment and lose the goods.
   BookPurchase(row);
 
-  Spawn* spawn = Spawn::Instance();
   if (index == ShopRow::Umbrella) {
-    if (spawn && data_.weather == kRainWeather) spawn->ShowUmbrella(true);
+    if (data_.weather == kRainWeather) Ports::Effects().ShowUmbrella(true);
   } else if (index == ShopRow::BirdAndDiscount) {
-    if (spawn) spawn->SpawnBird();
+    Ports::Effects().SpawnBird();
   } else if (index == ShopRow::Mole) {
     Ports::Hud().CheckMoleSell();
-  } else if (index > kFirstWorkPackage && index <= ShopRow::LastWorkPackage &&
-             index != kBadgelessWorkPackage) {
+  } else if (index >= ShopRow::FirstWorkPackage && index <= ShopRow::LastWorkPackage &&
+             index != ShopRow::PriceBoosterPackage) {
     Ports::Hud().ShowBuildDotMark();
   }
 
   const int rewardType = row.rewardType;
-  CommonPopupManager::Instance().StartPopup(PopupType::Notice, Text(kPurchaseGrantedKey));
+  Ports::Popup().ShowNotice(Text(kPurchaseGrantedKey));
   if (rewardType == RewardType::Package) {
     MailPackageItems(row, Text(row.resName.Get()));
   } else if (rewardType == RewardType::WorkPackage) {
-    const std::string workName = manager.GetRewardTitle(RewardType::UnlockWork, index).title;
+    const std::string workName = reward_.GetRewardTitle(RewardType::UnlockWork, index).title;
     MailPackageItems(row, engine::Localization::Instance().Format(kWorkPackageKey, workName));
-    if (index > kFirstWorkPackage) {
-      manager.UnlockWork(index, false);
-      QueueSave(SavedValue::UnlockedWorks);
+    if (index >= ShopRow::FirstWorkPackage) {
+      work_.UnlockWork(index, false);
+      store_.QueueSave(SavedValue::UnlockedWorks);
     }
   } else if (rewardType != RewardType::Perk) {
     const int value = RewardValue(row);
-    manager.AddMail(MailKind::ShopGoods, rewardType, value,
-                    manager.GetRewardTitle(rewardType, value).title, false);
-    QueueSave(SavedValue::Mails);
+    mail_.AddMail(MailKind::ShopGoods, rewardType, value,
+                  reward_.GetRewardTitle(rewardType, value).title, false);
+    store_.QueueSave(SavedValue::Mails);
   }
-  SavePurchases();
+  store_.Save(SavedValue::Purchases);
 
-  if (IsShopOpenOnStage()) Ports::Economy().ShopShowUI(true, 0);
+  if (Ports::Stage().IsShopOpenOnStage()) Ports::Economy().ShopShowUI(true, 0);
 }
 
 void ShopRules::MailPackageItems(const Entity_Shop::Param& row, const std::string& articleName) {
-  DataManager& manager = Manager();
   for (const Entity_Package::Param* item : UnpackPackage(row)) {
     if (item->period != 0) {
-      manager.AddMail(MailKind::PackageDay, item->rewardType, item->rewardValue,
-                      PackageDayText(articleName, 1), false);
+      mail_.AddMail(MailKind::PackageDay, item->rewardType, item->rewardValue,
+                    PackageDayText(articleName, 1), false);
     } else {
-      manager.AddMail(MailKind::ShopGoods, item->rewardType, item->rewardValue, articleName, false);
+      mail_.AddMail(MailKind::ShopGoods, item->rewardType, item->rewardValue, articleName, false);
     }
   }
-  QueueSave(SavedValue::Mails);
+  store_.QueueSave(SavedValue::Mails);
 }
 
 std::string ShopRules::PackageDayText(const std::string& articleName, int day) {
@@ -292,7 +277,7 @@ std::string ShopRules::PackageDayText(const std::string& articleName, int day) {
 
 void ShopRules::AddPurchase(const Entity_Shop::Param& row) {
   BookPurchase(row);
-  SavePurchases();
+  store_.Save(SavedValue::Purchases);
 }
 
 void ShopRules::BookPurchase(const Entity_Shop::Param& row) {
@@ -308,7 +293,7 @@ void ShopRules::BookPurchase(const Entity_Shop::Param& row) {
   }
   if (row.costType == CostType::Store && row.vipPoint > 0) {
     AddVipPoints(row.vipPoint, false);
-    QueueSave(SavedValue::VipPoints);  // written with the purchase list
+    store_.QueueSave(SavedValue::VipPoints);  // written with the purchase list
   }
 }
 
@@ -321,7 +306,7 @@ std::shared_ptr<PurchaseData> ShopRules::IsAlreadyPurchase(int shopIndex) const 
 
 void ShopRules::RemovePurchase(PurchaseData& purchase) {
   std::erase_if(data_.purchases, [&](const auto& record) { return record.get() == &purchase; });
-  SavePurchases();
+  store_.Save(SavedValue::Purchases);
 }
 
 std::vector<const Entity_Package::Param*> ShopRules::UnpackPackage(
@@ -345,7 +330,6 @@ std::vector<const Entity_Package::Param*> ShopRules::UnpackPackage(
 
 void ShopRules::CheckDurationPurchase() {
   const services::DateTime now = services::DeviceClock::Current().Now();
-  DataManager& manager = Manager();
   bool removed = false;
   bool mailed = false;
   for (std::size_t i = data_.purchases.size(); i-- > 0;) {
@@ -366,20 +350,20 @@ void ShopRules::CheckDurationPurchase() {
     const std::string name = engine::Localization::Instance().Get(row->resName.Get());
     for (const Entity_Package::Param* item : UnpackPackage(*row)) {
       if (item->period == 0) continue;
-      manager.AddMail(MailKind::PackageDay, item->rewardType, item->rewardValue,
-                      PackageDayText(name, static_cast<int>(day)), false);
+      mail_.AddMail(MailKind::PackageDay, item->rewardType, item->rewardValue,
+                    PackageDayText(name, static_cast<int>(day)), false);
       mailed = true;
     }
   }
-  if (mailed) SaveMails();
-  if (removed) SavePurchases();
+  if (mailed) store_.Save(SavedValue::Mails);
+  if (removed) store_.Save(SavedValue::Purchases);
 }
 
 void ShopRules::AddVipPoints(int points, bool save) {
   if (points <= 0) return;
   const std::int64_t sum = std::int64_t{data_.vipPoints} + points;
   data_.vipPoints = static_cast<int>(std::min<std::int64_t>(sum, std::numeric_limits<int>::max()));
-  if (save) SaveNow(SavedValue::VipPoints);
+  if (save) store_.Save(SavedValue::VipPoints);
 }
 
 }  // namespace game

@@ -13,8 +13,21 @@
 
 namespace game {
 
-class ShopRules : public virtual PlayerStore {
+class CurrencyRules;
+class DailyRules;
+class FurnitureRules;
+class MailRules;
+class RewardRules;
+class WorkRules;
+
+class ShopRules {
  public:
+  // Works on the store's record; the areas given are the ones it calls.
+  ShopRules(PlayerStore& store, CurrencyRules& currency, DailyRules& daily,
+            FurnitureRules& furniture, MailRules& mail, RewardRules& reward, WorkRules& work);
+  ShopRules(const ShopRules&) = delete;
+  ShopRules& operator=(const ShopRules&) = delete;
+
   // Starts buying the article by its cost type; onPurchased runs after a successful in-game or
   // ad purchase (a store purchase is granted later through PurchaseSuccess).
   void Purchase(const Entity_Shop::Param& row, std::function<void()> onPurchased);
@@ -35,10 +48,17 @@ class ShopRules : public virtual PlayerStore {
   // Adds points above 0 to the VIP points; saves when asked.
   void AddVipPoints(int points, bool save);
 
- protected:
-  ShopRules() = default;  // a part of DataManager only
-
  private:
+  PlayerStore& store_;
+  GameData& data_;
+  DerivedValues& derived_;
+  CurrencyRules& currency_;
+  DailyRules& daily_;
+  FurnitureRules& furniture_;
+  MailRules& mail_;
+  RewardRules& reward_;
+  WorkRules& work_;
+
   void PurchaseByAd(const Entity_Shop::Param& row, std::function<void()> onPurchased);
   void PurchaseInStore(const Entity_Shop::Param& row);
   void PurchaseInGame(const Entity_Shop::Param& row, std::function<void()> onPurchased);

@@ -3,12 +3,15 @@
 #include <cstddef>
 
 #include "engine/core/Log.h"
-#include "engine/core/World.h"
 #include "game/data/AssetManager.h"
-#include "game/data/DataManager.h"
 #include "game/data/InitConstants.h"
-#include "game/data/rules/QuestType.h"
-#include "game/stage/Spawn.h"
+#include "game/data/QuestType.h"
+#include "game/data/rules/CurrencyRules.h"
+#include "game/data/rules/FoodRules.h"
+#include "game/data/rules/OfflineRules.h"
+#include "game/data/rules/ProductionRules.h"
+#include "game/data/rules/QuestRules.h"
+#include "game/ports/Ports.h"
 #include "services/random/Random.h"
 
 namespace game {
@@ -19,14 +22,19 @@ constexpr int kTargetEnd = 7;  // exclusive
 
 enum Slot : std::size_t { kFood = 0, kTarget = 1, kDelivered = 2 };
 
-int CookWorkCount() {
-  // The kitchens live on the stage; outside it there is nothing to cook an order with.
-  if (!engine::World::HasCurrent()) return 0;
-  const Spawn* spawn = Spawn::Instance();
-  return spawn ? spawn->GetCookWorkCount() : 0;
-}
-
 }  // namespace
+
+SpecialOrderRules::SpecialOrderRules(PlayerStore& store, CurrencyRules& currency, FoodRules& food,
+                                     OfflineRules& offline, ProductionRules& production,
+                                     QuestRules& quest)
+    : store_(store),
+      data_(store.Data()),
+      derived_(store.Derived()),
+      currency_(currency),
+      food_(food),
+      offline_(offline),
+      production_(production),
+      quest_(quest) {}
 
 const SpecialOrderRules::SpecialOrder& SpecialOrderRules::GetSpecialOrder() const {
   return data_.specialOrder;
@@ -44,14 +52,15 @@ void SpecialOrderRules::CheckSpecialOrder() {
 }
 
 std::vector<int> SpecialOrderRules::SpecialOrderCandidates() {
-  const int kitchens = CookWorkCount();
+  // The kitchens live on the stage; outside it there is nothing to cook an order with.
+  const int kitchens = Ports::Stage().CookWorkCount();
   const auto& rows = AssetManager::Instance().Get<Entity_Food>().list;
   std::vector<int> foods;
   // Category by category, each in sheet order: the draw's position depends on this order.
   for (int category = 0; category < kitchens; ++category) {
     for (const Entity_Food::Param& row : rows) {
       if (row.type != category) continue;
-      const auto recipe = Manager().GetRecipe(row.index);
+      const auto recipe = food_.GetRecipe(row.index);
       if (recipe && recipe->level > 0) foods.push_back(row.index);
     }
   }
@@ -60,7 +69,7 @@ std::vector<int> SpecialOrderRules::SpecialOrderCandidates() {
 
 void SpecialOrderRules::RefreshSpecialOrder() {
   SpecialOrder& order = data_.specialOrder;
-  orderPaid_ = false;
+  derived_.specialOrderPaid = false;
   const std::vector<int> foods = SpecialOrderCandidates();
   if (foods.empty()) {
     engine::LogWarning("No learned recipe of a built kitchen to order; no special order for now");
@@ -72,22 +81,21 @@ void SpecialOrderRules::RefreshSpecialOrder() {
     order[kTarget] = random.Range(kTargetMin, kTargetEnd);
     order[kDelivered] = 0;
   }
-  SaveSpecialOrder();
+  store_.Save(SavedValue::SpecialOrder);
 }
 
 bool SpecialOrderRules::AddSpecialOrderCount(int foodIndex) {
   SpecialOrder& order = data_.specialOrder;
   if (foodIndex == 0 || foodIndex != order[kFood]) return false;
   order[kDelivered] = order[kDelivered] + 1;
-  SaveSpecialOrder();
+  store_.Save(SavedValue::SpecialOrder);
   return true;
 }
 
 BigNumber SpecialOrderRules::CalculateSpecialOrderReward() {
-  DataManager& manager = Manager();
-  const float factor = manager.GetAbilityFactor(ProductionRules::kSpecialOrderAbility);
+  const float factor = production_.GetAbilityFactor(ProductionRules::kSpecialOrderAbility);
   const auto seconds = static_cast<float>(InitConstants::Instance().SpecialOrderRewardFactor());
-  return (manager.GetAverageGoldIncome() * seconds) * factor;
+  return (offline_.GetAverageGoldIncome() * seconds) * factor;
 }
 
 void SpecialOrderRules::PaySpecialOrderReward() {
@@ -98,14 +106,13 @@ void SpecialOrderRules::PaySpecialOrderReward() {
                        " of ", target, ") is not delivered; nothing paid");
     return;
   }
-  if (orderPaid_) {
+  if (derived_.specialOrderPaid) {
     engine::LogInfo("Special order for food ", order[kFood].Get(), " is already paid");
     return;
   }
-  DataManager& manager = Manager();
-  if (!manager.AddGold(CalculateSpecialOrderReward())) return;
-  orderPaid_ = true;
-  manager.AddQuestValue(QuestType::SpecialOrder);
+  if (!currency_.AddGold(CalculateSpecialOrderReward())) return;
+  derived_.specialOrderPaid = true;
+  quest_.AddQuestValue(QuestType::SpecialOrder);
 }
 
 }  // namespace game

@@ -11,8 +11,20 @@
 
 namespace game {
 
-class SpecialOrderRules : public virtual PlayerStore {
+class CurrencyRules;
+class FoodRules;
+class OfflineRules;
+class ProductionRules;
+class QuestRules;
+
+class SpecialOrderRules {
  public:
+  // Works on the store's record; the areas given are the ones it calls.
+  SpecialOrderRules(PlayerStore& store, CurrencyRules& currency, FoodRules& food,
+                    OfflineRules& offline, ProductionRules& production, QuestRules& quest);
+  SpecialOrderRules(const SpecialOrderRules&) = delete;
+  SpecialOrderRules& operator=(const SpecialOrderRules&) = delete;
+
   using SpecialOrder = std::array<services::MaskedInt, 3>;
 
   // The live order.
@@ -28,15 +40,18 @@ class SpecialOrderRules : public virtual PlayerStore {
   // Pays the order's gold and counts the quest, once per delivered order.
   void PaySpecialOrderReward();
 
- protected:
-  SpecialOrderRules() = default;  // a part of DataManager only
-
  private:
+  PlayerStore& store_;
+  GameData& data_;
+  DerivedValues& derived_;
+  CurrencyRules& currency_;
+  FoodRules& food_;
+  OfflineRules& offline_;
+  ProductionRules& production_;
+  QuestRules& quest_;
+
   // The foods an order may ask for: the learned ones of the built kitchens' categories.
   std::vector<int> SpecialOrderCandidates();
-
-  // Set when the live order has been paid; a new draw clears it.
-  bool orderPaid_ = false;
 };
 
 }  // namespace game

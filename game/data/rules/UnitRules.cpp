@@ -6,14 +6,16 @@
 #include <limits>
 
 #include "engine/core/Log.h"
-#include "engine/core/World.h"
 #include "game/data/AssetManager.h"
-#include "game/data/DataManager.h"
+#include "game/data/Formulas.h"
 #include "game/data/GameCodes.h"
 #include "game/data/InitConstants.h"
-#include "game/data/rules/MissionType.h"
-#include "game/data/rules/QuestType.h"
-#include "game/shell/GameManager.h"
+#include "game/data/MissionType.h"
+#include "game/data/QuestType.h"
+#include "game/data/rules/CurrencyRules.h"
+#include "game/data/rules/FurnitureRules.h"
+#include "game/data/rules/ProductionRules.h"
+#include "game/data/rules/QuestRules.h"
 #include "game/shell/UIManager.h"
 #include "game/stage/CatUnit.h"
 #include "game/stage/WorkPlace.h"
@@ -22,23 +24,9 @@
 namespace game {
 namespace {
 
-// A major change goes up to the cloud slot at once; without a running game there is only the file.
-void CloudSave() {
-  if (engine::World::HasCurrent()) {
-    GameManager::Instance().CloudSave();
-  } else {
-    DataManager::Instance().FlushPendingSaves();
-  }
-}
-
-constexpr int kFirstSkillType = 101;
-constexpr int kSecondSkillType = 102;
 constexpr int kStarterSkillSubIndex = 1;
 constexpr int kStarterSkillLevel = 2;
-constexpr int kCollectionCatType = 0;
-constexpr int kCollectionEquipment = 3;
 constexpr int kSlotCount = 3;
-constexpr int kMaxEquipLevel = 10;
 
 // Sprite names of a slot that shows no item, followed by the slot number.
 constexpr const char* kEmptySlotIcon = "equip_slot_empty_";
@@ -51,10 +39,10 @@ int ClampToInt(std::int64_t value, std::int64_t low) {
 }
 
 // The playable rows of a skill kind, in list order (event skills stay out of the draws).
-std::vector<const Entity_Ability::Param*> SkillPool(int type) {
+std::vector<const Entity_Ability::Param*> SkillPool(AbilityType type) {
   std::vector<const Entity_Ability::Param*> pool;
   for (const auto& row : AssetManager::Instance().Get<Entity_Ability>().list) {
-    if (row.type == type && row.eventType == 0) pool.push_back(&row);
+    if (row.type == static_cast<int>(type) && row.eventType == 0) pool.push_back(&row);
   }
   return pool;
 }
@@ -71,6 +59,16 @@ int DrawFirstSkillLevel() {
 
 }  // namespace
 
+UnitRules::UnitRules(PlayerStore& store, CurrencyRules& currency, FurnitureRules& furniture,
+                     ProductionRules& production, QuestRules& quest)
+    : store_(store),
+      data_(store.Data()),
+      derived_(store.Derived()),
+      currency_(currency),
+      furniture_(furniture),
+      production_(production),
+      quest_(quest) {}
+
 std::shared_ptr<UnitData> UnitRules::AddUnitData(int catType, int workId, bool isFirstCat) {
   auto unit = std::make_shared<UnitData>();
   unit->index = static_cast<int>(data_.units.size());
@@ -83,46 +81,48 @@ std::shared_ptr<UnitData> UnitRules::AddUnitData(int catType, int workId, bool i
 
   const auto& abilities = AssetManager::Instance().Get<Entity_Ability>().list;
   const auto starter = std::find_if(abilities.begin(), abilities.end(), [](const auto& row) {
-    return row.type == kFirstSkillType && row.subIndex == kStarterSkillSubIndex;
+    return row.type == static_cast<int>(AbilityType::FirstSkill) && row.subIndex == kStarterSkillSubIndex;
   });
   if (isFirstCat && starter != abilities.end()) {
     unit->skills.emplace_back(starter->index, kStarterSkillLevel);
   } else {
     if (isFirstCat) {
-      engine::LogWarning("Entity_Ability has no starter skill (type ", kFirstSkillType,
+      engine::LogWarning("Entity_Ability has no starter skill (type ", static_cast<int>(AbilityType::FirstSkill),
                          ", subIndex ", kStarterSkillSubIndex, "); the first cat draws its skills");
     }
     ResetSkill(*unit);
   }
 
-  Manager().CheckCollection(kCollectionCatType, catType);
-  SaveUnits();
+  furniture_.CheckCollection(CollectionKind::CatType, catType);
+  store_.Save(SavedValue::Units);
   return unit;
 }
 
 void UnitRules::ResetSkill(UnitData& unit) {
   unit.skills.clear();
-  const auto firstPool = SkillPool(kFirstSkillType);
+  const auto firstPool = SkillPool(AbilityType::FirstSkill);
   if (firstPool.empty()) {
-    engine::LogError("Entity_Ability has no skill of type ", kFirstSkillType,
+    engine::LogError("Entity_Ability has no skill of type ", static_cast<int>(AbilityType::FirstSkill),
                      " to draw; the cat has no skill");
   } else {
-    const Entity_Ability::Param* first = firstPool[RandomBelow(static_cast<int>(firstPool.size()))];
+    const Entity_Ability::Param* first =
+        firstPool[static_cast<std::size_t>(RandomBelow(static_cast<int>(firstPool.size())))];
     unit.skills.emplace_back(first->index, DrawFirstSkillLevel());
 
     if (RandomBelow(1000) > 800) {
-      const auto secondPool = SkillPool(kSecondSkillType);
+      const auto secondPool = SkillPool(AbilityType::SecondSkill);
       if (secondPool.empty()) {
-        engine::LogWarning("Entity_Ability has no skill of type ", kSecondSkillType,
+        engine::LogWarning("Entity_Ability has no skill of type ", static_cast<int>(AbilityType::SecondSkill),
                            "; the cat gets no second skill");
       } else {
-        const auto* second = secondPool[RandomBelow(static_cast<int>(secondPool.size()))];
+        const auto* second =
+            secondPool[static_cast<std::size_t>(RandomBelow(static_cast<int>(secondPool.size())))];
         unit.skills.emplace_back(second->index, 1);
       }
     }
   }
   // Also when no second skill came: a cat that lost one must stop counting its bonus.
-  Manager().UpdateAbilityAll();
+  production_.UpdateAbilityAll();
 }
 
 int UnitRules::GetRandomCatType(int previous) {
@@ -151,22 +151,23 @@ void UnitRules::ChangeNewUnit(CatUnit& unit) {
     return;
   }
   bool paid = false;
-  WriteTogether([&] {
-    paid = Manager().PayCost(price->costType, -price->cost);
+  store_.WriteTogether([&] {
+    paid = currency_.PayCost(price->costType, -price->cost);
     if (!paid) return;
     UnitData& record = *unit.data;
     record.catType = GetRandomCatType(record.catType);
-    Manager().CheckCollection(kCollectionCatType, record.catType);
+    furniture_.CheckCollection(CollectionKind::CatType, record.catType);
     ResetSkill(record);
     CalculateUnitSkill(unit);
     // The new breed starts with nothing worn.
     record.equipSlots = {0, 0, 0};
-    SaveUnits();
+    store_.Save(SavedValue::Units);
   });
   if (!paid) return;
 
   UIManager::Instance().OpenShowCat(unit);
-  CloudSave();
+  // A major change is written at once (the cloud copy will join here).
+  store_.FlushPendingSaves();
 }
 
 int UnitRules::WorkIndexOf(const CatUnit& unit) const {
@@ -216,7 +217,7 @@ HeartLevel UnitRules::GetUnitHeartLevel(const UnitData& unit) const {
 
 void UnitRules::AddHeartPoints(UnitData& unit, int amount) {
   unit.heartPoints = ClampToInt(std::int64_t{unit.heartPoints} + amount, 0);
-  SaveUnits();
+  store_.Save(SavedValue::Units);
 }
 
 void UnitRules::SetEquipSlot(UnitData& unit, int slot, int equipIndex) {
@@ -226,7 +227,7 @@ void UnitRules::SetEquipSlot(UnitData& unit, int slot, int equipIndex) {
     return;
   }
   unit.equipSlots[static_cast<std::size_t>(slot)] = equipIndex;
-  SaveUnits();
+  store_.Save(SavedValue::Units);
 }
 
 std::string UnitRules::GetEquipIconSprName(const UnitData& unit, int slot) const {
@@ -248,8 +249,8 @@ std::shared_ptr<EquipData> UnitRules::GetEquipAt(int i) const {
 }
 
 std::shared_ptr<EquipData> UnitRules::GetEquipOfKind(int kind, int i) const {
-  if (kind < 0 || kind >= static_cast<int>(kEquipKinds)) return nullptr;
-  const EquipList& list = equipsByKind[static_cast<std::size_t>(kind)];
+  if (kind < 0 || kind >= static_cast<int>(DerivedValues::kEquipKinds)) return nullptr;
+  const EquipList& list = derived_.equipsByKind[static_cast<std::size_t>(kind)];
   if (i < 0 || i >= static_cast<int>(list.size())) return nullptr;
   return list[static_cast<std::size_t>(i)];
 }
@@ -268,7 +269,7 @@ void UnitRules::SortEquipDictionary() {
   auto key = [](const EquipData& equip) {
     return static_cast<std::int64_t>(equip.level) * 99999 + equip.pieces;
   };
-  for (auto& list : equipsByKind) {
+  for (auto& list : derived_.equipsByKind) {
     std::stable_sort(list.begin(), list.end(),
                      [&](const auto& a, const auto& b) { return key(*a) > key(*b); });
   }
@@ -320,37 +321,34 @@ EquipDraws UnitRules::AddNewRndEquip(int count, int fixedIndex) {
     draws.before.push_back(*equip);
     equip->pieces = ClampToInt(std::int64_t{equip->pieces} + pieces, 0);
     draws.after.push_back(equip);
-    Manager().CheckCollection(kCollectionEquipment, equip->index);
+    furniture_.CheckCollection(CollectionKind::Equipment, equip->index);
   }
   if (draws.after.empty()) return draws;
 
   SortEquipDictionary();
-  SaveEquips();
-  Manager().AddQuestValue(QuestType::DrawEquipment);
-  Manager().AddMissionValue(MissionType::DrawEquipment);
-  CloudSave();
+  store_.Save(SavedValue::Equips);
+  quest_.AddQuestValue(QuestType::DrawEquipment);
+  quest_.AddMissionValue(MissionType::DrawEquipment);
+  store_.FlushPendingSaves();
   return draws;
 }
 
 EquipData& UnitRules::AddEquipPieces(EquipData& equip, const Entity_Equip::Param& /*row*/,
                                      int amount, bool save) {
   equip.pieces = ClampToInt(std::int64_t{equip.pieces} + amount, 0);
-  if (save) SaveEquips();
+  if (save) store_.Save(SavedValue::Equips);
   return equip;
 }
 
-int UnitRules::GetEquipUpgradeNeed(int level) {
-  if (level < 0 || level >= kMaxEquipLevel) return 0;
-  return level * 10 + 10;
-}
+int UnitRules::GetEquipUpgradeNeed(int level) { return EquipUpgradeNeed(level); }
 
 bool UnitRules::UpgradeEquip(EquipData& equip) {
   const int need = GetEquipUpgradeNeed(equip.level);
   if (need == 0 || equip.pieces < need) return false;
   equip.pieces = equip.pieces - need;
   equip.level = equip.level + 1;
-  SaveEquips();
-  Manager().UpdateAbilityAll();
+  store_.Save(SavedValue::Equips);
+  production_.UpdateAbilityAll();
   return true;
 }
 

@@ -11,6 +11,11 @@
 
 namespace game {
 
+class CurrencyRules;
+class FurnitureRules;
+class ProductionRules;
+class QuestRules;
+
 class CatUnit;
 
 // An affection level, the points gathered within it and what the level takes. Points past the
@@ -29,8 +34,14 @@ struct EquipDraws {
   std::vector<int> pieces;
 };
 
-class UnitRules : public virtual PlayerStore {
+class UnitRules {
  public:
+  // Works on the store's record; the areas given are the ones it calls.
+  UnitRules(PlayerStore& store, CurrencyRules& currency, FurnitureRules& furniture,
+            ProductionRules& production, QuestRules& quest);
+  UnitRules(const UnitRules&) = delete;
+  UnitRules& operator=(const UnitRules&) = delete;
+
   // Hires a cat of the breed at the workplace slot id, with its skills (the town's first cat
   // gets the fixed starter skill), records the breed in the book and saves the cats.
   std::shared_ptr<UnitData> AddUnitData(int catType, int workId, bool isFirstCat);
@@ -81,10 +92,15 @@ class UnitRules : public virtual PlayerStore {
   // Raises the item one level when it has the pieces, and updates the abilities.
   bool UpgradeEquip(EquipData& equip);
 
- protected:
-  UnitRules() = default;  // a part of DataManager only
-
  private:
+  PlayerStore& store_;
+  GameData& data_;
+  DerivedValues& derived_;
+  CurrencyRules& currency_;
+  FurnitureRules& furniture_;
+  ProductionRules& production_;
+  QuestRules& quest_;
+
   // The record of the item with that index, or none.
   std::shared_ptr<EquipData> FindEquip(int index) const;
   // The Entity_Work index of the cat's workplace, or -1.

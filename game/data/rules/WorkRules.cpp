@@ -5,13 +5,16 @@
 #include <utility>
 
 #include "engine/core/Log.h"
-#include "engine/core/World.h"
 #include "game/data/AssetManager.h"
-#include "game/data/DataManager.h"
+#include "game/data/Formulas.h"
 #include "game/data/GameCodes.h"
 #include "game/data/InitConstants.h"
-#include "game/data/rules/QuestType.h"
-#include "game/shell/SoundManager.h"
+#include "game/data/QuestType.h"
+#include "game/data/rules/CurrencyRules.h"
+#include "game/data/rules/ProductionRules.h"
+#include "game/data/rules/QuestRules.h"
+#include "game/data/rules/ShopRules.h"
+#include "game/ports/Ports.h"
 #include "game/stage/WorkPlace.h"
 
 namespace game {
@@ -23,11 +26,11 @@ namespace {
 // The food category a cooking workplace makes, or -1.
 int CookingCategory(int workIndex) {
   switch (workIndex) {
-    case 0:
+    case FixedWork::Kitchen:
       return 0;
-    case 7:
+    case FixedWork::JuiceKitchen:
       return 1;
-    case 17:
+    case FixedWork::FryKitchen:
       return 2;
     default:
       return -1;
@@ -35,6 +38,16 @@ int CookingCategory(int workIndex) {
 }
 
 }  // namespace
+
+WorkRules::WorkRules(PlayerStore& store, CurrencyRules& currency, ProductionRules& production,
+                     QuestRules& quest, ShopRules& shop)
+    : store_(store),
+      data_(store.Data()),
+      derived_(store.Derived()),
+      currency_(currency),
+      production_(production),
+      quest_(quest),
+      shop_(shop) {}
 
 std::shared_ptr<WorkData> WorkRules::AddWorkData(const Entity_Work::Param& asset, int level,
                                                  GridCell cell) {
@@ -51,8 +64,8 @@ std::shared_ptr<WorkData> WorkRules::AddWorkData(const Entity_Work::Param& asset
   if (asset.type == WorkType::Ingredient || asset.type == WorkType::Cooking) LearnBuiltRecipe(asset);
 
   data_.works.push_back(work);
-  Manager().AddQuestValue(QuestType::BuildWork);
-  SaveWorks();
+  quest_.AddQuestValue(QuestType::BuildWork);
+  store_.Save(SavedValue::Works);
   return work;
 }
 
@@ -95,14 +108,14 @@ void WorkRules::LearnBuiltRecipe(const Entity_Work::Param& asset) {
   recipe->index = food->index;
   recipe->level = 1;
   data_.recipes.push_back(recipe);
-  if (food->type >= 0 && food->type < static_cast<int>(kRecipeCategories)) {
-    recipesByCategory[static_cast<std::size_t>(food->type)].push_back(recipe);
+  if (food->type >= 0 && food->type < static_cast<int>(DerivedValues::kRecipeCategories)) {
+    derived_.recipesByCategory[static_cast<std::size_t>(food->type)].push_back(recipe);
   } else {
     engine::LogWarning("Food ", food->index.Get(), " has category ", food->type.Get(),
                        ", outside 0 to 2; its recipe is learned but in no category");
   }
-  QueueSaveRecipes();
-  Manager().AddQuestValue(QuestType::LearnRecipe);
+  store_.QueueSave(SavedValue::Recipes);
+  quest_.AddQuestValue(QuestType::LearnRecipe);
 }
 
 const Entity_Work::Param* WorkRules::GetWorkAsset(int assetIndex) const {
@@ -176,13 +189,10 @@ const Entity_Work::Param* WorkRules::GetFryAsset() {
 }
 
 BigNumber WorkRules::GetWorkUpgradeCost(const Entity_Work::Param& row, int level) {
-  const BigNumber grade = BigNumber::Normalize(Manager().GetWorkGradeValue(row, level, false));
-  // Each decimal digit of the grade value adds ten times the value to the price.
-  BigNumber price = grade * static_cast<float>((grade.Exponent() - 2) * 10 + 50);
-  if (Manager().IsAlreadyPurchase(ShopRow::BirdAndDiscount)) {
-    price = price * (1.0f - InitConstants::Instance().UpgradeDiscount());
-  }
-  return price;
+  const float discount = shop_.IsAlreadyPurchase(ShopRow::BirdAndDiscount)
+                             ? InitConstants::Instance().UpgradeDiscount()
+                             : 0.0f;
+  return WorkUpgradePrice(production_.GetWorkGradeValue(row, level, false), discount);
 }
 
 bool WorkRules::UpgradeWork(WorkPlace& work, bool queueSave) {
@@ -211,13 +221,13 @@ bool WorkRules::UpgradeWork(WorkPlace& work, bool queueSave) {
     }
   }
 
-  if (!Manager().AddGold(price * -1.0f)) return false;
+  if (!currency_.AddGold(price * -1.0f)) return false;
 
   work.data->level = level + raise;
   work.data->investedGold = work.data->investedGold + price;
-  if (queueSave) QueueSaveWorks();
-  Manager().AddQuestValue(QuestType::UpgradeWork);
-  if (engine::World::HasCurrent()) SoundManager::Instance().Upgrade();
+  if (queueSave) store_.QueueSave(SavedValue::Works);
+  quest_.AddQuestValue(QuestType::UpgradeWork);
+  Ports::Sound().Upgrade();
   return true;
 }
 
@@ -227,7 +237,7 @@ bool WorkRules::MoveWork(WorkPlace& work, GridCell cell) {
     return false;
   }
   work.data->tile = cell;
-  QueueSaveWorks();
+  store_.QueueSave(SavedValue::Works);
   return true;
 }
 
@@ -242,7 +252,7 @@ bool WorkRules::IsWorkUnlocked(int workIndex) const {
                      [&](const services::MaskedInt& unlocked) { return unlocked == workIndex; });
 }
 
-void WorkRules::SaveUnlockedWorks() { SaveNow(SavedValue::UnlockedWorks); }
+void WorkRules::SaveUnlockedWorks() { store_.Save(SavedValue::UnlockedWorks); }
 
 void WorkRules::CheckHighestWorkIndex() {
   int highest = 0;
@@ -251,30 +261,32 @@ void WorkRules::CheckHighestWorkIndex() {
     const Entity_Work::Param* row = GetWorkAsset(work->workIndex);
     if (row && row->type != WorkType::Facility) highest = std::max(highest, work->workIndex.Get());
   }
-  highestWorkIndex = highest;
-  engine::LogDebug("Highest built workplace: ", highestWorkIndex, "; the build menu offers ",
-                   highestWorkIndex + 1);
+  derived_.highestWorkIndex = highest;
+  engine::LogDebug("Highest built workplace: ", derived_.highestWorkIndex,
+                   "; the build menu offers ", derived_.highestWorkIndex + 1);
 }
 
 int WorkRules::GetMapLevel() const { return data_.mapLevel; }
 
 void WorkRules::AddMapLevel() {
   ++data_.mapLevel;
-  SaveMapLevel();
+  store_.Save(SavedValue::MapLevel);
 }
 
-void WorkRules::SetBuildCells(std::vector<GridCell> cells) { buildCells = std::move(cells); }
+void WorkRules::SetBuildCells(std::vector<GridCell> cells) {
+  derived_.buildCells = std::move(cells);
+}
 
-const std::vector<GridCell>& WorkRules::GetBuildCells() const { return buildCells; }
+const std::vector<GridCell>& WorkRules::GetBuildCells() const { return derived_.buildCells; }
 
 void WorkRules::CheckFreeCell() {
-  const auto freeCell = std::find_if(buildCells.begin(), buildCells.end(),
+  const auto freeCell = std::find_if(derived_.buildCells.begin(), derived_.buildCells.end(),
                                      [&](GridCell cell) { return !GetWorkDataAtTile(cell); });
-  hasFreeCell = freeCell != buildCells.end();
-  if (hasFreeCell) {
+  derived_.hasFreeCell = freeCell != derived_.buildCells.end();
+  if (derived_.hasFreeCell) {
     engine::LogDebug("Build cells: (", freeCell->x, ", ", freeCell->y, ") is free");
   } else {
-    engine::LogDebug("Build cells: all ", buildCells.size(), " taken; the map must grow");
+    engine::LogDebug("Build cells: all ", derived_.buildCells.size(), " taken; the map must grow");
   }
 }
 

@@ -13,6 +13,11 @@
 
 namespace game {
 
+class CurrencyRules;
+class ProductionRules;
+class QuestRules;
+class ShopRules;
+
 class WorkPlace;
 
 // What building one more workplace of a row costs, the level it starts at and how many of its
@@ -23,8 +28,14 @@ struct WorkBuildCost {
   int sameKindCount = 0;
 };
 
-class WorkRules : public virtual PlayerStore {
+class WorkRules {
  public:
+  // Works on the store's record; the areas given are the ones it calls.
+  WorkRules(PlayerStore& store, CurrencyRules& currency, ProductionRules& production,
+            QuestRules& quest, ShopRules& shop);
+  WorkRules(const WorkRules&) = delete;
+  WorkRules& operator=(const WorkRules&) = delete;
+
   // The first row with that index, or none.
   const Entity_Work::Param* GetWorkAsset(int assetIndex) const;
   // Every built workplace, in build order.
@@ -63,7 +74,7 @@ class WorkRules : public virtual PlayerStore {
   void UnlockWork(int workIndex, bool save);
   bool IsWorkUnlocked(int workIndex) const;
   void SaveUnlockedWorks();
-  // Recomputes highestWorkIndex from the built workplaces other than facilities.
+  // Recomputes DerivedValues::highestWorkIndex from the built workplaces other than facilities.
   void CheckHighestWorkIndex();
 
   int GetMapLevel() const;
@@ -74,17 +85,15 @@ class WorkRules : public virtual PlayerStore {
   // Recomputes hasFreeCell: whether some build cell holds no workplace.
   void CheckFreeCell();
 
-  // The highest workplace index built; the next one is the one the build menu offers.
-  int highestWorkIndex = 0;
-  // The cells of the current map level that can take a workplace.
-  std::vector<GridCell> buildCells;
-  // Some cell of buildCells is still empty.
-  bool hasFreeCell = false;
-
- protected:
-  WorkRules() = default;  // a part of DataManager only
-
  private:
+  PlayerStore& store_;
+  GameData& data_;
+  DerivedValues& derived_;
+  CurrencyRules& currency_;
+  ProductionRules& production_;
+  QuestRules& quest_;
+  ShopRules& shop_;
+
   // The food a new workplace of this row learns, or none.
   const Entity_Food::Param* FoodLearnedByBuilding(const Entity_Work::Param& asset) const;
   void LearnBuiltRecipe(const Entity_Work::Param& asset);

@@ -7,12 +7,12 @@
 #include <memory>
 
 #include "engine/core/Log.h"
-#include "engine/core/World.h"
-#include "game/data/DataManager.h"
 #include "game/data/GameCodes.h"
 #include "game/data/InitConstants.h"
+#include "game/data/rules/CurrencyRules.h"
+#include "game/data/rules/FoodRules.h"
+#include "game/data/rules/ProductionRules.h"
 #include "game/ports/Ports.h"
-#include "game/stage/Spawn.h"
 #include "game/stage/WorkPlace.h"
 #include "services/clock/DeviceClock.h"
 
@@ -30,6 +30,15 @@ int ClampToInt(std::int64_t value) {
 }
 
 }  // namespace
+
+WorkTimerRules::WorkTimerRules(PlayerStore& store, CurrencyRules& currency, FoodRules& food,
+                               ProductionRules& production)
+    : store_(store),
+      data_(store.Data()),
+      derived_(store.Derived()),
+      currency_(currency),
+      food_(food),
+      production_(production) {}
 
 bool WorkTimerRules::UpdateWorkTime(WorkPlace& work) {
   if (!work.data || !work.asset) {
@@ -94,9 +103,7 @@ bool WorkTimerRules::UpdateWorkTime(WorkPlace& work) {
           hud.CheckFishing(true);
           break;
         case FixedWork::Balloon:
-          if (Spawn* spawn = Spawn::Instance()) {
-            spawn->ShowBalloon();
-          }
+          Ports::Effects().ShowBalloon();
           break;
         case FixedWork::ClawMachine:
           hud.CheckCrane(true);
@@ -111,7 +118,7 @@ bool WorkTimerRules::UpdateWorkTime(WorkPlace& work) {
   }
 
   record.lastTime = nextStart;
-  QueueSaveWorks();
+  store_.QueueSave(SavedValue::Works);
   return true;
 }
 
@@ -121,14 +128,12 @@ void WorkTimerRules::RunFoodAction(WorkPlace& work, std::int64_t madeTicks) {
     return;
   }
   const int workIndex = work.data->workIndex;
-  const BigNumber material = Manager().GetMaterialAmountAll(workIndex);
+  const BigNumber material = production_.GetMaterialAmountAll(workIndex);
   const int category = FoodRules::GetFoodCategoryByWork(workIndex);
-  if (Manager().AddNewFood(*work.unit, category, material, madeTicks, true)) {
-    if (engine::World::HasCurrent()) {
-      if (Spawn* spawn = Spawn::Instance()) spawn->CriticalFood(work);
-    }
+  if (food_.AddNewFood(*work.unit, category, material, madeTicks, true)) {
+    Ports::Effects().CriticalFood(work);
   }
-  QueueSaveFoods();
+  store_.QueueSave(SavedValue::CounterFoods);
 }
 
 bool WorkTimerRules::AddWorkCount(WorkPlace& work, int delta) {
@@ -159,23 +164,25 @@ int WorkTimerRules::GetDoubleSpeedRemainSeconds() const {
   return ClampToInt(left.Ticks() / services::TimeSpan::TicksPerSecond);
 }
 
-void WorkTimerRules::SaveSpeedBoostEnd() { SaveNow(SavedValue::SpeedBoostEnd); }
+void WorkTimerRules::SaveSpeedBoostEnd() { store_.Save(SavedValue::SpeedBoostEnd); }
 
 void WorkTimerRules::AddRestWork(WorkPlace& work) {
   if (work.unit || IsRestWorkWaiting(work)) return;
-  restWorks.push_back(&work);
+  derived_.restWorks.push_back(&work);
 }
 
 WorkPlace* WorkTimerRules::GetFirstRestWork() const {
-  return restWorks.empty() ? nullptr : restWorks.front();
+  return derived_.restWorks.empty() ? nullptr : derived_.restWorks.front();
 }
 
 void WorkTimerRules::RemoveRestWork(WorkPlace& work) {
-  restWorks.erase(std::remove(restWorks.begin(), restWorks.end(), &work), restWorks.end());
+  derived_.restWorks.erase(std::remove(derived_.restWorks.begin(), derived_.restWorks.end(), &work),
+                           derived_.restWorks.end());
 }
 
 bool WorkTimerRules::IsRestWorkWaiting(const WorkPlace& work) const {
-  return std::find(restWorks.begin(), restWorks.end(), &work) != restWorks.end();
+  return std::find(derived_.restWorks.begin(), derived_.restWorks.end(), &work) !=
+         derived_.restWorks.end();
 }
 
 BigNumber WorkTimerRules::GetRestEnergy(const WorkPlace& work) {
@@ -184,7 +191,7 @@ BigNumber WorkTimerRules::GetRestEnergy(const WorkPlace& work) {
 }
 
 BigNumber WorkTimerRules::RestEnergy(const Entity_Work::Param& row, const WorkData& record) {
-  return Manager().GetWorkEnergyValue(row, record.level, true) *
+  return production_.GetWorkEnergyValue(row, record.level, true) *
          static_cast<float>(record.count.Get());
 }
 
@@ -198,8 +205,8 @@ bool WorkTimerRules::AddEnergyByRest(WorkPlace& work, const engine::Vec3& positi
       position, [this, record = work.data, row = work.asset] {
         const BigNumber amount = RestEnergy(*row, *record);
         record->count = 0;
-        QueueSaveWorks();
-        Manager().AddEnergy(amount);
+        store_.QueueSave(SavedValue::Works);
+        currency_.AddEnergy(amount);
       });
   return true;
 }

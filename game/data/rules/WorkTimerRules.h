@@ -13,10 +13,20 @@
 
 namespace game {
 
+class CurrencyRules;
+class FoodRules;
+class ProductionRules;
+
 class WorkPlace;
 
-class WorkTimerRules : public virtual PlayerStore {
+class WorkTimerRules {
  public:
+  // Works on the store's record; the areas given are the ones it calls.
+  WorkTimerRules(PlayerStore& store, CurrencyRules& currency, FoodRules& food,
+                 ProductionRules& production);
+  WorkTimerRules(const WorkTimerRules&) = delete;
+  WorkTimerRules& operator=(const WorkTimerRules&) = delete;
+
   // Books a completed cycle by workplace type (a kitchen's food action, a rest batch, a timer
   // count) and moves the cycle start; false when no whole cycle completed or it cannot book.
   bool UpdateWorkTime(WorkPlace& work);
@@ -41,14 +51,14 @@ class WorkTimerRules : public virtual PlayerStore {
   // Shows the energy pickup at the point; collecting it pays the workplace's batches.
   bool AddEnergyByRest(WorkPlace& work, const engine::Vec3& position);
 
-  // Rest workplaces that stored a batch while no cat was there, in that order. Stage objects:
-  // the stage empties the list when it drops its workplaces.
-  std::vector<WorkPlace*> restWorks;
-
- protected:
-  WorkTimerRules() = default;  // a part of DataManager only
-
  private:
+  PlayerStore& store_;
+  GameData& data_;
+  DerivedValues& derived_;
+  CurrencyRules& currency_;
+  FoodRules& food_;
+  ProductionRules& production_;
+
   // The food a finished cooking cycle puts on the counter, made at madeTicks.
   void RunFoodAction(WorkPlace& work, std::int64_t madeTicks);
   BigNumber RestEnergy(const Entity_Work::Param& row, const WorkData& record);

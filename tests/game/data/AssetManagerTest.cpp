@@ -49,7 +49,7 @@ TEST_F(AssetManagerTest, FixtureSetLoadsWithEveryFixedRoleRow) {
   EXPECT_TRUE(HasAll(Indexes<Entity_CatType>(assets), {14, 23, 26}));  // the first three cats
   // Quests are read by position, missions by index with 100 last.
   std::vector<int> quests(17);
-  for (int i = 0; i < 17; ++i) quests[i] = i;
+  for (std::size_t i = 0; i < quests.size(); ++i) quests[i] = static_cast<int>(i);
   EXPECT_EQ(Indexes<Entity_Quest>(assets), quests);
   EXPECT_EQ(Indexes<Entity_Mission>(assets), std::vector<int>({0, 1, 2, 3, 4, 5, 6, 7, 100}));
   EXPECT_EQ(assets.Get<Entity_Init>().list.size(), InitConstants::kCount);

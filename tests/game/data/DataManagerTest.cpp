@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/app/Application.h"
+#include "engine/core/FileText.h"
 #include "engine/core/Log.h"
 #include "game/data/DataManager.h"
 #include "game/data/records/JsonSupport.h"
@@ -48,14 +49,14 @@ TEST_F(DataManagerTest, FirstStartBuildsTheStartingRecordAndWritesOnlyTheFirstRu
   // Building the kitchen taught its recipe and counted the build.
   ASSERT_EQ(data.recipes.size(), 1u);
   EXPECT_EQ(data.recipes[0]->index, 1);
-  EXPECT_EQ(manager->recipesByCategory[0], data.recipes);
+  EXPECT_EQ(manager->Derived().recipesByCategory[0], data.recipes);
 
   EXPECT_EQ(IndexesOf(data.equips), (std::vector<int>{1, 2, 3, 4, 5, 6, 7}));
   EXPECT_TRUE(std::all_of(data.equips.begin(), data.equips.end(),
                           [](const auto& e) { return e->level == 0 && e->pieces == 0; }));
-  EXPECT_EQ(manager->equipsByKind[0].size(), 3u);
-  EXPECT_EQ(manager->equipsByKind[1].size(), 2u);
-  EXPECT_EQ(manager->equipsByKind[2].size(), 2u);
+  EXPECT_EQ(manager->Derived().equipsByKind[0].size(), 3u);
+  EXPECT_EQ(manager->Derived().equipsByKind[1].size(), 2u);
+  EXPECT_EQ(manager->Derived().equipsByKind[2].size(), 2u);
   EXPECT_TRUE(std::all_of(data.dailyRewards.begin(), data.dailyRewards.end(),
                           [](int pick) { return pick >= 1 && pick <= 5; }));
   EXPECT_EQ(data.dailyFurniture.size(), 3u);
@@ -93,7 +94,7 @@ TEST_F(DataManagerTest, SecondStartFromTheSavedFileGivesTheSameRecord) {
   auto second = LoadedManager();
   EXPECT_EQ(Json(second->Data()), first);
   // The rebuilt kitchen does not learn its recipe a second time.
-  EXPECT_EQ(second->recipesByCategory[0].size(), 1u);
+  EXPECT_EQ(second->Derived().recipesByCategory[0].size(), 1u);
 }
 
 TEST_F(DataManagerTest, EverySavedValueComesBackOnTheNextStart) {
@@ -112,13 +113,13 @@ TEST_F(DataManagerTest, EverySavedValueComesBackOnTheNextStart) {
     data.equips[1]->pieces = 12;
     data.questProgress[5] = {2, 9};
     data.collection[1] = {true, false};
-    manager->QueueSaveGold();
-    manager->QueueSaveWorks();
-    manager->QueueSaveFoods();
-    manager->SaveUnits();
-    manager->SaveEquips();
-    manager->SaveMapLevel();
-    manager->QueueSaveQuests();
+    manager->Store().QueueSave(SavedValue::Gold);
+    manager->Store().QueueSave(SavedValue::Works);
+    manager->Store().QueueSave(SavedValue::CounterFoods);
+    manager->Store().Save(SavedValue::Units);
+    manager->Store().Save(SavedValue::Equips);
+    manager->Store().Save(SavedValue::MapLevel);
+    manager->Store().QueueSave(SavedValue::QuestProgress);
     manager->FlushPendingSaves();
     manager->File()->SaveJson("collection", data.collection);
     saved = Json(data);
@@ -162,8 +163,9 @@ TEST_F(DataManagerTest, UnreadableFileIsKeptAsideAndTheGameStartsFresh) {
     EXPECT_EQ(manager->Data().gold, BigNumber(500, 0));
     const fs::path aside = dir_ / "save.db.corrupt-1";
     ASSERT_TRUE(fs::exists(aside));
-    std::ifstream in(aside, std::ios::binary);
-    EXPECT_EQ(std::vector<std::uint8_t>(std::istreambuf_iterator<char>(in), {}), bad);
+    const std::optional<std::string> kept = engine::ReadFileText(aside);
+    ASSERT_TRUE(kept.has_value());
+    EXPECT_EQ(std::vector<std::uint8_t>(kept->begin(), kept->end()), bad);
   }
 }
 
@@ -196,15 +198,15 @@ TEST_F(DataManagerTest, StoredRecordsWhoseRowIsGoneAreSkippedWithALogLine) {
   EXPECT_EQ(data.counterFoods[0]->index, 2);
   ASSERT_EQ(data.recipes.size(), 1u);
   EXPECT_EQ(data.recipes[0]->level, 3);
-  EXPECT_EQ(manager->recipesByCategory[0], data.recipes);
+  EXPECT_EQ(manager->Derived().recipesByCategory[0], data.recipes);
   EXPECT_EQ(IndexesOf(data.equips), (std::vector<int>{2, 1, 3, 4, 5, 6, 7}));
   // Types 5 and 3 share slot 2; type 1 is slot 0.
   EXPECT_EQ(data.furniture.size(), 3u);
-  ASSERT_EQ(manager->GetFurnitureList(2).size(), 2u);
-  EXPECT_EQ(manager->GetFurnitureList(2)[0]->index, 6);
-  EXPECT_EQ(manager->GetFurnitureList(2)[1]->index, 1);
-  ASSERT_EQ(manager->GetFurnitureList(0).size(), 1u);
-  EXPECT_EQ(manager->GetFurnitureList(0)[0]->index, 2);
+  ASSERT_EQ(manager->Furniture().GetFurnitureList(2).size(), 2u);
+  EXPECT_EQ(manager->Furniture().GetFurnitureList(2)[0]->index, 6);
+  EXPECT_EQ(manager->Furniture().GetFurnitureList(2)[1]->index, 1);
+  ASSERT_EQ(manager->Furniture().GetFurnitureList(0).size(), 1u);
+  EXPECT_EQ(manager->Furniture().GetFurnitureList(0)[0]->index, 2);
 }
 
 TEST_F(DataManagerTest, NewEquipmentRowGetsItsRecordInItsKindListOnTheNextLoad) {
@@ -221,7 +223,7 @@ TEST_F(DataManagerTest, NewEquipmentRowGetsItsRecordInItsKindListOnTheNextLoad) 
   EXPECT_EQ(manager->Data().equips.back()->index, 7);
   EXPECT_EQ(manager->Data().equips.back()->level, 0);
   // Sorted by level x 99999 + pieces, largest first.
-  EXPECT_EQ(IndexesOf(manager->equipsByKind[0]), (std::vector<int>{2, 1, 7}));
+  EXPECT_EQ(IndexesOf(manager->Derived().equipsByKind[0]), (std::vector<int>{2, 1, 7}));
   // Completed in memory only.
   EXPECT_EQ(manager->File()->LoadJson("equips")->size(), 6u);
 }
@@ -344,7 +346,7 @@ TEST_F(DataManagerTest, ClockSettersStoreAtOnce) {
 TEST_F(DataManagerTest, ResetStartsOverWithANewRecordAndDropsThePendingSaves) {
   auto manager = LoadedManager();
   manager->Data().gold = BigNumber(9, 9);
-  manager->QueueSaveGold();
+  manager->Store().QueueSave(SavedValue::Gold);
   const std::string oldId = manager->GetUserId();
 
   manager->ResetGameData();
@@ -352,13 +354,14 @@ TEST_F(DataManagerTest, ResetStartsOverWithANewRecordAndDropsThePendingSaves) {
   EXPECT_FALSE(manager->IsLoaded());
   EXPECT_EQ(manager->PendingSaveCount(), 0u);
   EXPECT_TRUE(manager->Data().works.empty());
-  EXPECT_TRUE(manager->equipsByKind[0].empty() && manager->recipesByCategory[0].empty());
+  EXPECT_TRUE(manager->Derived().equipsByKind[0].empty() &&
+              manager->Derived().recipesByCategory[0].empty());
   EXPECT_NE(manager->GetUserId(), oldId);  // a fresh, unsaved id
   EXPECT_FALSE(manager->File()->HasKey("gold"));
 }
 
 TEST_F(DataManagerTest, TheSharedInstanceUsesTheDataFolderAndStartsTheStore) {
-  struct RecordingOnline : OnlineServices {
+  struct RecordingOnline : NullOnlineServices {
     int inits = 0;
     void InitStore() override { ++inits; }
   };
@@ -369,7 +372,7 @@ TEST_F(DataManagerTest, TheSharedInstanceUsesTheDataFolderAndStartsTheStore) {
   DataManager::Instance().LoadGameData();
   DataManager::Instance().LoadGameData();
 
-  EXPECT_EQ(DataManager::Instance().SaveFilePath(), dir_ / "save.db");
+  EXPECT_EQ(DataManager::Instance().Store().SaveFilePath(), dir_ / "save.db");
   EXPECT_TRUE(fs::exists(dir_ / "save.db"));
   EXPECT_EQ(online->inits, 1);
 }

@@ -75,7 +75,7 @@ std::string FirstDifference(const json& played, const json& reloaded) {
 }
 
 // The HUD: energy pickups wait for the player's tap; toasts are counted.
-class TapHud : public StageHud {
+class TapHud : public NullStageHud {
  public:
   void ShowEnergyIcon(const engine::Vec3& /*at*/, std::function<void()> collect) override {
     pickups.push_back(std::move(collect));
@@ -90,7 +90,7 @@ class TapHud : public StageHud {
 };
 
 // A rewarded ad that is always watched to its end.
-class WatchedAds : public OnlineServices {
+class WatchedAds : public NullOnlineServices {
  public:
   void ShowRewardedAds(std::function<void()> reward, std::function<void()> /*cancel*/,
                        const std::string& /*message*/, const std::string& /*amount*/) override {
@@ -153,10 +153,10 @@ class FirstHourTest : public PlayerDataTest {
 
   static Wallet Count() {
     Wallet w;
-    w.gold = Value(Game().GetGold());
-    w.energy = Value(Game().GetEnergy());
-    w.gems = Game().GetGem();
-    w.coins = Game().GetCoin();
+    w.gold = Value(Game().Currency().GetGold());
+    w.energy = Value(Game().Currency().GetEnergy());
+    w.gems = Game().Currency().GetGem();
+    w.coins = Game().Currency().GetCoin();
     for (std::size_t i = 0; i < 3; ++i) {
       w.goldBoxes[i] = Data().goldBoxes[i];
       w.energyBoxes[i] = Data().energyBoxes[i];
@@ -187,34 +187,35 @@ class FirstHourTest : public PlayerDataTest {
   CatUnit& Hire(WorkPlace& work) {
     static constexpr int kFirstBreeds[] = {23, 26, 14};
     const std::size_t cats = stage_->GetUnits().size();
-    const int drawn = Game().GetRandomCatType(-1);  // drawn in every case, as the stage does
+    const int drawn = Game().Unit().GetRandomCatType(-1);  // drawn in every case, as the stage does
     const int breed = cats < 3 ? kFirstBreeds[cats] : drawn;
     work.data->lastTime = clock_->Now();
-    Game().QueueSaveWorks();
+    Game().Store().QueueSave(SavedValue::Works);
     auto cat = std::make_unique<CatUnit>();
-    cat->data = Game().AddUnitData(breed, work.data->id, cats == 0);
+    cat->data = Game().Unit().AddUnitData(breed, work.data->id, cats == 0);
     cat->asset = AssetManager::Instance().Find<Entity_CatType>(breed);
-    cat->heartLevel = Game().GetUnitHeartLevel(*cat->data).level;
+    cat->heartLevel = Game().Unit().GetUnitHeartLevel(*cat->data).level;
     cat->work = &work;
     work.unit = cat.get();
-    Game().CalculateUnitSkill(*cat);
+    Game().Unit().CalculateUnitSkill(*cat);
     stage_->GetUnits().push_back(std::move(cat));
     return *stage_->GetUnits().back();
   }
 
   // The build offer of the HUD: the workplace after the highest one, paid with gold.
   WorkPlace& BuildNext() {
-    const Entity_Work::Param& row = Row<Entity_Work>(Game().highestWorkIndex + 1);
-    const WorkBuildCost price = Game().GetWorkBuildCost(row);
-    const BigNumber gold = Game().GetGold();
+    const Entity_Work::Param& row = Row<Entity_Work>(Game().Derived().highestWorkIndex + 1);
+    const WorkBuildCost price = Game().Work().GetWorkBuildCost(row);
+    const BigNumber gold = Game().Currency().GetGold();
     const std::size_t recipes = Data().recipes.size();
-    EXPECT_TRUE(Game().AddGold(price.cost * -1.0f)) << "building " << row.index.Get();
-    EXPECT_EQ(Game().GetGold(), gold + price.cost * -1.0f) << "building " << row.index.Get();
+    EXPECT_TRUE(Game().Currency().AddGold(price.cost * -1.0f)) << "building " << row.index.Get();
+    EXPECT_EQ(Game().Currency().GetGold(), gold + price.cost * -1.0f)
+        << "building " << row.index.Get();
 
     const std::size_t position = Data().works.size();
-    Game().AddWorkData(row, price.startLevel, GridCell{static_cast<int>(position), 0});
-    Game().CheckHighestWorkIndex();
-    EXPECT_EQ(Game().highestWorkIndex, row.index.Get());
+    Game().Work().AddWorkData(row, price.startLevel, GridCell{static_cast<int>(position), 0});
+    Game().Work().CheckHighestWorkIndex();
+    EXPECT_EQ(Game().Derived().highestWorkIndex, row.index.Get());
     // A kitchen or an ingredient workplace teaches its first food.
     const bool teaches = row.type == kCookingWork || row.type == kIngredientWork;
     EXPECT_EQ(Data().recipes.size(), recipes + (teaches ? 1 : 0)) << "building " << row.index.Get();
@@ -226,15 +227,16 @@ class FirstHourTest : public PlayerDataTest {
   // One workplace's cycle as the stage's per-second timer sees it, with the actions that follow
   // at once: the cat's cooking, and the rest energy shown and tapped.
   void RunCycle(WorkPlace& work) {
-    if (!Game().UpdateWorkTime(work)) return;
+    if (!Game().WorkTimer().UpdateWorkTime(work)) return;
     if (work.onComplete) std::exchange(work.onComplete, {})();
-    if (work.asset->type == kRestWork && Game().IsRestWorkWaiting(work)) {
-      const double energy = Value(Game().GetEnergy());
-      const double batches = Value(Game().GetRestEnergy(work));
-      Game().RemoveRestWork(work);
-      Game().AddEnergyByRest(work, engine::Vec3(0.0f));
+    if (work.asset->type == kRestWork && Game().WorkTimer().IsRestWorkWaiting(work)) {
+      const double energy = Value(Game().Currency().GetEnergy());
+      const double batches = Value(Game().WorkTimer().GetRestEnergy(work));
+      Game().WorkTimer().RemoveRestWork(work);
+      Game().WorkTimer().AddEnergyByRest(work, engine::Vec3(0.0f));
       hud_->TapPickups();
-      EXPECT_NEAR(Value(Game().GetEnergy()), energy + batches, (energy + batches) * 1e-5);
+      EXPECT_NEAR(Value(Game().Currency().GetEnergy()), energy + batches,
+                  (energy + batches) * 1e-5);
       EXPECT_EQ(work.data->count, 0);
     }
   }
@@ -243,12 +245,12 @@ class FirstHourTest : public PlayerDataTest {
   void CollectCounter() {
     while (!Data().counterFoods.empty()) {
       const FoodData food = *Data().counterFoods.front();
-      const BigNumber gold = Game().GetGold();
-      ASSERT_EQ(Game().CollectFood(0), food.index);
-      EXPECT_EQ(Game().GetGold(), gold + food.price);
+      const BigNumber gold = Game().Currency().GetGold();
+      ASSERT_EQ(Game().Food().CollectFood(0), food.index);
+      EXPECT_EQ(Game().Currency().GetGold(), gold + food.price);
       EXPECT_TRUE(food.price.IsPositive()) << "food " << food.index;
-      Game().AddQuestValue(QuestType::CollectFood);
-      Game().AddMissionValue(MissionType::CollectFood);
+      Game().Quest().AddQuestValue(QuestType::CollectFood);
+      Game().Quest().AddMissionValue(MissionType::CollectFood);
       ++cooked_[static_cast<std::size_t>(Row<Entity_Food>(food.index).type.Get())];
     }
   }
@@ -261,14 +263,14 @@ class FirstHourTest : public PlayerDataTest {
     if (now > Data().nextTickTime) {
       const auto n = static_cast<int>((now - Data().nextTickTime).TotalSeconds()) / tick + 1;
       Game().SetNextTimerTime(Data().nextTickTime.AddSeconds(static_cast<double>(n) * tick));
-      Game().SetTimeTick(Data().tickCount + std::min(n, Game().maxOfflineMinutes));
+      Game().SetTimeTick(Data().tickCount + std::min(n, Game().Derived().maxOfflineMinutes));
     }
     if (!DailyRules::IsNewDay(Game().GetClockTime(), now)) return;
     Game().StampClockTime();
     for (const auto& work : stage_->GetWorkAll()) {
       if (work->asset->dailyCount > 0) work->data->count = work->asset->dailyCount;
     }
-    Game().StartNewDay();
+    Game().Daily().StartNewDay();
     ++newDays_;
   }
 
@@ -287,19 +289,20 @@ class FirstHourTest : public PlayerDataTest {
 
   void ExpectNothingNegative() {
     if (reportedNegative_) return;
-    const bool ok = !Game().GetGold().IsNegative() && !Game().GetEnergy().IsNegative() &&
-                    Game().GetGem() >= 0 && Game().GetCoin() >= 0;
+    const bool ok = !Game().Currency().GetGold().IsNegative() &&
+                    !Game().Currency().GetEnergy().IsNegative() &&
+                    Game().Currency().GetGem() >= 0 && Game().Currency().GetCoin() >= 0;
     EXPECT_TRUE(ok) << "a balance went below zero at " << clock_->Now().Hour() << ":"
-                    << clock_->Now().Minute() << ": gold " << Game().GetGold() << ", energy "
-                    << Game().GetEnergy() << ", gems " << Game().GetGem() << ", coins "
-                    << Game().GetCoin();
+                    << clock_->Now().Minute() << ": gold " << Game().Currency().GetGold()
+                    << ", energy " << Game().Currency().GetEnergy() << ", gems "
+                    << Game().Currency().GetGem() << ", coins " << Game().Currency().GetCoin();
     reportedNegative_ = !ok;
   }
 
   // Buys the article in game: the question popup, answered YES.
   void BuyInGame(int shopIndex) {
     const int toasts = hud_->toasts;
-    Game().Purchase(Row<Entity_Shop>(shopIndex), [] {});
+    Game().Shop().Purchase(Row<Entity_Shop>(shopIndex), [] {});
     ASSERT_EQ(Popup().CurrentKind(), PopupType::Question) << "article " << shopIndex;
     Popup().Click_YES();
     EXPECT_EQ(hud_->toasts, toasts + 1) << "article " << shopIndex << " was not bought";
@@ -387,47 +390,48 @@ void FirstHourTest::FirstStart() {
   ASSERT_EQ(Data().works.size(), 1u);
   EXPECT_EQ(Data().works[0]->workIndex, kKitchen);
   EXPECT_EQ(Data().works[0]->level, 1);
-  EXPECT_EQ(Game().GetGold(), BigNumber(static_cast<float>(Init().StartGold()), 0));
-  EXPECT_EQ(Game().GetEnergy(), BigNumber(static_cast<float>(Init().StartEnergy()), 0));
-  EXPECT_EQ(Game().GetGem(), Init().StartGem());
-  EXPECT_EQ(Game().GetCoin(), Init().StartCoin());
+  EXPECT_EQ(Game().Currency().GetGold(), BigNumber(static_cast<float>(Init().StartGold()), 0));
+  EXPECT_EQ(Game().Currency().GetEnergy(), BigNumber(static_cast<float>(Init().StartEnergy()), 0));
+  EXPECT_EQ(Game().Currency().GetGem(), Init().StartGem());
+  EXPECT_EQ(Game().Currency().GetCoin(), Init().StartCoin());
   ASSERT_EQ(Data().recipes.size(), 1u);
 
   // The stage's set-up: the built workplaces, the abilities, and the first cat.
-  Game().CheckHighestWorkIndex();
+  Game().Work().CheckHighestWorkIndex();
   kitchen_ = &Place(0);
-  Game().UpdateAbilityAll();
-  EXPECT_GT(Game().maxOfflineMinutes, 0);
+  Game().Production().UpdateAbilityAll();
+  EXPECT_GT(Game().Derived().maxOfflineMinutes, 0);
   Hire(*kitchen_);
   ASSERT_EQ(Data().units.size(), 1u);
   EXPECT_EQ(Data().units[0]->catType, 23);
 
   // The start gold cannot pay a level of the kitchen: refused, with the shortage message.
-  ASSERT_LT(Game().GetGold(), Game().GetWorkUpgradeCost(*kitchen_->asset, 1));
-  EXPECT_FALSE(Game().UpgradeWork(*kitchen_, true));
+  ASSERT_LT(Game().Currency().GetGold(), Game().Work().GetWorkUpgradeCost(*kitchen_->asset, 1));
+  EXPECT_FALSE(Game().Work().UpgradeWork(*kitchen_, true));
   EXPECT_EQ(kitchen_->data->level, 1);
-  EXPECT_EQ(Game().GetGold(), BigNumber(static_cast<float>(Init().StartGold()), 0));
+  EXPECT_EQ(Game().Currency().GetGold(), BigNumber(static_cast<float>(Init().StartGold()), 0));
   EXPECT_EQ(Popup().CurrentKind(), PopupType::Message);
 
   // The start energy pays the first level of the first recipe, and no more.
   const Entity_Food::Param& onigiri = Row<Entity_Food>(Data().recipes[0]->index);
-  const BigNumber energy = Game().GetEnergy();
+  const BigNumber energy = Game().Currency().GetEnergy();
   const BigNumber price = FoodRules::GetRecipeCost(onigiri, 1);
-  EXPECT_EQ(Game().AddRecipeData(onigiri), 2);
-  EXPECT_EQ(Game().GetEnergy(), energy + price * -1.0f);
-  EXPECT_EQ(Game().AddRecipeData(onigiri), 0);
-  EXPECT_EQ(Game().GetRecipe(onigiri.index)->level, 2);
-  EXPECT_EQ(Game().GetEnergy(), energy + price * -1.0f);
+  EXPECT_EQ(Game().Food().AddRecipeData(onigiri), 2);
+  EXPECT_EQ(Game().Currency().GetEnergy(), energy + price * -1.0f);
+  EXPECT_EQ(Game().Food().AddRecipeData(onigiri), 0);
+  EXPECT_EQ(Game().Food().GetRecipe(onigiri.index)->level, 2);
+  EXPECT_EQ(Game().Currency().GetEnergy(), energy + price * -1.0f);
 }
 
 void FirstHourTest::GrowTheTown() {
   const DateTime until = clock_->Now().AddSeconds(1800);
-  while (Game().highestWorkIndex < kLastBuilt && clock_->Now() < until) {
+  while (Game().Derived().highestWorkIndex < kLastBuilt && clock_->Now() < until) {
     Step();
-    const Entity_Work::Param& next = Row<Entity_Work>(Game().highestWorkIndex + 1);
-    if (Game().GetGold() >= Game().GetWorkBuildCost(next).cost) BuildNext();
+    const Entity_Work::Param& next = Row<Entity_Work>(Game().Derived().highestWorkIndex + 1);
+    if (Game().Currency().GetGold() >= Game().Work().GetWorkBuildCost(next).cost) BuildNext();
   }
-  ASSERT_EQ(Game().highestWorkIndex, kLastBuilt) << "the town did not grow in half an hour";
+  ASSERT_EQ(Game().Derived().highestWorkIndex, kLastBuilt)
+      << "the town did not grow in half an hour";
   EXPECT_EQ(Data().works.size(), static_cast<std::size_t>(kLastBuilt + 1));
   box_ = stage_->GetWork(kGachaBox);
   ASSERT_NE(box_, nullptr);
@@ -436,37 +440,38 @@ void FirstHourTest::GrowTheTown() {
   EXPECT_EQ(Data().units[1]->catType, 26);
   EXPECT_EQ(Data().units[2]->catType, 14);
   EXPECT_EQ(Data().collection.at(kFirstFriendsSet), std::vector<services::MaskedBool>(3, true));
-  EXPECT_GT(Game().abilityValues[Row<Entity_Collection>(kFirstFriendsSet).ability], 0.0f);
+  EXPECT_GT(Game().Derived().abilityValues[Row<Entity_Collection>(kFirstFriendsSet).ability], 0.0f);
 }
 
 void FirstHourTest::OpenTheEventPass() {
   // Three cats open it; its first step is due at once, the next one a day later.
-  EXPECT_TRUE(Game().IsEnableMainEvent());
-  EXPECT_TRUE(Game().GetEventPassData().isActive);
+  EXPECT_TRUE(Game().EventPass().IsEnableMainEvent());
+  EXPECT_TRUE(Game().EventPass().GetEventPassData().isActive);
   const auto& steps = AssetManager::Instance().Get<Entity_EventBeginner>().list;
   Wallet before = Count();
-  EXPECT_TRUE(Game().ClaimEventStepReward(0));
+  EXPECT_TRUE(Game().EventPass().ClaimEventStepReward(0));
   ExpectPaid(before, {{steps[0].rewardType, steps[0].rewardValue}}, "event pass step 0");
   before = Count();
-  EXPECT_FALSE(Game().ClaimEventStepReward(0)) << "claimed twice";
-  EXPECT_FALSE(Game().ClaimEventStepReward(1)) << "claimed before its day";
+  EXPECT_FALSE(Game().EventPass().ClaimEventStepReward(0)) << "claimed twice";
+  EXPECT_FALSE(Game().EventPass().ClaimEventStepReward(1)) << "claimed before its day";
   ExpectPaid(before, {}, "refused event pass claims");
 }
 
 void FirstHourTest::DrawAndUpgradeEquipment() {
   // The free first box: the same hat every draw, enough pieces for its first level.
-  const EquipDraws firstBox = Game().AddNewRndEquip(Init().EquipRewardDraws(), kFirstBoxItem);
+  const EquipDraws firstBox =
+      Game().Unit().AddNewRndEquip(Init().EquipRewardDraws(), kFirstBoxItem);
   ASSERT_EQ(firstBox.after.size(), static_cast<std::size_t>(Init().EquipRewardDraws()));
   EquipData& hat = *firstBox.after[0];
   EXPECT_EQ(hat.index, kFirstBoxItem);
   EXPECT_EQ(hat.pieces, Init().EquipRewardDraws() * Init().FixedEquipPieces());
   box_->data->lastTime = clock_->Now().AddSeconds(-box_->asset->completeTime);
-  Game().QueueSaveWorks();
+  Game().Store().QueueSave(SavedValue::Works);
   const int pieces = hat.pieces;
-  ASSERT_TRUE(Game().UpgradeEquip(hat));
+  ASSERT_TRUE(Game().Unit().UpgradeEquip(hat));
   EXPECT_EQ(hat.level, 1);
   EXPECT_EQ(hat.pieces, pieces - UnitRules::GetEquipUpgradeNeed(0));
-  EXPECT_FALSE(Game().UpgradeEquip(hat)) << "upgraded without the pieces";
+  EXPECT_FALSE(Game().Unit().UpgradeEquip(hat)) << "upgraded without the pieces";
   EXPECT_EQ(hat.level, 1);
 
   // A minute later, an ad box: one of the day's boxes is used and its cooldown starts.
@@ -477,10 +482,10 @@ void FirstHourTest::DrawAndUpgradeEquipment() {
   EquipDraws adBox;
   Ports::Online().ShowRewardedAds(
       [&] {
-        adBox = Game().AddNewRndEquip(Init().EquipRewardDraws(), 0);
+        adBox = Game().Unit().AddNewRndEquip(Init().EquipRewardDraws(), 0);
         box_->data->count = 1 - boxesToday_;
         box_->data->lastTime = clock_->Now();
-        Game().QueueSaveWorks();
+        Game().Store().QueueSave(SavedValue::Works);
       },
       {}, "", "");
   ASSERT_EQ(adBox.pieces.size(), static_cast<std::size_t>(Init().EquipRewardDraws()));
@@ -491,34 +496,35 @@ void FirstHourTest::DrawAndUpgradeEquipment() {
     drawn += count;
   }
   EXPECT_EQ(Count().equipPieces, before.equipPieces + drawn);
-  EXPECT_EQ(Game().GetMissionProgress(MissionType::DrawEquipment)[1], 2);
+  EXPECT_EQ(Game().Quest().GetMissionProgress(MissionType::DrawEquipment)[1], 2);
 }
 
 void FirstHourTest::BoostTheKitchens() {
-  Ports::Online().ShowRewardedAds([] { Game().SetDoubleSpeedTime(kBoostSeconds); }, {}, "", "");
-  EXPECT_EQ(Game().GetDoubleSpeedRemainSeconds(), kBoostSeconds);
+  Ports::Online().ShowRewardedAds([] { Game().WorkTimer().SetDoubleSpeedTime(kBoostSeconds); }, {},
+                                  "", "");
+  EXPECT_EQ(Game().WorkTimer().GetDoubleSpeedRemainSeconds(), kBoostSeconds);
   // Played in half steps, so that every shortened cycle is seen.
   const int rice = cooked_[0];
   Play(60, kStepSeconds / 2);
   EXPECT_EQ(cooked_[0] - rice, 2 * 60 / static_cast<int>(kitchen_->asset->completeTime));
   Play(kBoostSeconds);
-  EXPECT_LT(Game().GetDoubleSpeedRemainSeconds(), 0);
+  EXPECT_LT(Game().WorkTimer().GetDoubleSpeedRemainSeconds(), 0);
 }
 
 void FirstHourTest::EmptyTheJarAndTakeAPhoto() {
   WorkPlace& jar = *stage_->GetWork(kBoluJar);
   ASSERT_EQ(jar.data->count, 1) << "the jar is full from its build";
   Wallet before = Count();
-  const BigNumber bolu = Game().CheckBoluIncome().amount;
+  const BigNumber bolu = Game().Offline().CheckBoluIncome().amount;
   EXPECT_TRUE(bolu.IsPositive());
-  Game().GetBoluIncome();
+  Game().Offline().GetBoluIncome();
   EXPECT_NEAR(Count().gold, before.gold + Value(bolu), (before.gold + Value(bolu)) * 1e-5);
   EXPECT_EQ(jar.data->count, 0);
 
   before = Count();
-  const BigNumber photo = Game().GetScreenShotGold();
+  const BigNumber photo = Game().Offline().GetScreenShotGold();
   EXPECT_TRUE(photo.IsPositive());
-  Game().PayScreenShotGold();
+  Game().Offline().PayScreenShotGold();
   EXPECT_NEAR(Count().gold, before.gold + Value(photo), (before.gold + Value(photo)) * 1e-5);
 }
 
@@ -527,17 +533,17 @@ void FirstHourTest::RaiseLevels() {
   // rest energy does.
   WorkPlace& kitchen = *kitchen_;
   const Entity_Food::Param& onigiri = Row<Entity_Food>(Data().recipes[0]->index);
-  RecipeData& recipe = *Game().GetRecipe(onigiri.index);
+  RecipeData& recipe = *Game().Food().GetRecipe(onigiri.index);
   int workRaises = 0;
   int recipeRaises = 0;
   for (const DateTime until = clock_->Now().AddSeconds(1200); clock_->Now() < until;) {
     Step();
-    const BigNumber price = Game().GetWorkUpgradeCost(*kitchen.asset, kitchen.data->level);
-    if (Game().GetGold() > price) {
+    const BigNumber price = Game().Work().GetWorkUpgradeCost(*kitchen.asset, kitchen.data->level);
+    if (Game().Currency().GetGold() > price) {
       const int level = kitchen.data->level;
       const double gold = Count().gold;
       const double invested = Value(kitchen.data->investedGold);
-      ASSERT_TRUE(Game().UpgradeWork(kitchen, true));
+      ASSERT_TRUE(Game().Work().UpgradeWork(kitchen, true));
       const int raised = kitchen.data->level - level;
       EXPECT_TRUE(raised == 1 || raised == 10 || raised == 100) << raised;
       const double spent = gold - Count().gold;
@@ -546,10 +552,10 @@ void FirstHourTest::RaiseLevels() {
       ++workRaises;
     }
     const BigNumber recipePrice = FoodRules::GetRecipeCost(onigiri, recipe.level);
-    if (Game().GetEnergy() >= recipePrice) {
+    if (Game().Currency().GetEnergy() >= recipePrice) {
       const int level = recipe.level;
       const double energy = Count().energy;
-      EXPECT_GT(Game().AddRecipeData(onigiri), level);
+      EXPECT_GT(Game().Food().AddRecipeData(onigiri), level);
       EXPECT_LE(Count().energy, energy - Value(recipePrice) * (1 - 1e-5));
       ++recipeRaises;
     }
@@ -571,27 +577,29 @@ void FirstHourTest::BuyInTheShop() {
   ASSERT_EQ(Data().goldBoxes[0], 0) << "a gold box would pay instead of the gems";
   const Entity_Shop::Param& goldHour = Row<Entity_Shop>(kGoldHourForGems);
   before = Count();
-  const double income = Value(Game().GetAverageGoldIncome()) * goldHour.rewardIndex;
+  const double income = Value(Game().Offline().GetAverageGoldIncome()) * goldHour.rewardIndex;
   EXPECT_GT(income, 0);
   BuyInGame(kGoldHourForGems);
-  EXPECT_EQ(Game().GetGem(), before.gems - goldHour.cost);
+  EXPECT_EQ(Game().Currency().GetGem(), before.gems - goldHour.cost);
   EXPECT_NEAR(Count().gold, before.gold + income, (before.gold + income) * 1e-4);
 
   // Coins for the first piece of today's furniture offer that they pay for; once only.
-  int slot = 0;
-  while (slot < 3 && Row<Entity_Furniture>(Data().dailyFurniture[slot]).cost > Game().GetCoin()) {
+  std::size_t slot = 0;
+  while (slot < 3 &&
+         Row<Entity_Furniture>(Data().dailyFurniture[slot]).cost > Game().Currency().GetCoin()) {
     ++slot;
   }
-  ASSERT_LT(slot, 3) << "no furniture offer is affordable with " << Game().GetCoin() << " coins";
+  ASSERT_LT(slot, 3u) << "no furniture offer is affordable with " << Game().Currency().GetCoin()
+                      << " coins";
   const Entity_Furniture::Param& piece = Row<Entity_Furniture>(Data().dailyFurniture[slot]);
   before = Count();
-  BuyInGame(kFurnitureOffer + slot);
+  BuyInGame(kFurnitureOffer + static_cast<int>(slot));
   ExpectPaid(before, {{4, -piece.cost}}, "furniture offer");
   EXPECT_EQ(Data().dailyFurniture[slot], -piece.index);
   ASSERT_EQ(Data().furniture.size(), 1u);
   EXPECT_EQ(Data().furniture[0]->index, piece.index);
   before = Count();
-  Game().Purchase(Row<Entity_Shop>(kFurnitureOffer + slot), [] {});
+  Game().Shop().Purchase(Row<Entity_Shop>(kFurnitureOffer + slot), [] {});
   EXPECT_EQ(Popup().CurrentKind(), PopupType::Message) << "the sold-out message";
   ExpectPaid(before, {}, "the sold-out offer");
 }
@@ -599,16 +607,16 @@ void FirstHourTest::BuyInTheShop() {
 void FirstHourTest::TakeTheAdGemsByMail() {
   int granted = 0;
   const int ads = ads_->shown;
-  Game().Purchase(Row<Entity_Shop>(kGemsForAd), [&] { ++granted; });
+  Game().Shop().Purchase(Row<Entity_Shop>(kGemsForAd), [&] { ++granted; });
   EXPECT_EQ(ads_->shown, ads + 1);
   EXPECT_EQ(granted, 1);
   ASSERT_EQ(Data().mails.size(), 1u);
-  Game().Purchase(Row<Entity_Shop>(kGemsForAd), [&] { ++granted; });
+  Game().Shop().Purchase(Row<Entity_Shop>(kGemsForAd), [&] { ++granted; });
   EXPECT_EQ(ads_->shown, ads + 1) << "the article lasts the day";
 
   const Wallet before = Count();
   const MailData mail = *Data().mails[0];
-  EXPECT_TRUE(Game().TakeMail(*Data().mails[0]));
+  EXPECT_TRUE(Game().Mail().TakeMail(*Data().mails[0]));
   ExpectPaid(before, {{mail.rewardType, mail.rewardValue}}, "the mail");
   EXPECT_TRUE(Data().mails.empty());
 }
@@ -616,20 +624,22 @@ void FirstHourTest::TakeTheAdGemsByMail() {
 void FirstHourTest::ClaimTheDay() {
   // Every quest goal reached, each paid as it is claimed.
   int claimed = 0;
-  for (int quest = Game().FindClaimableQuest(); quest >= 0 && claimed < 100;
-       quest = Game().FindClaimableQuest()) {
-    const Entity_Quest::Param& row = *AssetManager::Instance().At<Entity_Quest>(quest);
-    const std::int64_t level = Game().GetQuestProgress(quest)[0];
+  for (int quest = Game().Quest().FindClaimableQuest(); quest >= 0 && claimed < 100;
+       quest = Game().Quest().FindClaimableQuest()) {
+    const Entity_Quest::Param& row =
+        *AssetManager::Instance().At<Entity_Quest>(static_cast<std::size_t>(quest));
+    const std::int64_t level = Game().Quest().GetQuestProgress(quest)[0];
     const Wallet before = Count();
-    ASSERT_TRUE(Game().ClaimQuest(quest));
-    EXPECT_EQ(Game().GetQuestProgress(quest)[0], level + 1);
+    ASSERT_TRUE(Game().Quest().ClaimQuest(quest));
+    EXPECT_EQ(Game().Quest().GetQuestProgress(quest)[0], level + 1);
     ExpectPaid(before, {{row.rewardType, row.rewardValue}}, "quest " + std::to_string(quest));
     ++claimed;
   }
   EXPECT_GE(claimed, 5);
   Wallet before = Count();
   const int quests = static_cast<int>(AssetManager::Instance().Get<Entity_Quest>().list.size());
-  for (int quest = 0; quest < quests; ++quest) EXPECT_FALSE(Game().ClaimQuest(quest)) << quest;
+  for (int quest = 0; quest < quests; ++quest)
+    EXPECT_FALSE(Game().Quest().ClaimQuest(quest)) << quest;
   ExpectPaid(before, {}, "quests claimed again");
 
   // The missions this town can do, each paid once.
@@ -637,28 +647,29 @@ void FirstHourTest::ClaimTheDay() {
                               MissionType::DrawEquipment, MissionType::BoluIncome}) {
     const int id = static_cast<int>(mission);
     const Entity_Mission::Param& row = Row<Entity_Mission>(id);
-    EXPECT_TRUE(Game().IsMissionBoardClaimable()) << id;
+    EXPECT_TRUE(Game().Quest().IsMissionBoardClaimable()) << id;
     before = Count();
-    ASSERT_TRUE(Game().ClaimMission(mission)) << id;
+    ASSERT_TRUE(Game().Quest().ClaimMission(mission)) << id;
     ExpectPaid(before, {{row.rewardType, row.rewardValue}}, "mission " + std::to_string(id));
     before = Count();
-    EXPECT_FALSE(Game().ClaimMission(mission)) << id;
+    EXPECT_FALSE(Game().Quest().ClaimMission(mission)) << id;
     ExpectPaid(before, {}, "mission " + std::to_string(id) + " claimed again");
   }
 
   // All claimed: the card is next, and pays its three prizes once.
-  EXPECT_TRUE(Game().IsMissionBoardClaimable());
+  EXPECT_TRUE(Game().Quest().IsMissionBoardClaimable());
   std::vector<std::pair<int, int>> card;
   for (int prize : Data().dailyRewards) {
     const Entity_DailyReward::Param& row = Row<Entity_DailyReward>(prize);
     card.emplace_back(row.rewardType, row.rewardValue);
   }
   before = Count();
-  ASSERT_TRUE(Game().AddMissionValue(MissionType::DailyCard));
-  Game().GetDailyReward();
+  ASSERT_TRUE(Game().Quest().AddMissionValue(MissionType::DailyCard));
+  Game().Daily().GetDailyReward();
   ExpectPaid(before, card, "the daily card");
-  EXPECT_FALSE(Game().AddMissionValue(MissionType::DailyCard)) << "the card scratched again";
-  EXPECT_FALSE(Game().IsMissionBoardClaimable());
+  EXPECT_FALSE(Game().Quest().AddMissionValue(MissionType::DailyCard))
+      << "the card scratched again";
+  EXPECT_FALSE(Game().Quest().IsMissionBoardClaimable());
 }
 
 void FirstHourTest::PassMidnight() {
@@ -672,19 +683,21 @@ void FirstHourTest::PassMidnight() {
 
   EXPECT_EQ(Game().GetClockTime().Date(), DateTime(2024, 3, 2));
   EXPECT_EQ(box_->data->count, box_->asset->dailyCount.Get()) << "the day's boxes";
-  EXPECT_EQ(Game().GetMissionProgress(MissionType::DailyCard), (QuestRules::MissionProgress{0, 0}));
-  EXPECT_EQ(Game().GetMissionProgress(MissionType::TakePhoto), (QuestRules::MissionProgress{0, 0}));
-  EXPECT_EQ(Game().GetMissionProgress(MissionType::CollectFood)[0], 0);
+  EXPECT_EQ(Game().Quest().GetMissionProgress(MissionType::DailyCard),
+            (QuestRules::MissionProgress{0, 0}));
+  EXPECT_EQ(Game().Quest().GetMissionProgress(MissionType::TakePhoto),
+            (QuestRules::MissionProgress{0, 0}));
+  EXPECT_EQ(Game().Quest().GetMissionProgress(MissionType::CollectFood)[0], 0);
   EXPECT_TRUE(std::all_of(Data().dailyFurniture.begin(), Data().dailyFurniture.end(),
                           [](int offer) { return offer > 0; }))
       << "a new offer, none sold";
-  EXPECT_EQ(Game().IsAlreadyPurchase(kGemsForAd), nullptr) << "the ad article is back";
-  EXPECT_EQ(Game().GetAdCount(), 0);
+  EXPECT_EQ(Game().Shop().IsAlreadyPurchase(kGemsForAd), nullptr) << "the ad article is back";
+  EXPECT_EQ(Game().Daily().GetAdCount(), 0);
 
-  EXPECT_EQ(Game().GetEventPassData().progress, 1);
+  EXPECT_EQ(Game().EventPass().GetEventPassData().progress, 1);
   const auto& steps = AssetManager::Instance().Get<Entity_EventBeginner>().list;
   const Wallet before = Count();
-  EXPECT_TRUE(Game().ClaimEventStepReward(1));
+  EXPECT_TRUE(Game().EventPass().ClaimEventStepReward(1));
   ExpectPaid(before, {{steps[1].rewardType, steps[1].rewardValue}}, "event pass step 1");
 }
 
@@ -702,21 +715,21 @@ void FirstHourTest::RestartAndFindTheSameRecord() {
   Game().FlushPendingSaves();
   json played;
   to_json(played, Data());
-  std::array<std::vector<int>, PlayerStore::kRecipeCategories> recipes;
+  std::array<std::vector<int>, DerivedValues::kRecipeCategories> recipes;
   for (std::size_t category = 0; category < recipes.size(); ++category) {
-    for (const auto& recipe : Game().recipesByCategory[category]) {
+    for (const auto& recipe : Game().Derived().recipesByCategory[category]) {
       recipes[category].push_back(recipe->index);
     }
   }
-  const std::map<int, float> abilities = Game().abilityValues;
-  const int offlineCap = Game().maxOfflineMinutes;
+  const std::map<int, float> abilities = Game().Derived().abilityValues;
+  const int offlineCap = Game().Derived().maxOfflineMinutes;
 
   // Ten minutes later, a new manager on the same file.
   DataManager::ResetInstance();
   clock_->Advance(600);
   Game().LoadGameData();
   ASSERT_TRUE(Game().IsLoaded());
-  EXPECT_EQ(Game().SaveFilePath(), SavePath());
+  EXPECT_EQ(Game().Store().SaveFilePath(), SavePath());
   json reloaded;
   to_json(reloaded, Data());
   ASSERT_EQ(reloaded.size(), played.size());
@@ -727,12 +740,13 @@ void FirstHourTest::RestartAndFindTheSameRecord() {
   // What the load and the stage's set-up rebuild from the record.
   for (std::size_t category = 0; category < recipes.size(); ++category) {
     std::vector<int> loaded;
-    for (const auto& recipe : Game().recipesByCategory[category]) loaded.push_back(recipe->index);
+    for (const auto& recipe : Game().Derived().recipesByCategory[category])
+      loaded.push_back(recipe->index);
     EXPECT_EQ(loaded, recipes[category]) << "recipes of food category " << category;
   }
-  Game().UpdateAbilityAll();
-  EXPECT_EQ(Game().abilityValues, abilities);
-  EXPECT_EQ(Game().maxOfflineMinutes, offlineCap);
+  Game().Production().UpdateAbilityAll();
+  EXPECT_EQ(Game().Derived().abilityValues, abilities);
+  EXPECT_EQ(Game().Derived().maxOfflineMinutes, offlineCap);
 }
 
 TEST_F(FirstHourTest, NewPlayersFirstHourComesBackWholeAfterARestart) {

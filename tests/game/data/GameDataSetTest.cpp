@@ -207,8 +207,8 @@ TEST_F(GameDataSetTest, LoadsWithoutAWordWithEveryFixedRoleAndOrder) {
        [] {
          const auto& rows = Rows<Entity_Quest>();
          if (rows.size() != 17) return false;
-         for (int i = 0; i < 17; ++i) {
-           if (rows[i].index != i) return false;
+         for (std::size_t i = 0; i < 17; ++i) {
+           if (rows[i].index != static_cast<int>(i)) return false;
          }
          return true;
        }},
@@ -216,8 +216,8 @@ TEST_F(GameDataSetTest, LoadsWithoutAWordWithEveryFixedRoleAndOrder) {
        [] {
          const auto& rows = Rows<Entity_Mission>();
          if (rows.size() != 9 || rows.back().index != 100 || rows.back().maxValue < 1) return false;
-         for (int i = 0; i < 8; ++i) {
-           if (rows[i].index != i) return false;
+         for (std::size_t i = 0; i < 8; ++i) {
+           if (rows[i].index != static_cast<int>(i)) return false;
          }
          return true;
        }},

@@ -1,6 +1,7 @@
 #pragma once
 // What the player-data tests share: the fixture sheets, a settable clock, seeded random numbers,
-// a fresh folder for the save file, and every shared instance reset before and after.
+// a fresh folder that is also the application's data folder (so nothing reaches the user's own
+// save file, settings or cloud slot), and every shared instance reset before and after.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -13,11 +14,16 @@
 #include <vector>
 
 #include "engine/app/Application.h"
+#include "engine/app/PlayerPrefs.h"
+#include "engine/ui/Localization.h"
 #include "game/data/AssetManager.h"
 #include "game/data/DataManager.h"
 #include "game/data/InitConstants.h"
 #include "game/data/LevelFactorTable.h"
+#include "game/data/text/NumberText.h"
 #include "game/ports/Ports.h"
+#include "game/shell/ScenePorts.h"
+#include "game/shell/UIManager.h"
 #include "services/clock/ManualDeviceClock.h"
 #include "services/random/SeededRandom.h"
 #include "services/save/SaveFile.h"
@@ -40,6 +46,8 @@ class PlayerDataTest : public ::testing::Test {
     dir_ = fs::temp_directory_path() / ("cattown-data-" + name + "-" + std::to_string(::getpid()));
     fs::remove_all(dir_);
     fs::create_directories(dir_);
+    engine::Application::Reset();
+    engine::Application::SetDataFolder(dir_);
     clock_ = std::make_shared<services::ManualDeviceClock>(services::DateTime(2024, 3, 1, 12));
     services::DeviceClock::SetCurrent(clock_);
     services::Random::SetCurrent(std::make_shared<services::SeededRandom>(7));
@@ -54,12 +62,21 @@ class PlayerDataTest : public ::testing::Test {
     fs::remove_all(dir_);
   }
 
+  // Every shared instance the player data reaches, back to its first state, and the ports with
+  // the scene-backed implementations the program installs. The clock, the random source and the
+  // application's settings (its data folder) are set by SetUp and put back by TearDown.
   static void ResetShared() {
     DataManager::ResetInstance();
     InitConstants::ResetInstance();
     LevelFactorTable::ResetInstance();
     AssetManager::ResetInstance();
+    UIManager::ResetInstance();
+    engine::Localization::ResetInstance();
+    engine::PlayerPrefs::ResetInstance();
+    NumberText::SetStorePriceSource(nullptr);
+    NumberText::SetAverageIncomeSource(nullptr);
     Ports::Reset();
+    InstallScenePorts();
   }
 
   fs::path SavePath() const { return dir_ / "save.db"; }

@@ -34,7 +34,7 @@ TEST_F(PlayerStoreTest, QueuedSaveIsCoalescedUntilTheFlush) {
   manager->FlushPendingSaves();
   for (int i = 1; i <= 5; ++i) {
     manager->Data().gold = BigNumber(static_cast<float>(i), 3);
-    manager->QueueSaveGold();
+    manager->Store().QueueSave(SavedValue::Gold);
   }
   EXPECT_EQ(manager->PendingSaveCount(), 1u);
   EXPECT_EQ(StoredGold(), std::nullopt);
@@ -50,9 +50,9 @@ TEST_F(PlayerStoreTest, AnAtOnceSaveWritesThePendingQueueInTheSameTransaction) {
     auto manager = LoadedManager();
     manager->FlushPendingSaves();
     manager->Data().gold = BigNumber(7, 4);  // paid by a claim: deferred
-    manager->QueueSaveGold();
+    manager->Store().QueueSave(SavedValue::Gold);
     manager->Data().gem = 77;  // the claim's source, cleared at once
-    manager->SaveGem();
+    manager->Store().Save(SavedValue::Gem);
     EXPECT_EQ(manager->PendingSaveCount(), 0u);
     // The process dies here: nothing is flushed.
   }
@@ -64,7 +64,7 @@ TEST_F(PlayerStoreTest, QueuedSaveWithoutAFlushOrAFrameEndIsLost) {
   {
     auto manager = LoadedManager();
     manager->Data().gold = BigNumber(7, 4);
-    manager->QueueSaveGold();
+    manager->Store().QueueSave(SavedValue::Gold);
   }
   EXPECT_EQ(StoredGold(), std::nullopt);
 }
@@ -77,8 +77,8 @@ TEST_F(PlayerStoreTest, TheEndOfAFrameThatQueuedSomethingWritesTheQueue) {
   EXPECT_TRUE(OpenFile().HasKey("recipes"));
 
   manager->Data().gold = BigNumber(2, 6);
-  manager->QueueSaveGold();
-  manager->QueueSaveFoods();
+  manager->Store().QueueSave(SavedValue::Gold);
+  manager->Store().QueueSave(SavedValue::CounterFoods);
   world.Step(1.0 / 60);
 
   EXPECT_EQ(manager->PendingSaveCount(), 0u);
@@ -86,17 +86,17 @@ TEST_F(PlayerStoreTest, TheEndOfAFrameThatQueuedSomethingWritesTheQueue) {
   EXPECT_TRUE(OpenFile().HasKey("counterFoods"));
 
   // A store gone before its frame ends leaves nothing behind that could fire.
-  manager->QueueSaveGold();
+  manager->Store().QueueSave(SavedValue::Gold);
   manager.reset();
   world.Step(1.0 / 60);
 }
 
 TEST_F(PlayerStoreTest, SaversMarkedWhenLoadedWaitForTheLoad) {
   auto manager = NewManager();
-  manager->SaveGold();
-  manager->SaveWorks();
-  manager->SaveEnergy();
-  manager->QueueSaveGold();
+  manager->Store().Save(SavedValue::Gold);
+  manager->Store().Save(SavedValue::Works);
+  manager->Store().Save(SavedValue::Energy);
+  manager->Store().QueueSave(SavedValue::Gold);
   manager->FlushIfQueued();  // not loaded: the queue waits
 
   EXPECT_FALSE(OpenFile().HasKey("gold"));
@@ -112,7 +112,7 @@ TEST_F(PlayerStoreTest, SaversMarkedWhenLoadedWaitForTheLoad) {
 
 TEST_F(PlayerStoreTest, GroundSeasonIsStoredWithoutARecordField) {
   auto manager = NewManager();
-  manager->SaveSeason(3);
+  manager->Store().SaveSeason(3);
   EXPECT_EQ(OpenFile().LoadInt("groundSeason"), 3);
 }
 

@@ -21,7 +21,7 @@ namespace game::testing {
 namespace {
 
 // Records every label refresh, and whether it came with a position for the money particles.
-class RecordingHud : public StageHud {
+class RecordingHud : public NullStageHud {
  public:
   struct Refresh {
     std::string label;
@@ -109,23 +109,22 @@ struct Money {
 std::vector<Money> AllMoney() {
   const auto big = AsDouble;
   return {
-      {"gold", [](DataManager& m, int a) { return m.AddGold(a); },
-       [big](DataManager& m) { return big(m.GetGold()); },
+      {"gold", [](DataManager& m, int a) { return m.Currency().AddGold(a); },
+       [big](DataManager& m) { return big(m.Currency().GetGold()); },
        [big](services::SaveFile& f) { return f.HasKey("gold") ? big(SavedBig(f, "gold")) : -1.0; },
        "currency_short_gold"},
-      {"energy", [](DataManager& m, int a) { return m.AddEnergy(a); },
-       [big](DataManager& m) { return big(m.GetEnergy()); },
+      {"energy", [](DataManager& m, int a) { return m.Currency().AddEnergy(a); },
+       [big](DataManager& m) { return big(m.Currency().GetEnergy()); },
        [big](services::SaveFile& f) {
          return f.HasKey("energy") ? big(SavedBig(f, "energy")) : -1.0;
        },
        "currency_short_energy"},
-      {"gem", [](DataManager& m, int a) { return m.AddGem(a); },
-       [](DataManager& m) { return double(m.GetGem()); },
+      {"gem", [](DataManager& m, int a) { return m.Currency().AddGem(a); },
+       [](DataManager& m) { return double(m.Currency().GetGem()); },
        [](services::SaveFile& f) { return double(f.LoadInt("gem", -1)); }, "currency_short_gem"},
-      {"coin", [](DataManager& m, int a) { return m.AddCoin(a); },
-       [](DataManager& m) { return double(m.GetCoin()); },
-       [](services::SaveFile& f) { return double(f.LoadInt("coin", -1)); },
-       "currency_short_coin"},
+      {"coin", [](DataManager& m, int a) { return m.Currency().AddCoin(a); },
+       [](DataManager& m) { return double(m.Currency().GetCoin()); },
+       [](services::SaveFile& f) { return double(f.LoadInt("coin", -1)); }, "currency_short_coin"},
   };
 }
 
@@ -226,17 +225,18 @@ TEST_F(CurrencyRulesTest, OnlyAGainFromAButtonFliesParticlesFromIt) {
 TEST_F(CurrencyRulesTest, BigAmountsFollowTheBigNumberSum) {
   manager->Data().gold = BigNumber(5.0f, 20);
   // Eleven and more powers of ten below the balance vanish from the sum: accepted, unchanged.
-  EXPECT_TRUE(manager->AddGold(BigNumber(1.0f, 9)));
-  EXPECT_EQ(manager->GetGold(), BigNumber(5.0f, 20));
-  EXPECT_FALSE(manager->AddGold(BigNumber(-6.0f, 20)));
-  EXPECT_TRUE(manager->AddGold(BigNumber(-5.0f, 20)));
-  EXPECT_TRUE(manager->GetGold().IsZero());
+  EXPECT_TRUE(manager->Currency().AddGold(BigNumber(1.0f, 9)));
+  EXPECT_EQ(manager->Currency().GetGold(), BigNumber(5.0f, 20));
+  EXPECT_FALSE(manager->Currency().AddGold(BigNumber(-6.0f, 20)));
+  EXPECT_TRUE(manager->Currency().AddGold(BigNumber(-5.0f, 20)));
+  EXPECT_TRUE(manager->Currency().GetGold().IsZero());
 }
 
 TEST_F(CurrencyRulesTest, EnergyRemembersItsLatestAcceptedChange) {
   // The pickup's label reads the amount while the refresh runs.
   struct EnergyHud : RecordingHud {
-    void RefreshEnergyUI() override { seen = manager->lastEnergyGain; }
+    using RecordingHud::RefreshEnergyUI;
+    void RefreshEnergyUI() override { seen = manager->Derived().lastEnergyGain; }
     const DataManager* manager = nullptr;
     BigNumber seen;
   };
@@ -245,12 +245,13 @@ TEST_F(CurrencyRulesTest, EnergyRemembersItsLatestAcceptedChange) {
   Ports::SetHud(energyHud);
   manager->Data().energy = BigNumber(1.0f, 2);
 
-  ASSERT_TRUE(manager->AddEnergy(BigNumber(2.5f, 3)));
+  ASSERT_TRUE(manager->Currency().AddEnergy(BigNumber(2.5f, 3)));
   EXPECT_EQ(energyHud->seen, BigNumber(2.5f, 3));
-  ASSERT_TRUE(manager->AddEnergy(-30));
-  EXPECT_EQ(manager->lastEnergyGain, BigNumber(-3.0f, 1));
-  EXPECT_FALSE(manager->AddEnergy(BigNumber(-1.0f, 9)));
-  EXPECT_EQ(manager->lastEnergyGain, BigNumber(-3.0f, 1)) << "a refused change is not remembered";
+  ASSERT_TRUE(manager->Currency().AddEnergy(-30));
+  EXPECT_EQ(manager->Derived().lastEnergyGain, BigNumber(-3.0f, 1));
+  EXPECT_FALSE(manager->Currency().AddEnergy(BigNumber(-1.0f, 9)));
+  EXPECT_EQ(manager->Derived().lastEnergyGain, BigNumber(-3.0f, 1))
+      << "a refused change is not remembered";
 }
 
 TEST_F(CurrencyRulesTest, PayCostSpendsTheNamedMoney) {
@@ -290,16 +291,16 @@ TEST_F(CurrencyRulesTest, PayCostSpendsTheNamedMoney) {
     std::map<std::string, double> expected = fields();
     if (!c.changed.empty()) expected[c.changed] += c.costValue;
 
-    EXPECT_EQ(manager->PayCost(c.costType, c.costValue), c.paid);
+    EXPECT_EQ(manager->Currency().PayCost(c.costType, c.costValue), c.paid);
     EXPECT_EQ(fields(), expected);
     EXPECT_FALSE(Popups().IsOpenPopup()) << "a refused price form shows nothing";
   }
   // A price above the balance is that money's shortage.
   manager->Data().gem = 3;
-  EXPECT_FALSE(manager->PayCost(3, -5));
+  EXPECT_FALSE(manager->Currency().PayCost(3, -5));
   EXPECT_EQ(Popups().Text(), engine::Localization::Instance().Get("currency_short_gem"));
   manager->Data().goldBoxes = {0, 0, 0};
-  EXPECT_FALSE(manager->PayCost(1101, -1));
+  EXPECT_FALSE(manager->Currency().PayCost(1101, -1));
 }
 
 TEST_F(CurrencyRulesTest, BoxSlotsHoldZeroToNinetyNine) {
@@ -309,13 +310,20 @@ TEST_F(CurrencyRulesTest, BoxSlotsHoldZeroToNinetyNine) {
     std::function<std::vector<int>(DataManager&)> counts;
     std::string key;
   };
-  auto ints = [](const auto& slots) { return std::vector<int>(slots.begin(), slots.end()); };
+  auto ints = [](const auto& slots) {
+    std::vector<int> values;
+    for (const services::MaskedInt& slot : slots) values.push_back(slot.Get());
+    return values;
+  };
   const Kind kinds[] = {
-      {"gold", [](DataManager& m, int s, int a, bool t) { return m.AddGoldBox(s, a, t); },
+      {"gold",
+       [](DataManager& m, int s, int a, bool t) { return m.Currency().AddGoldBox(s, a, t); },
        [&](DataManager& m) { return ints(m.Data().goldBoxes); }, "goldBoxes"},
-      {"energy", [](DataManager& m, int s, int a, bool t) { return m.AddEnergyBox(s, a, t); },
+      {"energy",
+       [](DataManager& m, int s, int a, bool t) { return m.Currency().AddEnergyBox(s, a, t); },
        [&](DataManager& m) { return ints(m.Data().energyBoxes); }, "energyBoxes"},
-      {"extra", [](DataManager& m, int s, int a, bool t) { return m.AddExtraBox(s, a, t); },
+      {"extra",
+       [](DataManager& m, int s, int a, bool t) { return m.Currency().AddExtraBox(s, a, t); },
        [&](DataManager& m) { return ints(m.Data().specialBoxes); }, "specialBoxes"},
   };
   struct Case {
@@ -334,13 +342,14 @@ TEST_F(CurrencyRulesTest, BoxSlotsHoldZeroToNinetyNine) {
     for (const Case& c : cases) {
       SCOPED_TRACE(kind.name + " slot " + std::to_string(c.slot) + ": " +
                    std::to_string(c.start) + " + " + std::to_string(c.amount));
-      manager->Data().goldBoxes[c.slot] = c.start;
-      manager->Data().energyBoxes[c.slot] = c.start;
-      manager->Data().specialBoxes[c.slot] = c.start;
+      const auto slot = static_cast<std::size_t>(c.slot);
+      manager->Data().goldBoxes[slot] = c.start;
+      manager->Data().energyBoxes[slot] = c.start;
+      manager->Data().specialBoxes[slot] = c.start;
       EXPECT_EQ(kind.add(*manager, c.slot, c.amount, false), c.accepted);
-      EXPECT_EQ(kind.counts(*manager)[c.slot], c.after);
+      EXPECT_EQ(kind.counts(*manager)[slot], c.after);
       if (c.accepted) {
-        EXPECT_EQ(File().LoadJson(kind.key)->at(c.slot), c.after) << "saved at once";
+        EXPECT_EQ(File().LoadJson(kind.key)->at(slot), c.after) << "saved at once";
       }
     }
     // Past the last slot nothing is read or written.
@@ -361,11 +370,11 @@ TEST_F(CurrencyRulesTest, EnergyBoxesThatDoNotFitGoToTheMailbox) {
   manager->Data().energyBoxes = {0, 98, 0};
   manager->Data().goldBoxes = {0, 98, 0};
 
-  EXPECT_FALSE(manager->AddEnergyBox(1, 5, false));
-  EXPECT_FALSE(manager->AddGoldBox(1, 5, true)) << "gold boxes are never mailed";
+  EXPECT_FALSE(manager->Currency().AddEnergyBox(1, 5, false));
+  EXPECT_FALSE(manager->Currency().AddGoldBox(1, 5, true)) << "gold boxes are never mailed";
   EXPECT_TRUE(manager->Data().mails.empty());
 
-  EXPECT_TRUE(manager->AddEnergyBox(1, 5, true));
+  EXPECT_TRUE(manager->Currency().AddEnergyBox(1, 5, true));
   EXPECT_EQ(manager->Data().energyBoxes[1], 98);
   ASSERT_EQ(manager->Data().mails.size(), 1u);
   const MailData& mail = *manager->Data().mails[0];

@@ -35,7 +35,7 @@ TEST_F(DailyRulesTest, DailyCardDrawsAmongTheRowsTheRollReaches) {
   // come highest probability first.
   random->PushInts({995, 2, 800, 1, 100, 0});
 
-  manager->ResetDailyReward();
+  manager->Daily().ResetDailyReward();
 
   const auto& picks = manager->Data().dailyRewards;
   EXPECT_EQ(picks[0], 30);
@@ -54,7 +54,7 @@ TEST_F(DailyRulesTest, DailyCardSlotWithoutCandidateStaysEmpty) {
   random->PushInts({100, 800, 0, 999, 0});
   engine::LogCapture capture;
 
-  manager->ResetDailyReward();
+  manager->Daily().ResetDailyReward();
 
   EXPECT_EQ(manager->Data().dailyRewards[0], 0);
   EXPECT_EQ(manager->Data().dailyRewards[1], 20);
@@ -65,7 +65,7 @@ TEST_F(DailyRulesTest, DailyCardSlotWithoutCandidateStaysEmpty) {
 TEST_F(DailyRulesTest, FurnitureOfferIsThreeDifferentPiecesOfTheDailyPool) {
   // Pool of the fixtures: 2, 3, 4, 5, 6 (piece 1 is an event piece).
   random->PushInts({4, 0, 0});
-  manager->RefreshDailyFurniture();
+  manager->Daily().RefreshDailyFurniture();
 
   const auto& offer = manager->Data().dailyFurniture;
   ASSERT_EQ(offer.size(), 3u);
@@ -76,7 +76,7 @@ TEST_F(DailyRulesTest, FurnitureOfferIsThreeDifferentPiecesOfTheDailyPool) {
 
   // Drawn again, the old offer is replaced; every pick is taken from what is left.
   random->PushInts({4, 3, 2});
-  manager->RefreshDailyFurniture();
+  manager->Daily().RefreshDailyFurniture();
   EXPECT_EQ(manager->File()->LoadJson("dailyFurniture"), nlohmann::json({6, 5, 4}));
 }
 
@@ -87,7 +87,7 @@ TEST_F(DailyRulesTest, ShortFurniturePoolGivesAShortOffer) {
   random->PushInts({1, 0});
   engine::LogCapture capture;
 
-  manager->RefreshDailyFurniture();
+  manager->Daily().RefreshDailyFurniture();
 
   EXPECT_EQ(manager->Data().dailyFurniture.size(), 2u);
   EXPECT_TRUE(capture.Contains("the offer is short"));
@@ -95,36 +95,36 @@ TEST_F(DailyRulesTest, ShortFurniturePoolGivesAShortOffer) {
 
 TEST_F(DailyRulesTest, SoldOfferIsMarkedOnceAndSavedAtOnce) {
   manager->Data().dailyFurniture = {6, 2, 3};
-  EXPECT_TRUE(manager->MarkDailyFurnitureSold(1));
+  EXPECT_TRUE(manager->Daily().MarkDailyFurnitureSold(1));
   EXPECT_EQ(manager->File()->LoadJson("dailyFurniture"), nlohmann::json({6, -2, 3}));
-  for (int slot : {1, 3, -1}) EXPECT_FALSE(manager->MarkDailyFurnitureSold(slot)) << slot;
+  for (int slot : {1, 3, -1}) EXPECT_FALSE(manager->Daily().MarkDailyFurnitureSold(slot)) << slot;
   EXPECT_EQ(manager->Data().dailyFurniture[1], -2);
 }
 
 TEST_F(DailyRulesTest, FallbackAdsAndPushEventsAreCountedForTheDayAndSavedAtOnce) {
-  manager->AddAdCount();
-  manager->AddAdCount();
-  EXPECT_EQ(manager->GetAdCount(), 2);
+  manager->Daily().AddAdCount();
+  manager->Daily().AddAdCount();
+  EXPECT_EQ(manager->Daily().GetAdCount(), 2);
   EXPECT_EQ(manager->File()->LoadInt("fallbackAdCount"), 2);
-  manager->ResetAdCount();
-  EXPECT_EQ(manager->GetAdCount(), 0);
+  manager->Daily().ResetAdCount();
+  EXPECT_EQ(manager->Daily().GetAdCount(), 0);
   EXPECT_EQ(manager->File()->LoadInt("fallbackAdCount"), 0);
 
-  EXPECT_TRUE(manager->MarkPushEventDone(2));
-  EXPECT_FALSE(manager->MarkPushEventDone(2));
-  EXPECT_TRUE(manager->MarkPushEventDone(0));
-  EXPECT_TRUE(manager->IsPushEventDone(2));
-  EXPECT_FALSE(manager->IsPushEventDone(1));
+  EXPECT_TRUE(manager->Daily().MarkPushEventDone(2));
+  EXPECT_FALSE(manager->Daily().MarkPushEventDone(2));
+  EXPECT_TRUE(manager->Daily().MarkPushEventDone(0));
+  EXPECT_TRUE(manager->Daily().IsPushEventDone(2));
+  EXPECT_FALSE(manager->Daily().IsPushEventDone(1));
   EXPECT_EQ(manager->File()->LoadJson("todayPushEvents"), nlohmann::json({2, 0}));
-  manager->ClearPushEvents();
-  EXPECT_FALSE(manager->IsPushEventDone(2));
+  manager->Daily().ClearPushEvents();
+  EXPECT_FALSE(manager->Daily().IsPushEventDone(2));
   EXPECT_EQ(manager->File()->LoadJson("todayPushEvents"), nlohmann::json::array());
 }
 
 TEST_F(DailyRulesTest, CardPrizeWithoutARowIsSkipped) {
   manager->Data().dailyRewards = {1, 0, 2};
   engine::LogCapture capture;
-  manager->GetDailyReward();
+  manager->Daily().GetDailyReward();
   EXPECT_TRUE(capture.Contains("names Entity_DailyReward row 0, which does not exist"));
 }
 
@@ -145,7 +145,7 @@ TEST_F(DailyRulesTest, DayStartKeepsTheFractionOfASecond) {
     EXPECT_EQ(DailyRules::GetDayStartAfter(c.from, c.days), c.expected) << c.from;
   }
   clock_->Set(DateTime(2024, 3, 1, 23, 59, 30, 250));
-  EXPECT_EQ(manager->GetNextMidnight(), DateTime(2024, 3, 2, 0, 0, 0, 250));
+  EXPECT_EQ(manager->Daily().GetNextMidnight(), DateTime(2024, 3, 2, 0, 0, 0, 250));
 }
 
 TEST_F(DailyRulesTest, NewDayIsAnyChangeOfCalendarDate) {
@@ -170,18 +170,18 @@ TEST_F(DailyRulesTest, NewDayRedrawsAndClearsTheDaysData) {
   manager->LoadGameData();
   services::Random::SetCurrent(random);
   manager->Data().missionProgress = {{0, {1, 30}}, {100, {0, 1}}};
-  manager->AddAdCount();
-  manager->MarkPushEventDone(1);
+  manager->Daily().AddAdCount();
+  manager->Daily().MarkPushEventDone(1);
   ASSERT_FALSE(manager->File()->HasKey("works"));  // the first workplace waits for a save
 
   // The card's three draws come before the furniture offer's three picks.
   random->PushInts({0, 0, 999, 2, 999, 3, 0, 0, 0});
-  manager->StartNewDay();
+  manager->Daily().StartNewDay();
 
   EXPECT_EQ(manager->File()->LoadJson("dailyRewards"), nlohmann::json({1, 4, 3}));
   EXPECT_EQ(manager->File()->LoadJson("dailyFurniture"), nlohmann::json({2, 3, 4}));
   EXPECT_EQ(random->IntsLeft(), 0u);
-  EXPECT_EQ(manager->GetAdCount(), 0);
+  EXPECT_EQ(manager->Daily().GetAdCount(), 0);
   EXPECT_TRUE(manager->Data().todayPushEvents.empty());
   EXPECT_TRUE(manager->Data().missionProgress.empty());
   // The queued saves (the works first, then the cleared missions) went out with the at-once ones.

@@ -12,7 +12,7 @@
 namespace game::testing {
 namespace {
 
-struct FakeHud : StageHud {
+struct FakeHud : NullStageHud {
   void UIOn_EventBeginner() override { ++windowOpens; }
   void CheckEvent() override { ++eventChecks; }
 
@@ -44,7 +44,7 @@ class EventPassRulesTest : public PlayerDataTest {
     Pass().isActive = true;
     Pass().progress = progress;
   }
-  void OwnPremium() { manager->AddPurchase(*AssetManager::Instance().Find<Entity_Shop>(6)); }
+  void OwnPremium() { manager->Shop().AddPurchase(*AssetManager::Instance().Find<Entity_Shop>(6)); }
   static std::vector<int> Steps(const std::vector<services::MaskedInt>& claimed) {
     return {claimed.begin(), claimed.end()};
   }
@@ -57,37 +57,37 @@ class EventPassRulesTest : public PlayerDataTest {
 
 TEST_F(EventPassRulesTest, PassOpensOnceTheTownHasItsCats) {
   HireCats(2);
-  EXPECT_FALSE(manager->IsEnableMainEvent());
+  EXPECT_FALSE(manager->EventPass().IsEnableMainEvent());
   EXPECT_FALSE(Pass().isActive);
 
   HireCats(1);
-  EXPECT_TRUE(manager->IsEnableMainEvent());
-  EXPECT_TRUE(manager->IsEnableMainEvent());
+  EXPECT_TRUE(manager->EventPass().IsEnableMainEvent());
+  EXPECT_TRUE(manager->EventPass().IsEnableMainEvent());
   EXPECT_EQ(hud->windowOpens, 1);
   EXPECT_EQ(SavedPass()["isActive"], true);
   EXPECT_EQ(SavedPass()["progress"], 0);
 
   // Seasons past the last one that may open, or without steps, stay closed.
   Pass().season = 1;
-  EXPECT_FALSE(manager->IsEnableMainEvent());
+  EXPECT_FALSE(manager->EventPass().IsEnableMainEvent());
   Pass().season = 0;
   AssetManager::Instance().Set(Entity_EventBeginner{});
-  EXPECT_FALSE(manager->IsEnableMainEvent());
+  EXPECT_FALSE(manager->EventPass().IsEnableMainEvent());
 }
 
 TEST_F(EventPassRulesTest, StepIsBookedOnceItsDayHasCome) {
   HireCats(3);
-  ASSERT_TRUE(manager->IsEnableMainEvent());
-  manager->AdvanceEventPassDay();  // progress 1
-  EXPECT_FALSE(manager->ClaimEventStep(2));
-  EXPECT_FALSE(manager->ClaimEventPremiumStep(2));
+  ASSERT_TRUE(manager->EventPass().IsEnableMainEvent());
+  manager->EventPass().AdvanceEventPassDay();  // progress 1
+  EXPECT_FALSE(manager->EventPass().ClaimEventStep(2));
+  EXPECT_FALSE(manager->EventPass().ClaimEventPremiumStep(2));
 
-  manager->AdvanceEventPassDay();
-  EXPECT_TRUE(manager->ClaimEventStep(2));
-  EXPECT_FALSE(manager->ClaimEventStep(2));
-  EXPECT_TRUE(manager->ClaimEventStep(1));
-  EXPECT_TRUE(manager->ClaimEventPremiumStep(2)) << "the two lists are booked apart";
-  EXPECT_FALSE(manager->ClaimEventPremiumStep(2));
+  manager->EventPass().AdvanceEventPassDay();
+  EXPECT_TRUE(manager->EventPass().ClaimEventStep(2));
+  EXPECT_FALSE(manager->EventPass().ClaimEventStep(2));
+  EXPECT_TRUE(manager->EventPass().ClaimEventStep(1));
+  EXPECT_TRUE(manager->EventPass().ClaimEventPremiumStep(2)) << "the two lists are booked apart";
+  EXPECT_FALSE(manager->EventPass().ClaimEventPremiumStep(2));
 
   EXPECT_EQ(Steps(Pass().claimedFree), (std::vector<int>{2, 1}));
   EXPECT_EQ(SavedPass()["claimedFree"], nlohmann::json({2, 1}));
@@ -114,13 +114,13 @@ TEST_F(EventPassRulesTest, DayChangeEndsTheSeasonOnlyWhenEveryStepIsClaimedAndRe
     OwnPremium();
     hud->eventChecks = 0;
 
-    manager->AdvanceEventPassDay();
+    manager->EventPass().AdvanceEventPassDay();
 
     EXPECT_EQ(Pass().season, c.season) << c.claimed << "/" << c.progress;
     EXPECT_EQ(Pass().progress, c.progressAfter) << c.claimed << "/" << c.progress;
     EXPECT_EQ(Pass().isActive, c.active) << c.claimed << "/" << c.progress;
     EXPECT_EQ(Pass().claimedFree.empty(), c.season == 1);
-    EXPECT_EQ(manager->IsAlreadyPurchase(6) != nullptr, c.season == 0)
+    EXPECT_EQ(manager->Shop().IsAlreadyPurchase(6) != nullptr, c.season == 0)
         << "premium is bought again for the next season";
     EXPECT_EQ(OpenFile().LoadJson("purchases")->size(), c.season == 0 ? 1u : 0u);
     EXPECT_EQ(SavedPass()["season"], c.season);
@@ -128,8 +128,8 @@ TEST_F(EventPassRulesTest, DayChangeEndsTheSeasonOnlyWhenEveryStepIsClaimedAndRe
     EXPECT_TRUE(manager->Data().mails.empty()) << "every premium step was claimed";
   }
   // The next season never opens in this game, and a closed pass counts no days.
-  EXPECT_FALSE(manager->IsEnableMainEvent());
-  manager->AdvanceEventPassDay();
+  EXPECT_FALSE(manager->EventPass().IsEnableMainEvent());
+  manager->EventPass().AdvanceEventPassDay();
   EXPECT_EQ(Pass().progress, 1);
 }
 
@@ -139,7 +139,7 @@ TEST_F(EventPassRulesTest, SeasonEndMailsThePaidPremiumPrizesNotClaimed) {
   for (int step = 1; step <= 5; ++step) Pass().claimedPremium.emplace_back(step);
   OwnPremium();
 
-  manager->AdvanceEventPassDay();
+  manager->EventPass().AdvanceEventPassDay();
 
   std::vector<std::pair<int, int>> mailed;
   for (const auto& mail : manager->Data().mails) {
@@ -155,7 +155,7 @@ TEST_F(EventPassRulesTest, SeasonEndMailsThePaidPremiumPrizesNotClaimed) {
   Pass() = EventPassData{};
   OpenPass(7);
   for (int step = 1; step <= 7; ++step) Pass().claimedFree.emplace_back(step);
-  manager->AdvanceEventPassDay();
+  manager->EventPass().AdvanceEventPassDay();
   EXPECT_TRUE(manager->Data().mails.empty());
 }
 
@@ -163,29 +163,29 @@ TEST_F(EventPassRulesTest, ClaimPaysThePrizeAndBooksTheStepTogether) {
   OpenPass(1);
   manager->Data().gem = 0;
 
-  EXPECT_TRUE(manager->ClaimEventStepReward(1));  // 10 gems
-  EXPECT_FALSE(manager->ClaimEventStepReward(1));
-  EXPECT_FALSE(manager->ClaimEventStepReward(2)) << "not reached";
-  EXPECT_FALSE(manager->ClaimEventStepReward(0)) << "no such step";
-  EXPECT_EQ(manager->GetGem(), 10);
+  EXPECT_TRUE(manager->EventPass().ClaimEventStepReward(1));  // 10 gems
+  EXPECT_FALSE(manager->EventPass().ClaimEventStepReward(1));
+  EXPECT_FALSE(manager->EventPass().ClaimEventStepReward(2)) << "not reached";
+  EXPECT_FALSE(manager->EventPass().ClaimEventStepReward(0)) << "no such step";
+  EXPECT_EQ(manager->Currency().GetGem(), 10);
   EXPECT_EQ(OpenFile().LoadInt("gem"), 10);
   EXPECT_EQ(SavedPass()["claimedFree"], nlohmann::json({1}));
 
-  EXPECT_FALSE(manager->ClaimEventPremiumStepReward(1)) << "premium not owned";
+  EXPECT_FALSE(manager->EventPass().ClaimEventPremiumStepReward(1)) << "premium not owned";
   EXPECT_TRUE(Pass().claimedPremium.empty());
 
   OwnPremium();
   manager->Data().goldBoxes[0] = 99;  // the second premium prize, a gold box, does not fit
-  EXPECT_TRUE(manager->ClaimEventPremiumStepReward(1));
-  EXPECT_EQ(manager->GetGem(), 35);
+  EXPECT_TRUE(manager->EventPass().ClaimEventPremiumStepReward(1));
+  EXPECT_EQ(manager->Currency().GetGem(), 35);
   EXPECT_EQ(manager->Data().goldBoxes[0], 99);
   ASSERT_EQ(manager->Data().mails.size(), 1u);
   EXPECT_EQ(manager->Data().mails[0]->rewardType, 1101);
   EXPECT_EQ(manager->Data().mails[0]->rewardValue, 1);
   EXPECT_EQ(OpenFile().LoadJson("mails")->size(), 1u);
   EXPECT_EQ(SavedPass()["claimedPremium"], nlohmann::json({1}));
-  EXPECT_FALSE(manager->ClaimEventPremiumStepReward(1));
-  EXPECT_EQ(manager->GetGem(), 35);
+  EXPECT_FALSE(manager->EventPass().ClaimEventPremiumStepReward(1));
+  EXPECT_EQ(manager->Currency().GetGem(), 35);
 }
 
 }  // namespace

@@ -27,7 +27,7 @@ void ExpectAbout(const BigNumber& actual, double expected, const char* what) {
   EXPECT_NEAR(Value(actual), expected, std::abs(expected) * 1e-5 + 1e-3) << what;
 }
 
-class FoodIconHud : public StageHud {
+class FoodIconHud : public NullStageHud {
  public:
   struct Icon {
     WorkPlace* work;
@@ -53,7 +53,7 @@ class FoodRulesTest : public PlayerDataTest {
     recipe->level = level;
     m.Data().recipes.push_back(recipe);
     const auto* row = AssetManager::Instance().Find<Entity_Food>(food);
-    m.recipesByCategory[static_cast<std::size_t>(row->type.Get())].push_back(recipe);
+    m.Derived().recipesByCategory[static_cast<std::size_t>(row->type.Get())].push_back(recipe);
     return recipe;
   }
   static std::shared_ptr<FoodData> MadeAt(std::int64_t made, int index = 1, float price = 10) {
@@ -100,16 +100,17 @@ TEST_F(FoodRulesTest, RecipeLevelsAreBoughtInTheBlockTheEnergyComfortablyAllows)
   };
   for (const Case& c : cases) {
     auto manager = FirstStart();
-    const auto recipe = manager->GetRecipe(1);  // the first kitchen taught it
+    const auto recipe = manager->Food().GetRecipe(1);  // the first kitchen taught it
     ASSERT_TRUE(recipe);
     recipe->level = c.level;
     manager->Data().energy = c.energy;
 
-    EXPECT_EQ(manager->AddRecipeData(Row(1)), c.result) << c.what;
+    EXPECT_EQ(manager->Food().AddRecipeData(Row(1)), c.result) << c.what;
     EXPECT_EQ(recipe->level, c.result ? c.result : c.level) << c.what;
     ExpectAbout(manager->Data().energy, c.energyLeft, c.what);
     // One count of the category-0 recipe quest per purchase.
-    EXPECT_EQ(manager->GetQuestProgress(QuestType::UpgradeRecipe0)[1], c.result ? 1 : 0) << c.what;
+    EXPECT_EQ(manager->Quest().GetQuestProgress(QuestType::UpgradeRecipe0)[1], c.result ? 1 : 0)
+        << c.what;
   }
 }
 
@@ -124,29 +125,29 @@ TEST_F(FoodRulesTest, LearningARecipeStartsItAtLevelOneForOneLevelsPrice) {
   for (const BigNumber& energy : {BigNumber(2, 3), BigNumber(1, 30)}) {
     auto manager = FirstStart();
     manager->Data().energy = energy;
-    ASSERT_FALSE(manager->GetRecipe(4));
+    ASSERT_FALSE(manager->Food().GetRecipe(4));
 
-    EXPECT_EQ(manager->AddRecipeData(Row(4)), 1);
-    const auto learned = manager->GetRecipe(4);
+    EXPECT_EQ(manager->Food().AddRecipeData(Row(4)), 1);
+    const auto learned = manager->Food().GetRecipe(4);
     ASSERT_TRUE(learned);
     EXPECT_EQ(learned->level, 1);
-    EXPECT_EQ(manager->recipesByCategory[0].back(), learned);
+    EXPECT_EQ(manager->Derived().recipesByCategory[0].back(), learned);
     ExpectAbout(manager->Data().energy, Value(energy) - 2000, "energy after learning");
     // Quest 3 counts the learned recipes: the kitchen's and this one.
-    EXPECT_EQ(manager->GetQuestProgress(QuestType::LearnRecipe)[1], 2);
+    EXPECT_EQ(manager->Quest().GetQuestProgress(QuestType::LearnRecipe)[1], 2);
   }
 
   auto poor = FirstStart();
   poor->Data().energy = BigNumber(1999, 0);
-  EXPECT_EQ(poor->AddRecipeData(Row(4)), 0);
-  EXPECT_FALSE(poor->GetRecipe(4));
-  EXPECT_EQ(poor->recipesByCategory[0].size(), 1u);
+  EXPECT_EQ(poor->Food().AddRecipeData(Row(4)), 0);
+  EXPECT_FALSE(poor->Food().GetRecipe(4));
+  EXPECT_EQ(poor->Derived().recipesByCategory[0].size(), 1u);
 }
 
 TEST_F(FoodRulesTest, TheEnergyPaymentWritesTheRecipeWithIt) {
   auto manager = LoadedManager();
   manager->Data().energy = BigNumber(1, 4);
-  ASSERT_EQ(manager->AddRecipeData(Row(4)), 1);
+  ASSERT_EQ(manager->Food().AddRecipeData(Row(4)), 1);
 
   // Energy is saved at once; the queued recipe list went into the same transaction.
   const auto recipes = OpenFile().LoadJson("recipes");
@@ -187,13 +188,13 @@ TEST_F(FoodRulesTest, PriceFactorAndPriceFollowTheLevelAndTheCategorysBooster) {
   for (const Case& c : cases) {
     row.type = c.category;
     row.price = c.price;
-    EXPECT_EQ(manager.GetFoodPriceFactor(row, c.level, true), c.factor);
-    ExpectAbout(manager.GetFoodPrice(c.level, row, BigNumber(100, 0)), c.foodPrice, "price");
+    EXPECT_EQ(manager.Food().GetFoodPriceFactor(row, c.level, true), c.factor);
+    ExpectAbout(manager.Food().GetFoodPrice(c.level, row, BigNumber(100, 0)), c.foodPrice, "price");
   }
   // By index: food 1 is category 0, price 100.
-  ExpectAbout(manager.GetFoodPrice(1, 1, BigNumber(100, 0)), 220, "food 1 by index");
+  ExpectAbout(manager.Food().GetFoodPrice(1, 1, BigNumber(100, 0)), 220, "food 1 by index");
   engine::LogCapture capture;
-  EXPECT_TRUE(manager.GetFoodPrice(1, 99, BigNumber(100, 0)).IsZero());
+  EXPECT_TRUE(manager.Food().GetFoodPrice(1, 99, BigNumber(100, 0)).IsZero());
   EXPECT_TRUE(capture.Contains("Food 99 has no Entity_Food row"));
 }
 
@@ -230,7 +231,7 @@ TEST_F(FoodRulesTest, ANewFoodComesFromARandomRecipeAndMayBeCritical) {
     CatUnit cat;
     cat.work = &kitchen;
 
-    EXPECT_EQ(manager->AddNewFood(cat, 0, BigNumber(100, 0), 12345, true), c.critical);
+    EXPECT_EQ(manager->Food().AddNewFood(cat, 0, BigNumber(100, 0), 12345, true), c.critical);
     ASSERT_EQ(manager->Data().counterFoods.size(), 1u);
     const FoodData& food = *manager->Data().counterFoods[0];
     EXPECT_EQ(food.index, c.food);
@@ -245,7 +246,7 @@ TEST_F(FoodRulesTest, ANewFoodComesFromARandomRecipeAndMayBeCritical) {
 
     random->PushInts({0});
     if (c.perk) random->PushFloats({100.0f});
-    manager->AddNewFood(cat, 0, BigNumber(100, 0), 1, false);  // offline: no icon
+    manager->Food().AddNewFood(cat, 0, BigNumber(100, 0), 1, false);  // offline: no icon
     EXPECT_EQ(hud->icons.size(), 1u);
     EXPECT_EQ(manager->Data().counterFoods.size(), 2u);
   }
@@ -257,7 +258,7 @@ TEST_F(FoodRulesTest, NoFoodIsMadeForACategoryWithoutRecipes) {
   CatUnit cat;
   engine::LogCapture capture;
   for (int category : {1, 2, 3, -1}) {
-    EXPECT_FALSE(manager->AddNewFood(cat, category, BigNumber(100, 0), 1, true)) << category;
+    EXPECT_FALSE(manager->Food().AddNewFood(cat, category, BigNumber(100, 0), 1, true)) << category;
   }
   EXPECT_TRUE(manager->Data().counterFoods.empty());
   EXPECT_TRUE(capture.Contains("Food category 1 has no learned recipe"));
@@ -269,7 +270,7 @@ TEST_F(FoodRulesTest, SortingKeepsTheEightOldestFoodsOldestFirst) {
   for (std::int64_t made : {50, 10, 120, 30, 90, 70, 20, 110, 40, 100, 60, 80}) {
     counter.push_back(MadeAt(made));
   }
-  manager->SortFood();
+  manager->Food().SortFood();
   std::vector<std::int64_t> kept;
   for (const auto& food : counter) kept.push_back(food->madeTicks);
   EXPECT_EQ(kept, (std::vector<std::int64_t>{10, 20, 30, 40, 50, 60, 70, 80}));
@@ -278,7 +279,7 @@ TEST_F(FoodRulesTest, SortingKeepsTheEightOldestFoodsOldestFirst) {
   auto single = NewManager();
   const auto only = MadeAt(5);
   single->Data().counterFoods.push_back(only);
-  single->SortFood();
+  single->Food().SortFood();
   EXPECT_EQ(single->Data().counterFoods, FoodList{only});
   EXPECT_EQ(single->PendingSaveCount(), 0u);
 }
@@ -289,12 +290,12 @@ TEST_F(FoodRulesTest, CollectingPaysTheFoodAndTakesItOffTheCounter) {
   counter = {MadeAt(1, 1, 10), MadeAt(2, 4, 20), MadeAt(3, 7, 30)};
   const BigNumber gold = manager->Data().gold;
 
-  for (int outside : {-1, 3, 100}) EXPECT_EQ(manager->CollectFood(outside), 0) << outside;
+  for (int outside : {-1, 3, 100}) EXPECT_EQ(manager->Food().CollectFood(outside), 0) << outside;
   EXPECT_EQ(counter.size(), 3u);
   EXPECT_EQ(manager->Data().gold, gold);
 
-  EXPECT_EQ(manager->CollectFood(2), 7);  // the last one
-  EXPECT_EQ(manager->CollectFood(0), 1);
+  EXPECT_EQ(manager->Food().CollectFood(2), 7);  // the last one
+  EXPECT_EQ(manager->Food().CollectFood(0), 1);
   ASSERT_EQ(counter.size(), 1u);
   EXPECT_EQ(counter[0]->index, 4);
   ExpectAbout(manager->Data().gold, Value(gold) + 40, "gold");
@@ -304,7 +305,7 @@ TEST_F(FoodRulesTest, CollectingPaysTheFoodAndTakesItOffTheCounter) {
   EXPECT_EQ(OpenFile().LoadJson("counterFoods")->size(), 1u);
   ExpectAbout(OpenFile().LoadJson("gold")->get<BigNumber>(), Value(gold) + 40, "saved gold");
 
-  manager->RemoveFood(*counter[0]);
+  manager->Food().RemoveFood(*counter[0]);
   EXPECT_TRUE(counter.empty());
   EXPECT_EQ(manager->PendingSaveCount(), 0u);  // removing saves nothing of its own
 }

@@ -42,14 +42,14 @@ class MailRulesTest : public PlayerDataTest {
 };
 
 TEST_F(MailRulesTest, AddingDatesTheMailAndSavesWhenAsked) {
-  manager->AddMail(2, 3, 50, "gems", false);
+  manager->Mail().AddMail(2, 3, 50, "gems", false);
   EXPECT_EQ(SavedTitles(), std::vector<std::string>{});
 
   clock_->Advance(90);
-  manager->AddMail(1, 1, BigNumber(1.0f, 6), "map gift");
+  manager->Mail().AddMail(1, 1, BigNumber(1.0f, 6), "map gift");
   EXPECT_EQ(SavedTitles(), (std::vector<std::string>{"gems", "map gift"}));
 
-  manager->AddMail(6, 7, 3, "fish", true);
+  manager->Mail().AddMail(6, 7, 3, "fish", true);
   EXPECT_EQ(SavedTitles(), (std::vector<std::string>{"gems", "map gift", "fish"}));
 
   ASSERT_EQ(Mails().size(), 3u);
@@ -108,14 +108,14 @@ TEST_F(MailRulesTest, TakingPaysTheRewardAndRemovesTheMailUnlessItDoesNotFit) {
     fs::create_directories(dir_);
     manager = LoadedManager();
     if (c.setup) c.setup(manager->Data());
-    manager->AddMail(3, 2, 10, "other", false);
+    manager->Mail().AddMail(3, 2, 10, "other", false);
     if (c.amount.IsZero()) {
-      manager->AddMail(2, c.type, c.value, "taken", true);
+      manager->Mail().AddMail(2, c.type, c.value, "taken", true);
     } else {
-      manager->AddMail(2, c.type, c.amount, "taken");
+      manager->Mail().AddMail(2, c.type, c.amount, "taken");
     }
 
-    EXPECT_EQ(manager->TakeMail(*Mails()[1]), c.result);
+    EXPECT_EQ(manager->Mail().TakeMail(*Mails()[1]), c.result);
 
     const std::vector<std::string> left =
         c.stays ? std::vector<std::string>{"other", "taken"} : std::vector<std::string>{"other"};
@@ -127,41 +127,41 @@ TEST_F(MailRulesTest, TakingPaysTheRewardAndRemovesTheMailUnlessItDoesNotFit) {
 
 TEST_F(MailRulesTest, TakingEveryMailInTurnLeavesOnlyTheOnesThatDoNotFit) {
   manager->Data().fishes.assign(40, services::MaskedInt(1));
-  manager->AddMail(2, 1, 100, "gold", false);
-  manager->AddMail(6, 7, 3, "fish", false);
-  manager->AddMail(2, 3, 5, "gems", false);
-  manager->AddMail(3, 0, 0, "notice", false);
-  manager->AddMail(5, 4, 2, "coins", true);
+  manager->Mail().AddMail(2, 1, 100, "gold", false);
+  manager->Mail().AddMail(6, 7, 3, "fish", false);
+  manager->Mail().AddMail(2, 3, 5, "gems", false);
+  manager->Mail().AddMail(3, 0, 0, "notice", false);
+  manager->Mail().AddMail(5, 4, 2, "coins", true);
 
   // As the mailbox screen does: take the mail shown at each position in turn.
   for (std::size_t position = 0; position < Mails().size();) {
     const std::size_t before = Mails().size();
-    manager->TakeMail(*Mails()[position]);
+    manager->Mail().TakeMail(*Mails()[position]);
     if (Mails().size() == before) ++position;
   }
 
   EXPECT_EQ(Titles(), std::vector<std::string>{"fish"});
   EXPECT_EQ(SavedTitles(), std::vector<std::string>{"fish"});
-  EXPECT_EQ(manager->GetGold(), BigNumber(500, 0) + BigNumber(100, 0));
-  EXPECT_EQ(manager->GetGem(), 55);
-  EXPECT_EQ(manager->GetCoin(), 2);
+  EXPECT_EQ(manager->Currency().GetGold(), BigNumber(500, 0) + BigNumber(100, 0));
+  EXPECT_EQ(manager->Currency().GetGem(), 55);
+  EXPECT_EQ(manager->Currency().GetCoin(), 2);
 
   // Once there is room, the fish mail pays and goes.
   manager->Data().fishes.pop_back();
-  EXPECT_TRUE(manager->TakeMail(*Mails()[0]));
+  EXPECT_TRUE(manager->Mail().TakeMail(*Mails()[0]));
   EXPECT_TRUE(Mails().empty());
   EXPECT_EQ(manager->Data().fishes.back(), 3);
 }
 
 TEST_F(MailRulesTest, AMailThatIsNotInTheMailboxPaysNothing) {
-  manager->AddMail(2, 1, 250, "gold", true);
+  manager->Mail().AddMail(2, 1, 250, "gold", true);
   MailData copy = *Mails()[0];
   engine::LogCapture capture;
 
-  EXPECT_FALSE(manager->TakeMail(copy));
-  manager->RemoveMail(copy);
+  EXPECT_FALSE(manager->Mail().TakeMail(copy));
+  manager->Mail().RemoveMail(copy);
 
-  EXPECT_EQ(manager->GetGold(), BigNumber(500, 0));
+  EXPECT_EQ(manager->Currency().GetGold(), BigNumber(500, 0));
   EXPECT_EQ(Titles(), std::vector<std::string>{"gold"});
   EXPECT_TRUE(capture.Contains("not in the mailbox"));
 }
@@ -188,12 +188,12 @@ TEST_F(MailRulesTest, ExpiryRemovesEveryMailPastTheLifetimeOfItsKind) {
   std::vector<std::string> survivors;
   for (const auto& c : cases) {
     clock_->Set(c.added);
-    manager->AddMail(c.kind, 1, 1, c.title, false);
+    manager->Mail().AddMail(c.kind, 1, 1, c.title, false);
     if (c.survives) survivors.push_back(c.title);
   }
   clock_->Set(now);
 
-  manager->ExpireMail();
+  manager->Mail().ExpireMail();
 
   EXPECT_EQ(Titles(), survivors);
   EXPECT_EQ(SavedTitles(), survivors);
@@ -207,13 +207,13 @@ namespace {
 
 // A crash right after taking a mail must find the reward and the emptied mailbox together.
 TEST_F(MailRulesTest, ATakenMailAndItsRewardAreWrittenTogether) {
-  manager->AddMail(2, 3, 50, "gems", true);
-  const int gemsBefore = manager->GetGem();
-  ASSERT_TRUE(manager->TakeMail(*Mails().front()));
+  manager->Mail().AddMail(2, 3, 50, "gems", true);
+  const int gemsBefore = manager->Currency().GetGem();
+  ASSERT_TRUE(manager->Mail().TakeMail(*Mails().front()));
   manager.reset();  // the process ends here: no flush, no frame end
 
   manager = LoadedManager();
-  EXPECT_EQ(manager->GetGem(), gemsBefore + 50);
+  EXPECT_EQ(manager->Currency().GetGem(), gemsBefore + 50);
   EXPECT_TRUE(Mails().empty());
 }
 

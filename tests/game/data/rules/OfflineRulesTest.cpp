@@ -26,7 +26,7 @@ void ExpectNear(const BigNumber& actual, double expected, const std::string& wha
 }
 
 // Keeps the energy pickups the rules show, to collect them when the test says so.
-class PickupHud : public StageHud {
+class PickupHud : public NullStageHud {
  public:
   void ShowEnergyIcon(const engine::Vec3& at, std::function<void()> collect) override {
     positions.push_back(at);
@@ -49,7 +49,7 @@ class OfflineRulesTest : public PlayerDataTest {
     // Without the first-run kitchen and its recipe: each test builds its own town.
     manager->Data().works.clear();
     manager->Data().recipes.clear();
-    for (auto& recipes : manager->recipesByCategory) recipes.clear();
+    for (auto& recipes : manager->Derived().recipesByCategory) recipes.clear();
     manager->FlushPendingSaves();
   }
   void TearDown() override {
@@ -88,7 +88,7 @@ class OfflineRulesTest : public PlayerDataTest {
     recipe->index = foodIndex;
     recipe->level = 1;
     manager->Data().recipes.push_back(recipe);
-    manager->recipesByCategory[static_cast<std::size_t>(category)].push_back(recipe);
+    manager->Derived().recipesByCategory[static_cast<std::size_t>(category)].push_back(recipe);
   }
 
   void FillCounter(int count) {
@@ -102,7 +102,8 @@ class OfflineRulesTest : public PlayerDataTest {
 
   // The mean price of the category's learned foods made from the kitchen's material.
   BigNumber KitchenFoodPrice(int kitchen, int food) {
-    return manager->GetFoodPrice(1, food, manager->GetMaterialAmountAll(kitchen));
+    return manager->Food().GetFoodPrice(1, food,
+                                        manager->Production().GetMaterialAmountAll(kitchen));
   }
 
   nlohmann::json Saved(SavedValue value) {
@@ -115,22 +116,22 @@ class OfflineRulesTest : public PlayerDataTest {
 };
 
 TEST_F(OfflineRulesTest, MinutesFillToTheCapAndAreSavedOnlyWhenAsked) {
-  manager->maxOfflineMinutes = 100;
+  manager->Derived().maxOfflineMinutes = 100;
   const std::optional<std::int32_t> saved = manager->File()->LoadInt("offlineMinutes");
-  manager->AddOfflineMinutes(30);
-  manager->AddOfflineMinutes(25);
-  EXPECT_EQ(manager->GetOfflineMinutes(), 55);
-  EXPECT_FALSE(manager->IsOfflineCapReached());
+  manager->Offline().AddOfflineMinutes(30);
+  manager->Offline().AddOfflineMinutes(25);
+  EXPECT_EQ(manager->Offline().GetOfflineMinutes(), 55);
+  EXPECT_FALSE(manager->Offline().IsOfflineCapReached());
   EXPECT_EQ(manager->File()->LoadInt("offlineMinutes"), saved);
 
-  manager->FillOfflineMinutes();
-  EXPECT_EQ(manager->GetOfflineMinutes(), 100);
-  EXPECT_TRUE(manager->IsOfflineCapReached());
-  manager->SaveOfflineMinutes();
+  manager->Offline().FillOfflineMinutes();
+  EXPECT_EQ(manager->Offline().GetOfflineMinutes(), 100);
+  EXPECT_TRUE(manager->Offline().IsOfflineCapReached());
+  manager->Offline().SaveOfflineMinutes();
   EXPECT_EQ(manager->File()->LoadInt("offlineMinutes"), 100);
 
-  manager->ResetOfflineMinutes();
-  EXPECT_EQ(manager->GetOfflineMinutes(), 0);
+  manager->Offline().ResetOfflineMinutes();
+  EXPECT_EQ(manager->Offline().GetOfflineMinutes(), 0);
   EXPECT_EQ(manager->File()->LoadInt("offlineMinutes"), 0);
 }
 
@@ -144,7 +145,7 @@ TEST_F(OfflineRulesTest, AbsenceStartsOneTickBeforeTheClocksNextTick) {
                         Case{-3600 + 4, -3606},  // the clock last ran an hour ago
                         Case{500, 0}}) {         // never after now
     manager->Data().nextTickTime = now.AddSeconds(c.nextTick);
-    EXPECT_EQ(manager->GetOfflineStart(now), now.AddSeconds(c.expected)) << c.nextTick;
+    EXPECT_EQ(manager->Offline().GetOfflineStart(now), now.AddSeconds(c.expected)) << c.nextTick;
   }
 }
 
@@ -171,12 +172,12 @@ TEST_F(OfflineRulesTest, KitchenFillsTheCounterAndEarnsGoldForEveryCycle) {
                              std::to_string(c.away) + " cap " + std::to_string(c.capReached);
     FillCounter(c.counter);
     manager->Data().offlineGold = BigNumber();
-    manager->averageFoodPrice[0] = BigNumber();
+    manager->Derived().averageFoodPrice[0] = BigNumber();
     const DateTime start = now.AddSeconds(-c.away);
     kitchen.data->lastTime = start;
 
-    EXPECT_TRUE(manager->CalculateOfflineWork(kitchen, c.counter, now.AddSeconds(-c.cutOff), now,
-                                              c.capReached))
+    EXPECT_TRUE(manager->Offline().CalculateOfflineWork(
+        kitchen, c.counter, now.AddSeconds(-c.cutOff), now, c.capReached))
         << what;
 
     ASSERT_EQ(manager->Data().counterFoods.size(), static_cast<std::size_t>(c.counter + c.foods))
@@ -186,9 +187,9 @@ TEST_F(OfflineRulesTest, KitchenFillsTheCounterAndEarnsGoldForEveryCycle) {
                 start.AddSeconds(10).Ticks())
           << what;
     }
-    ExpectNear(manager->GetOfflineGold(), Value(KitchenFoodPrice(0, 1)) * c.paidCycles * 0.5,
-               what);
-    EXPECT_EQ(manager->averageFoodPrice[0].IsZero(), c.capReached) << what;
+    ExpectNear(manager->Offline().GetOfflineGold(),
+               Value(KitchenFoodPrice(0, 1)) * c.paidCycles * 0.5, what);
+    EXPECT_EQ(manager->Derived().averageFoodPrice[0].IsZero(), c.capReached) << what;
     // Time past the cap is not carried forward: the cycle start moves to the last whole
     // cycle before now.
     EXPECT_EQ(kitchen.data->lastTime, now.AddSeconds(-5)) << what;
@@ -202,7 +203,7 @@ TEST_F(OfflineRulesTest, EachKindOfWorkplaceBooksItsOwnOfflineProduction) {
   WorkPlace& cushion = Place(2, false, 3);
   WorkPlace& fishing = Place(10);
   WorkPlace& stand = Place(8);  // no cycle
-  const BigNumber batch = manager->GetWorkEnergyValue(*cushion.asset, 3, false);
+  const BigNumber batch = manager->Production().GetWorkEnergyValue(*cushion.asset, 3, false);
   struct Case {
     WorkPlace* work;
     double away;
@@ -231,12 +232,13 @@ TEST_F(OfflineRulesTest, EachKindOfWorkplaceBooksItsOwnOfflineProduction) {
     c.work->data->lastTime = now.AddSeconds(-c.away);
     c.work->data->count = c.count;
 
-    EXPECT_EQ(manager->CalculateOfflineWork(*c.work, 0, now, now, c.capReached), c.moved) << what;
+    EXPECT_EQ(manager->Offline().CalculateOfflineWork(*c.work, 0, now, now, c.capReached), c.moved)
+        << what;
 
     EXPECT_EQ(c.work->data->lastTime, now.AddSeconds(c.lastTime)) << what;
-    ExpectNear(manager->GetOfflineEnergy(), Value(batch) * c.energy, what);
+    ExpectNear(manager->Offline().GetOfflineEnergy(), Value(batch) * c.energy, what);
     EXPECT_EQ(c.work->data->count, c.countAfter) << what;
-    EXPECT_TRUE(manager->GetOfflineGold().IsZero()) << what;
+    EXPECT_TRUE(manager->Offline().GetOfflineGold().IsZero()) << what;
   }
 }
 
@@ -249,14 +251,16 @@ TEST_F(OfflineRulesTest, ThirtyDaysAwayBookTheSameWayAsMinutes) {
   kitchen.data->lastTime = start;
   cushion.data->lastTime = start;
 
-  EXPECT_TRUE(manager->CalculateOfflineWork(kitchen, 0, now, now, false));
-  EXPECT_TRUE(manager->CalculateOfflineWork(cushion, 0, now, now, false));
+  EXPECT_TRUE(manager->Offline().CalculateOfflineWork(kitchen, 0, now, now, false));
+  EXPECT_TRUE(manager->Offline().CalculateOfflineWork(cushion, 0, now, now, false));
 
   const double cycles = 30.0 * 24 * 3600 / 10;
   EXPECT_EQ(manager->Data().counterFoods.size(), 8u);
-  ExpectNear(manager->GetOfflineGold(), Value(KitchenFoodPrice(0, 1)) * cycles * 0.5, "gold");
-  ExpectNear(manager->GetOfflineEnergy(),
-             Value(manager->GetWorkEnergyValue(*cushion.asset, 1, false)) * (cycles / 3) * 0.5,
+  ExpectNear(manager->Offline().GetOfflineGold(), Value(KitchenFoodPrice(0, 1)) * cycles * 0.5,
+             "gold");
+  ExpectNear(manager->Offline().GetOfflineEnergy(),
+             Value(manager->Production().GetWorkEnergyValue(*cushion.asset, 1, false)) *
+                 (cycles / 3) * 0.5,
              "energy");
   EXPECT_EQ(kitchen.data->lastTime, now);
 }
@@ -277,7 +281,8 @@ TEST_F(OfflineRulesTest, ClaimPaysWhatWaitsTimesTheAdMultiplierInOneWrite) {
     balance = BigNumber(1.0f, 3);
     waiting = BigNumber(2.5f, 4);
 
-    c.energy ? manager->ClaimOfflineEnergy(c.ad) : manager->ClaimOfflineGold(c.ad);
+    c.energy ? manager->Offline().ClaimOfflineEnergy(c.ad)
+             : manager->Offline().ClaimOfflineGold(c.ad);
 
     ExpectNear(balance, 1000 + 25000 * c.factor, what);
     EXPECT_TRUE(waiting.IsZero()) << what;
@@ -291,8 +296,8 @@ TEST_F(OfflineRulesTest, ClaimWithNothingWaitingChangesAndSavesNothing) {
   manager->Data().gold = BigNumber(1.0f, 3);
   manager->Data().offlineGold = BigNumber(-2.0f, 1);  // a damaged value is never paid
   const nlohmann::json savedGold = Saved(SavedValue::OfflineGold);
-  manager->ClaimOfflineGold(true);
-  manager->ClaimOfflineEnergy(true);
+  manager->Offline().ClaimOfflineGold(true);
+  manager->Offline().ClaimOfflineEnergy(true);
   EXPECT_EQ(manager->Data().gold, BigNumber(1.0f, 3));
   EXPECT_EQ(manager->PendingSaveCount(), 0u);
   EXPECT_EQ(Saved(SavedValue::OfflineGold), savedGold);
@@ -306,16 +311,16 @@ TEST_F(OfflineRulesTest, AverageGoldIncomeIsEachKitchensMeanPricePerCycle) {
   Place(0, true, 3);
   const double kitchenPrice =
       (Value(KitchenFoodPrice(0, 1)) + Value(KitchenFoodPrice(0, 4))) / 2;
-  ExpectNear(manager->GetAverageGoldIncome(), kitchenPrice / 10, "kitchen only");
-  ExpectNear(manager->averageFoodPrice[0], kitchenPrice, "kitchen's mean price");
+  ExpectNear(manager->Offline().GetAverageGoldIncome(), kitchenPrice / 10, "kitchen only");
+  ExpectNear(manager->Derived().averageFoodPrice[0], kitchenPrice, "kitchen's mean price");
 
   Place(7, true, 2);   // 15 s
   Place(17, true, 1);  // 20 s
-  ExpectNear(manager->GetAverageGoldIncome(),
-             kitchenPrice / 10 + Value(KitchenFoodPrice(7, 2)) / 15 +
-                 Value(KitchenFoodPrice(17, 3)) / 20,
-             "three kitchens");
-  EXPECT_EQ(manager->cookCycleSeconds, (std::array<int, 3>{10, 15, 20}));
+  ExpectNear(
+      manager->Offline().GetAverageGoldIncome(),
+      kitchenPrice / 10 + Value(KitchenFoodPrice(7, 2)) / 15 + Value(KitchenFoodPrice(17, 3)) / 20,
+      "three kitchens");
+  EXPECT_EQ(manager->Derived().cookCycleSeconds, (std::array<int, 3>{10, 15, 20}));
 }
 
 TEST_F(OfflineRulesTest, AverageIncomeSkipsAWorkplaceWithoutACycleAndSaysSo) {
@@ -330,21 +335,21 @@ TEST_F(OfflineRulesTest, AverageIncomeSkipsAWorkplaceWithoutACycleAndSaysSo) {
   cushion.asset = &instantCushion;
 
   engine::LogCapture capture;
-  EXPECT_TRUE(manager->GetAverageGoldIncome().IsZero());
-  EXPECT_TRUE(manager->GetAverageEnergyIncome().IsZero());
+  EXPECT_TRUE(manager->Offline().GetAverageGoldIncome().IsZero());
+  EXPECT_TRUE(manager->Offline().GetAverageEnergyIncome().IsZero());
   EXPECT_TRUE(capture.Contains("workplace 0 has no cycle length"));
   EXPECT_TRUE(capture.Contains("workplace 2 has no cycle length"));
-  EXPECT_TRUE(manager->CheckBoluIncome().amount.IsZero());
+  EXPECT_TRUE(manager->Offline().CheckBoluIncome().amount.IsZero());
 }
 
 TEST_F(OfflineRulesTest, AverageEnergyIncomeIsEachRestBatchPerCycle) {
-  EXPECT_TRUE(manager->GetAverageEnergyIncome().IsZero());  // no rest workplace
+  EXPECT_TRUE(manager->Offline().GetAverageEnergyIncome().IsZero());  // no rest workplace
   Place(0, true);
   const WorkPlace& cushion = Place(2, false, 4);  // 30 s
   const WorkPlace& hammock = Place(6, false, 2);  // 45 s
-  ExpectNear(manager->GetAverageEnergyIncome(),
-             Value(manager->GetWorkEnergyValue(*cushion.asset, 4, false)) / 30 +
-                 Value(manager->GetWorkEnergyValue(*hammock.asset, 2, false)) / 45,
+  ExpectNear(manager->Offline().GetAverageEnergyIncome(),
+             Value(manager->Production().GetWorkEnergyValue(*cushion.asset, 4, false)) / 30 +
+                 Value(manager->Production().GetWorkEnergyValue(*hammock.asset, 2, false)) / 45,
              "two rest workplaces");
 }
 
@@ -356,9 +361,9 @@ class IncomePayoutTest : public OfflineRulesTest {
     Place(0, true, 5);
     Place(2, false, 3);
     // Fixture abilities 5, 6, 7 raise the photo, Bolu and balloon incomes.
-    manager->abilityValues = {{5, 10.0f}, {6, 20.0f}, {7, 30.0f}};
-    gold = Value(manager->GetAverageGoldIncome());
-    energy = Value(manager->GetAverageEnergyIncome());
+    manager->Derived().abilityValues = {{5, 10.0f}, {6, 20.0f}, {7, 30.0f}};
+    gold = Value(manager->Offline().GetAverageGoldIncome());
+    energy = Value(manager->Offline().GetAverageEnergyIncome());
     ASSERT_GT(gold, 0);
     ASSERT_GT(energy, 0);
   }
@@ -368,15 +373,15 @@ class IncomePayoutTest : public OfflineRulesTest {
 
 TEST_F(IncomePayoutTest, PayoutsAreSecondsOfAverageIncomeRaisedByTheirAbilities) {
   // Fixture seconds of income: Bolu 600, balloon 60, frog 300, photo 120; the ghost 1.
-  const BoluIncome bolu = manager->CheckBoluIncome();
+  const BoluIncome bolu = manager->Offline().CheckBoluIncome();
   EXPECT_FLOAT_EQ(bolu.factor, 600 * 1.2f);
   ExpectNear(bolu.amount, gold * 600 * 1.2, "Bolu");
-  ExpectNear(manager->CheckBalloonIncome(), gold * 60 * 1.3, "balloon");
-  ExpectNear(manager->GetScreenShotGold(), gold * 120 * 1.1, "photo");
-  ExpectNear(manager->GetFrogReward(), energy * 300, "frog");
-  EXPECT_TRUE(manager->GetGhostIncome().IsZero());  // no ghost house
+  ExpectNear(manager->Offline().CheckBalloonIncome(), gold * 60 * 1.3, "balloon");
+  ExpectNear(manager->Offline().GetScreenShotGold(), gold * 120 * 1.1, "photo");
+  ExpectNear(manager->Offline().GetFrogReward(), energy * 300, "frog");
+  EXPECT_TRUE(manager->Offline().GetGhostIncome().IsZero());  // no ghost house
   Place(103);
-  ExpectNear(manager->GetGhostIncome(), energy * 1, "ghost");
+  ExpectNear(manager->Offline().GetGhostIncome(), energy * 1, "ghost");
 }
 
 TEST_F(IncomePayoutTest, PaymentsPayTheirAmountAndCountTheirGoals) {
@@ -392,15 +397,15 @@ TEST_F(IncomePayoutTest, PaymentsPayTheirAmountAndCountTheirGoals) {
     int quest;    // counted once, -1 none
     int mission;  // counted once, -1 none
   };
-  const double bolu = Value(manager->CheckBoluIncome().amount);
+  const double bolu = Value(manager->Offline().CheckBoluIncome().amount);
   const std::vector<Case> cases = {
-      {"Bolu", 1, [&] { manager->GetBoluIncome(); }, bolu, 0, 6, 4},
-      {"empty jar", 0, [&] { manager->GetBoluIncome(); }, 0, 0, -1, -1},
-      {"balloon", 0, [&] { manager->PayBalloonIncome(); }, gold * 60 * 1.3, 0, -1, -1},
-      {"photo", 0, [&] { manager->PayScreenShotGold(); }, gold * 120 * 1.1, 0, 15, 1},
-      {"frog", 0, [&] { manager->PayFrogReward(); }, 0, energy * 300, 16, -1},
-      {"ghost", 1, [&] { manager->ClaimGhostIncome(); }, 0, energy, -1, -1},
-      {"empty ghost", 0, [&] { manager->ClaimGhostIncome(); }, 0, 0, -1, -1},
+      {"Bolu", 1, [&] { manager->Offline().GetBoluIncome(); }, bolu, 0, 6, 4},
+      {"empty jar", 0, [&] { manager->Offline().GetBoluIncome(); }, 0, 0, -1, -1},
+      {"balloon", 0, [&] { manager->Offline().PayBalloonIncome(); }, gold * 60 * 1.3, 0, -1, -1},
+      {"photo", 0, [&] { manager->Offline().PayScreenShotGold(); }, gold * 120 * 1.1, 0, 15, 1},
+      {"frog", 0, [&] { manager->Offline().PayFrogReward(); }, 0, energy * 300, 16, -1},
+      {"ghost", 1, [&] { manager->Offline().ClaimGhostIncome(); }, 0, energy, -1, -1},
+      {"empty ghost", 0, [&] { manager->Offline().ClaimGhostIncome(); }, 0, 0, -1, -1},
   };
   for (const Case& c : cases) {
     GameData& data = manager->Data();
@@ -433,7 +438,7 @@ TEST_F(IncomePayoutTest, PaymentsPayTheirAmountAndCountTheirGoals) {
 
 TEST_F(IncomePayoutTest, GhostChargeIsEmptiedInTheSameWriteAsItsEnergy) {
   Place(103).data->count = 1;
-  manager->ClaimGhostIncome();
+  manager->Offline().ClaimGhostIncome();
   // No frame ended: the energy's at-once save took the queued workplace list with it.
   EXPECT_EQ(manager->PendingSaveCount(), 0u);
   EXPECT_EQ(Saved(SavedValue::Works).back().at("count"), 0);
@@ -443,18 +448,18 @@ TEST_F(IncomePayoutTest, UmbrellaPickupPaysTheIncomeOfItsCollection) {
   auto hud = std::make_shared<PickupHud>();
   Ports::SetHud(hud);
   WorkPlace& kitchen = *stage_->GetWorkAll().front();
-  manager->GetUmbrellaEnergy(kitchen, {1.0f, 2.6f, 3.0f});
+  manager->Offline().GetUmbrellaEnergy(kitchen, {1.0f, 2.6f, 3.0f});
   ASSERT_EQ(hud->pickups.size(), 1u);
   EXPECT_EQ(hud->positions[0], (engine::Vec3{1.0f, 2.6f, 3.0f}));
   EXPECT_EQ(manager->Data().energy, BigNumber(1.0f, 2));  // fixture start energy: not yet
 
   Place(6, false, 2);  // more income before the pickup is collected
-  const double income = Value(manager->GetAverageEnergyIncome());
+  const double income = Value(manager->Offline().GetAverageEnergyIncome());
   hud->pickups[0]();
   ExpectNear(manager->Data().energy, 100 + income * 10, "umbrella");  // the kitchen's 10 s
 
   // A pickup left over when the manager is replaced pays nothing and touches nothing.
-  manager->GetUmbrellaEnergy(kitchen, {});
+  manager->Offline().GetUmbrellaEnergy(kitchen, {});
   manager.reset();
   hud->pickups[1]();
 }

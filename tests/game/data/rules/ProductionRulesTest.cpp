@@ -86,32 +86,32 @@ class ProductionRulesTest : public PlayerDataTest {
 
 TEST_F(ProductionRulesTest, GradeValueGrowsByATenthPerLevelFromItsBase) {
   // Fixture abilities: 10 raises workplace 0, 11 raises workplace 1; none raises 3.
-  manager->abilityValues = {{10, 20.0f}};
+  manager->Derived().abilityValues = {{10, 20.0f}};
   struct Case {
     int index;
     float cost;
     int costDigit;
     int level;
     bool withAbility;
-    double expected;  // rate x cost x 10^costDigit x 1.1^level x ability + 400
+    double expected;  // rate x cost x 10^costDigit x 1.1^level x ability + 400, by hand
   };
-  const double g = 1.1;
+  // 1.1^10 = 2.5937425, 1.1^16 = 4.5949730, 1.1^25 = 10.8347059, 1.1^40 = 45.2592556.
   const std::vector<Case> cases = {
-      {3, 2.0f, 4, 0, false, 0.05 * 2e4 + 400},
-      {3, 2.0f, 4, 16, false, 0.05 * 2e4 * std::pow(g, 16) + 400},  // 0.05 at every level
-      {3, 2.0f, 5, 0, false, 0.001 * 2e5 + 400},
-      {3, 2.0f, 5, 16, false, 0.0255 * 2e5 * std::pow(g, 16) + 400},
-      {3, 1.0f, 6, 40, false, 0.05 * 1e6 * std::pow(g, 40) + 400},  // the rate stops at 0.05
-      {3, 1.0f, 2, 10, false, 0.05 * 1e2 * std::pow(g, 10) + 400},
-      {3, 1.0f, 2, 25, false, 0.05 * 1e2 * std::pow(g, 25) + 400},
-      {0, 1.0f, 4, 10, true, 0.05 * 1e4 * std::pow(g, 10) * 1.2 + 400},
-      {0, 1.0f, 4, 10, false, 0.05 * 1e4 * std::pow(g, 10) + 400},
-      {1, 1.0f, 4, 10, true, 0.05 * 1e4 * std::pow(g, 10) + 400},  // its ability not granted
+      {3, 2.0f, 4, 0, false, 1400},          // 0.05 x 20000 + 400
+      {3, 2.0f, 4, 16, false, 4994.973},     // 1000 x 1.1^16: 0.05 at every level
+      {3, 2.0f, 5, 0, false, 600},           // 0.001 x 200000 + 400
+      {3, 2.0f, 5, 16, false, 23834.362},    // halfway: 0.0255 x 200000 x 1.1^16
+      {3, 1.0f, 6, 40, false, 2263362.778},  // the rate stops at 0.05: 50000 x 1.1^40
+      {3, 1.0f, 2, 10, false, 412.969},      // 5 x 1.1^10
+      {3, 1.0f, 2, 25, false, 454.174},      // 5 x 1.1^25
+      {0, 1.0f, 4, 10, true, 1956.245},      // 500 x 1.1^10 x 1.2
+      {0, 1.0f, 4, 10, false, 1696.871},     // 500 x 1.1^10
+      {1, 1.0f, 4, 10, true, 1696.871},      // its ability not granted
       {3, 0.0f, 2, 7, true, 400},
   };
   for (const Case& c : cases) {
-    ExpectNear(manager->GetWorkGradeValue(WorkRow(c.index, c.cost, c.costDigit), c.level,
-                                          c.withAbility),
+    ExpectNear(manager->Production().GetWorkGradeValue(WorkRow(c.index, c.cost, c.costDigit),
+                                                       c.level, c.withAbility),
                c.expected,
                "row " + std::to_string(c.index) + " digit " + std::to_string(c.costDigit) +
                    " level " + std::to_string(c.level));
@@ -120,7 +120,7 @@ TEST_F(ProductionRulesTest, GradeValueGrowsByATenthPerLevelFromItsBase) {
 
 TEST_F(ProductionRulesTest, RestEnergyIsRaisedByNightWhenAskedAndByTheBooster) {
   const Entity_Work::Param& cushion = SheetRow(2);
-  const BigNumber grade = manager->GetWorkGradeValue(cushion, 5, true);
+  const BigNumber grade = manager->Production().GetWorkGradeValue(cushion, 5, true);
   struct Case {
     bool askNight;
     bool isNight;
@@ -133,7 +133,8 @@ TEST_F(ProductionRulesTest, RestEnergyIsRaisedByNightWhenAskedAndByTheBooster) {
     stage_->GetWorkAll().clear();
     if (c.booster) Place(101, 1, -1);
     manager->Data().tickCount = c.isNight ? 10 : 3;
-    ExpectNear(manager->GetWorkEnergyValue(cushion, 5, c.askNight), Value(grade) * c.factor,
+    ExpectNear(manager->Production().GetWorkEnergyValue(cushion, 5, c.askNight),
+               Value(grade) * c.factor,
                "night " + std::to_string(c.askNight) + std::to_string(c.isNight) + " booster " +
                    std::to_string(c.booster));
   }
@@ -141,8 +142,8 @@ TEST_F(ProductionRulesTest, RestEnergyIsRaisedByNightWhenAskedAndByTheBooster) {
 
 TEST_F(ProductionRulesTest, MaterialIsTheGradeRaisedByAffectionAndSkill) {
   const Entity_Work::Param& board = SheetRow(1);
-  const double grade = Value(manager->GetWorkGradeValue(board, 3, true));
-  EXPECT_TRUE(manager->GetMaterialAmount(board, 3, nullptr).IsZero());
+  const double grade = Value(manager->Production().GetWorkGradeValue(board, 3, true));
+  EXPECT_TRUE(manager->Production().GetMaterialAmount(board, 3, nullptr).IsZero());
   struct Case {
     int heart;
     float skill;
@@ -153,7 +154,7 @@ TEST_F(ProductionRulesTest, MaterialIsTheGradeRaisedByAffectionAndSkill) {
     CatUnit cat;
     cat.heartLevel = c.heart;
     cat.skillFactor = c.skill;
-    ExpectNear(manager->GetMaterialAmount(board, 3, &cat), grade * c.factor,
+    ExpectNear(manager->Production().GetMaterialAmount(board, 3, &cat), grade * c.factor,
                "heart " + std::to_string(c.heart));
   }
 }
@@ -164,10 +165,10 @@ TEST_F(ProductionRulesTest, KitchenMaterialSumsItsMannedSuppliersAndItself) {
   Place(1, 9, 0);        // no cat
   Place(4, 9, 7, 1);     // supplies another kitchen
   Place(7, 9, 7, 1);
-  const double expected =
-      Value(manager->GetMaterialAmount(kitchen)) + Value(manager->GetMaterialAmount(board));
-  ExpectNear(manager->GetMaterialAmountAll(0), expected, "kitchen 0");
-  EXPECT_TRUE(manager->GetMaterialAmountAll(17).IsZero());
+  const double expected = Value(manager->Production().GetMaterialAmount(kitchen)) +
+                          Value(manager->Production().GetMaterialAmount(board));
+  ExpectNear(manager->Production().GetMaterialAmountAll(0), expected, "kitchen 0");
+  EXPECT_TRUE(manager->Production().GetMaterialAmountAll(17).IsZero());
 }
 
 TEST_F(ProductionRulesTest, AbilityValueReadsTheLevelFactorOfTheLevel) {
@@ -204,21 +205,22 @@ TEST_F(ProductionRulesTest, AbilitiesSumEquipmentSecondSkillsAndStartedSets) {
   manager->Data().collection[3] = Members{true, false, false};  // ability 9 at 1: 10.0
   manager->Data().collection[42] = Members{true};                // no such set
 
-  manager->UpdateAbilityAll();
+  manager->Production().UpdateAbilityAll();
 
-  EXPECT_EQ(manager->abilityValues, (std::map<int, float>{{5, 5.0f}, {9, 20.0f}, {10, 8.0f}}));
+  EXPECT_EQ(manager->Derived().abilityValues,
+            (std::map<int, float>{{5, 5.0f}, {9, 20.0f}, {10, 8.0f}}));
   // The set's 1005 bonus came after the cap was taken: only the cat's 10 % counts.
-  EXPECT_EQ(manager->maxOfflineMinutes, 132);
-  EXPECT_FLOAT_EQ(manager->GetAbilityFactor(1005), 1.2f);
-  EXPECT_FLOAT_EQ(manager->GetAbilityFactor(1001), 1.05f);  // set 1's ability 5
-  EXPECT_FLOAT_EQ(manager->GetAbilityFactor(1002), 1.0f);
+  EXPECT_EQ(manager->Derived().maxOfflineMinutes, 132);
+  EXPECT_FLOAT_EQ(manager->Production().GetAbilityFactor(1005), 1.2f);
+  EXPECT_FLOAT_EQ(manager->Production().GetAbilityFactor(1001), 1.05f);  // set 1's ability 5
+  EXPECT_FLOAT_EQ(manager->Production().GetAbilityFactor(1002), 1.0f);
 
   // A recomputation starts over.
   manager->Data().equips.clear();
   manager->Data().units.clear();
   manager->Data().collection.clear();
-  manager->UpdateAbilityAll();
-  EXPECT_TRUE(manager->abilityValues.empty());
+  manager->Production().UpdateAbilityAll();
+  EXPECT_TRUE(manager->Derived().abilityValues.empty());
 }
 
 TEST_F(ProductionRulesTest, OfflineCapGrowsWithOfflineAbilitiesAndTheExtender) {
@@ -245,8 +247,8 @@ TEST_F(ProductionRulesTest, OfflineCapGrowsWithOfflineAbilitiesAndTheExtender) {
       extender->workIndex = 102;
       manager->Data().works.push_back(extender);
     }
-    manager->UpdateAbilityAll();
-    EXPECT_EQ(manager->maxOfflineMinutes, c.expected)
+    manager->Production().UpdateAbilityAll();
+    EXPECT_EQ(manager->Derived().maxOfflineMinutes, c.expected)
         << c.catSkill << c.bookSet << c.extender;
   }
 }
@@ -276,7 +278,8 @@ TEST_F(ProductionRulesTest, AbilityTextNamesWhatItRaisesByType) {
            Case{9, 1, "Away time ~+10%"},       // any other type: by subIndex
            Case{999, 1, ""},
        }) {
-    EXPECT_EQ(manager->GetAbilityTxt(c.ability, c.level, "~"), c.expected) << c.ability;
+    EXPECT_EQ(manager->Production().GetAbilityTxt(c.ability, c.level, "~"), c.expected)
+        << c.ability;
   }
 }
 
@@ -286,7 +289,7 @@ TEST_F(ProductionRulesTest, EveryShippedAbilityHasItsTexts) {
   ASSERT_TRUE(engine::Localization::Instance().LoadFolder(std::string(CATTOWN_ASSETS) + "/lang"));
   engine::LogCapture capture;
   for (const Entity_Ability::Param& row : AssetManager::Instance().Get<Entity_Ability>().list) {
-    EXPECT_FALSE(manager->GetAbilityTxt(row.index, 1, "").empty()) << row.index;
+    EXPECT_FALSE(manager->Production().GetAbilityTxt(row.index, 1, "").empty()) << row.index;
   }
   EXPECT_FALSE(capture.Contains("no text for key"));
 }

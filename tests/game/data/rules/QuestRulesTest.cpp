@@ -11,7 +11,7 @@
 namespace game::testing {
 namespace {
 
-struct RecordingHud : StageHud {
+struct RecordingHud : NullStageHud {
   int boardLit = 0;
   void CheckBoard(bool on) override { boardLit += on ? 1 : 0; }
 };
@@ -39,15 +39,15 @@ TEST_F(QuestRulesTest, GoalGrowsWithTheWholePartOfThePower) {
 TEST_F(QuestRulesTest, CountingLightsTheBoardAtTheGoalAndStopsAtTheLastLevel) {
   auto manager = NewManager();
   // Quest 1 of the fixtures: goal 2 at level 0, 50 levels.
-  EXPECT_TRUE(manager->AddQuestValue(QuestType::BuildWork));
+  EXPECT_TRUE(manager->Quest().AddQuestValue(QuestType::BuildWork));
   EXPECT_EQ(hud->boardLit, 0);
-  EXPECT_TRUE(manager->AddQuestValue(1));
+  EXPECT_TRUE(manager->Quest().AddQuestValue(1));
   EXPECT_EQ(hud->boardLit, 1);
   EXPECT_EQ(manager->Data().questProgress[1][1], 2);
   EXPECT_EQ(manager->PendingSaveCount(), 1u);
 
   manager->Data().questProgress[1][0] = 50;
-  EXPECT_FALSE(manager->AddQuestValue(1));
+  EXPECT_FALSE(manager->Quest().AddQuestValue(1));
   EXPECT_EQ(manager->Data().questProgress[1][1], 2);
 }
 
@@ -57,15 +57,15 @@ TEST_F(QuestRulesTest, LearnRecipeCountsTheRecipesLearned) {
   for (int i = 1; i <= 5; ++i) {
     manager->Data().recipes.push_back(std::make_shared<RecipeData>());
   }
-  EXPECT_TRUE(manager->AddQuestValue(QuestType::LearnRecipe));
+  EXPECT_TRUE(manager->Quest().AddQuestValue(QuestType::LearnRecipe));
   EXPECT_EQ(manager->Data().questProgress[3][1], 5);
 }
 
 TEST_F(QuestRulesTest, QuestWithoutARowCountsNothing) {
   auto manager = NewManager();
   engine::LogCapture capture;
-  EXPECT_FALSE(manager->AddQuestValue(17));
-  EXPECT_FALSE(manager->AddQuestValue(-1));
+  EXPECT_FALSE(manager->Quest().AddQuestValue(17));
+  EXPECT_FALSE(manager->Quest().AddQuestValue(-1));
   EXPECT_TRUE(capture.Contains("Quest 17 has no Entity_Quest row"));
   EXPECT_TRUE(manager->Data().questProgress.empty());
 }
@@ -104,9 +104,9 @@ TEST_F(QuestRulesTest, ClaimingRaisesOneLevelAtATimeWhileTheCountIsAhead) {
 
   // Goals 10, 15 and 30 are behind the count of 40; 55 is not.
   for (const bool expected : {true, true, true, false}) {
-    EXPECT_EQ(manager->ClaimQuest(QuestType::CollectFood), expected);
+    EXPECT_EQ(manager->Quest().ClaimQuest(QuestType::CollectFood), expected);
   }
-  EXPECT_EQ(manager->GetQuestProgress(0), (QuestRules::QuestProgress{3, 40}));
+  EXPECT_EQ(manager->Quest().GetQuestProgress(0), (QuestRules::QuestProgress{3, 40}));
   EXPECT_EQ(manager->Data().gem, gems + 15);
   // Saved at once, the pending first-run saves with it.
   EXPECT_EQ(manager->File()->LoadJson("questProgress"), nlohmann::json::parse("[[0,[3,40]]]"));
@@ -126,18 +126,18 @@ TEST_F(QuestRulesTest, OnlyACountedQuestBelowItsLastLevelAndPastItsGoalIsClaimab
   manager->Data().questProgress = {
       {0, {0, 99}}, {1, {3, 99}}, {2, {0, 9}}, {4, {1, 3}}, {5, {0, 2}}};
 
-  EXPECT_EQ(manager->FindClaimableQuest(), 4);
+  EXPECT_EQ(manager->Quest().FindClaimableQuest(), 4);
   const bool expected[] = {false, false, false, false, true, true};
   for (int quest = 0; quest < 6; ++quest) {
-    EXPECT_EQ(manager->ClaimQuest(quest), expected[quest]) << quest;
+    EXPECT_EQ(manager->Quest().ClaimQuest(quest), expected[quest]) << quest;
   }
-  EXPECT_EQ(manager->FindClaimableQuest(), -1);
-  EXPECT_FALSE(manager->ClaimQuest(6));
-  EXPECT_EQ(manager->GetQuestProgress(3), (QuestRules::QuestProgress{0, 0}));
+  EXPECT_EQ(manager->Quest().FindClaimableQuest(), -1);
+  EXPECT_FALSE(manager->Quest().ClaimQuest(6));
+  EXPECT_EQ(manager->Quest().GetQuestProgress(3), (QuestRules::QuestProgress{0, 0}));
   EXPECT_FALSE(manager->Data().questProgress.contains(3));
 
   // A switched-off quest is counted but never lights the board.
-  EXPECT_TRUE(manager->AddQuestValue(0));
+  EXPECT_TRUE(manager->Quest().AddQuestValue(0));
   EXPECT_EQ(hud->boardLit, 0);
 }
 
@@ -145,47 +145,48 @@ TEST_F(QuestRulesTest, MissionCountStopsAtItsTargetAndLightsTheBoardOnReachingIt
   auto manager = NewManager();
   // CatchFish: target 3.
   for (const bool expected : {true, true, true, false, false}) {
-    EXPECT_EQ(manager->AddMissionValue(MissionType::CatchFish), expected);
+    EXPECT_EQ(manager->Quest().AddMissionValue(MissionType::CatchFish), expected);
   }
-  EXPECT_EQ(manager->GetMissionProgress(MissionType::CatchFish), (QuestRules::MissionProgress{0, 3}));
+  EXPECT_EQ(manager->Quest().GetMissionProgress(MissionType::CatchFish),
+            (QuestRules::MissionProgress{0, 3}));
   EXPECT_EQ(hud->boardLit, 1);
   EXPECT_EQ(manager->PendingSaveCount(), 1u);
 
   // The daily card is the row of index 100, the last of the sheet: it counts once a day.
-  EXPECT_TRUE(manager->AddMissionValue(MissionType::DailyCard));
-  EXPECT_FALSE(manager->AddMissionValue(100));
+  EXPECT_TRUE(manager->Quest().AddMissionValue(MissionType::DailyCard));
+  EXPECT_FALSE(manager->Quest().AddMissionValue(100));
 
   engine::LogCapture capture;
-  EXPECT_FALSE(manager->AddMissionValue(8));
+  EXPECT_FALSE(manager->Quest().AddMissionValue(8));
   EXPECT_TRUE(capture.Contains("Mission 8 has no Entity_Mission row"));
   EXPECT_FALSE(manager->Data().missionProgress.contains(8));
-  EXPECT_EQ(manager->GetMissionProgress(8), (QuestRules::MissionProgress{0, 0}));
+  EXPECT_EQ(manager->Quest().GetMissionProgress(8), (QuestRules::MissionProgress{0, 0}));
 }
 
 TEST_F(QuestRulesTest, MissionIsClaimedOnceItsTargetIsReached) {
   auto manager = LoadedManager();
-  EXPECT_FALSE(manager->ClaimMission(MissionType::TakePhoto));  // never counted
-  manager->AddMissionValue(MissionType::FeedCat);               // 1 of 2
-  EXPECT_FALSE(manager->ClaimMission(MissionType::FeedCat));
+  EXPECT_FALSE(manager->Quest().ClaimMission(MissionType::TakePhoto));  // never counted
+  manager->Quest().AddMissionValue(MissionType::FeedCat);               // 1 of 2
+  EXPECT_FALSE(manager->Quest().ClaimMission(MissionType::FeedCat));
 
-  manager->AddMissionValue(MissionType::TakePhoto);
+  manager->Quest().AddMissionValue(MissionType::TakePhoto);
   const int gems = manager->Data().gem;
-  EXPECT_TRUE(manager->ClaimMission(MissionType::TakePhoto));
+  EXPECT_TRUE(manager->Quest().ClaimMission(MissionType::TakePhoto));
   EXPECT_EQ(manager->Data().gem, gems + 5);
-  EXPECT_FALSE(manager->ClaimMission(1));
-  EXPECT_FALSE(manager->AddMissionValue(MissionType::TakePhoto));
+  EXPECT_FALSE(manager->Quest().ClaimMission(1));
+  EXPECT_FALSE(manager->Quest().AddMissionValue(MissionType::TakePhoto));
   EXPECT_EQ(manager->File()->LoadJson("missionProgress"),
             nlohmann::json::parse("[[1,[1,1]],[2,[0,1]]]"));
 
   // The card's count is its state; it is never paid as a mission.
-  manager->AddMissionValue(MissionType::DailyCard);
-  EXPECT_FALSE(manager->ClaimMission(MissionType::DailyCard));
-  EXPECT_EQ(manager->GetMissionProgress(100)[0], 0);
+  manager->Quest().AddMissionValue(MissionType::DailyCard);
+  EXPECT_FALSE(manager->Quest().ClaimMission(MissionType::DailyCard));
+  EXPECT_EQ(manager->Quest().GetMissionProgress(100)[0], 0);
 
   // A mission without a target is switched off: its empty count is no claim.
   SetMissionTarget(0, 0);
-  EXPECT_FALSE(manager->AddMissionValue(MissionType::CollectFood));
-  EXPECT_FALSE(manager->ClaimMission(MissionType::CollectFood));
+  EXPECT_FALSE(manager->Quest().AddMissionValue(MissionType::CollectFood));
+  EXPECT_FALSE(manager->Quest().ClaimMission(MissionType::CollectFood));
 }
 
 TEST_F(QuestRulesTest, MissionBoardCountsOnlyTheMissionsOfBuiltWorkplaces) {
@@ -223,15 +224,15 @@ TEST_F(QuestRulesTest, MissionBoardCountsOnlyTheMissionsOfBuiltWorkplaces) {
     for (const auto& [mission, pair] : c.progress) {
       manager->Data().missionProgress[mission] = {pair[0], pair[1]};
     }
-    EXPECT_EQ(manager->IsMissionBoardClaimable(), c.claimable) << c.name;
+    EXPECT_EQ(manager->Quest().IsMissionBoardClaimable(), c.claimable) << c.name;
   }
 
   // A switched-off mission neither holds the card back nor is ever ready itself.
   SetMissionTarget(6, 0);
   manager->Data().missionProgress.erase(6);
-  EXPECT_TRUE(manager->IsMissionBoardClaimable());
+  EXPECT_TRUE(manager->Quest().IsMissionBoardClaimable());
   manager->Data().missionProgress[100] = {0, 1};
-  EXPECT_FALSE(manager->IsMissionBoardClaimable());
+  EXPECT_FALSE(manager->Quest().IsMissionBoardClaimable());
 }
 
 TEST_F(QuestRulesTest, ResetMissionsStartsTheDayOver) {
@@ -239,14 +240,15 @@ TEST_F(QuestRulesTest, ResetMissionsStartsTheDayOver) {
   for (int mission : {0, 1, 100}) manager->Data().missionProgress[mission] = {1, 1};
   manager->FlushPendingSaves();
 
-  manager->ResetMissions();
-  EXPECT_EQ(manager->GetMissionProgress(MissionType::TakePhoto), (QuestRules::MissionProgress{0, 0}));
+  manager->Quest().ResetMissions();
+  EXPECT_EQ(manager->Quest().GetMissionProgress(MissionType::TakePhoto),
+            (QuestRules::MissionProgress{0, 0}));
   EXPECT_EQ(manager->PendingSaveCount(), 1u);
   manager->FlushPendingSaves();
   EXPECT_EQ(manager->File()->LoadJson("missionProgress"), nlohmann::json::array());
 
   // The card can be scratched again once the day's missions are claimed.
-  EXPECT_TRUE(manager->AddMissionValue(MissionType::DailyCard));
+  EXPECT_TRUE(manager->Quest().AddMissionValue(MissionType::DailyCard));
 }
 
 }  // namespace

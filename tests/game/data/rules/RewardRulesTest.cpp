@@ -66,11 +66,12 @@ TEST_F(RewardRulesTest, EachCodeGrantsThroughItsRule) {
     bool result;
     std::function<bool()> granted;
   } cases[] = {
-      {1, 500, true, [&] { return manager->GetGold() == start.gold + BigNumber(500, 0); }},
+      {1, 500, true,
+       [&] { return manager->Currency().GetGold() == start.gold + BigNumber(500, 0); }},
       {2, 40, true,
-       [&] { return manager->GetEnergy() == start.energy + BigNumber(40, 0); }},
-      {3, 7, true, [&] { return manager->GetGem() == start.gem + 7; }},
-      {4, 3, true, [&] { return manager->GetCoin() == start.coin + 3; }},
+       [&] { return manager->Currency().GetEnergy() == start.energy + BigNumber(40, 0); }},
+      {3, 7, true, [&] { return manager->Currency().GetGem() == start.gem + 7; }},
+      {4, 3, true, [&] { return manager->Currency().GetCoin() == start.coin + 3; }},
       // The reward's draws all give the named item its fixed pieces; the answer stays false.
       {5, 2, false,
        [&] {
@@ -78,14 +79,11 @@ TEST_F(RewardRulesTest, EachCodeGrantsThroughItsRule) {
          return PiecesOf(2) == constants.EquipRewardDraws() * constants.FixedEquipPieces();
        }},
       {6, 3, false,
-       [&] {
-         return FurnitureCount(3) == 1 && Saved(SavedValue::Furniture).size() == 1;
-       }},
-      {7, 2, true,
-       [&] { return Saved(SavedValue::Fishes) == nlohmann::json::array({2}); }},
+       [&] { return FurnitureCount(3) == 1 && Saved(SavedValue::Furniture).size() == 1; }},
+      {7, 2, true, [&] { return Saved(SavedValue::Fishes) == nlohmann::json::array({2}); }},
       {12, 105, false,
        [&] {
-         return manager->IsWorkUnlocked(105) &&
+         return manager->Work().IsWorkUnlocked(105) &&
                 Saved(SavedValue::UnlockedWorks) == nlohmann::json::array({105});
        }},
       {1101, 2, true, [&] { return manager->Data().goldBoxes[0] == 2; }},
@@ -95,7 +93,7 @@ TEST_F(RewardRulesTest, EachCodeGrantsThroughItsRule) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.type);
-    EXPECT_EQ(manager->GetReward(c.type, c.value, false), c.result);
+    EXPECT_EQ(manager->Reward().GetReward(c.type, c.value, false), c.result);
     EXPECT_TRUE(c.granted());
   }
 }
@@ -122,7 +120,7 @@ TEST_F(RewardRulesTest, ShopOnlyUnknownAndMissingRowRewardsChangeNothing) {
   for (const auto& c : cases) {
     SCOPED_TRACE(std::to_string(c.type) + "/" + std::to_string(c.value));
     engine::LogCapture capture;
-    EXPECT_FALSE(manager->GetReward(c.type, c.value, true));
+    EXPECT_FALSE(manager->Reward().GetReward(c.type, c.value, true));
     if (c.log) {
       EXPECT_TRUE(capture.Contains(c.log));
     }
@@ -158,7 +156,7 @@ TEST_F(RewardRulesTest, FullInventoriesAndShortagesRefuseUnlessTheRewardMayBeMai
     data.goldBoxes[0] = 98;
     data.gem = 3;
 
-    EXPECT_EQ(manager->GetReward(c.type, c.value, c.toMail), c.result);
+    EXPECT_EQ(manager->Reward().GetReward(c.type, c.value, c.toMail), c.result);
 
     EXPECT_EQ(data.fishes.size(), c.fishAfter);
     EXPECT_EQ(data.energyBoxes[0], 98);
@@ -227,19 +225,19 @@ TEST_F(RewardRulesTest, TitlesNameTheRewardAndDescribeIt) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(std::to_string(c.type) + "/" + std::to_string(c.value));
-    const RewardTitle title = manager->GetRewardTitle(c.type, c.value);
+    const RewardTitle title = manager->Reward().GetRewardTitle(c.type, c.value);
     EXPECT_EQ(title.title, c.title);
     EXPECT_EQ(title.detail, c.detail);
   }
 
   // An item's detail is its ability at level 1; an item without an ability row has none.
-  const RewardTitle hat = manager->GetRewardTitle(5, 1);
+  const RewardTitle hat = manager->Reward().GetRewardTitle(5, 1);
   EXPECT_EQ(hat.title, "Straw Hat");
-  EXPECT_EQ(hat.detail, manager->GetAbilityTxt(10, 1, ""));
+  EXPECT_EQ(hat.detail, manager->Production().GetAbilityTxt(10, 1, ""));
   Entity_Equip equips = AssetManager::Instance().Get<Entity_Equip>();
   equips.list[1].ability = 77;
   AssetManager::Instance().Set(equips);
-  EXPECT_EQ(manager->GetRewardTitle(5, 1).detail, "");
+  EXPECT_EQ(manager->Reward().GetRewardTitle(5, 1).detail, "");
 }
 
 TEST_F(RewardRulesTest, EveryRewardOfTheGameHasItsTexts) {
@@ -249,13 +247,15 @@ TEST_F(RewardRulesTest, EveryRewardOfTheGameHasItsTexts) {
   engine::LogCapture capture;
 
   for (int type : {1, 2, 3, 4, 8, 9, 101, 102, 1101, 1102, 1103, 1201, 1202, 1203}) {
-    manager->GetRewardTitle(type, 3600);
+    manager->Reward().GetRewardTitle(type, 3600);
   }
-  for (const auto& row : assets.Get<Entity_Equip>().list) manager->GetRewardTitle(5, row.index);
+  for (const auto& row : assets.Get<Entity_Equip>().list)
+    manager->Reward().GetRewardTitle(5, row.index);
   for (const auto& row : assets.Get<Entity_Furniture>().list) {
-    manager->GetRewardTitle(6, row.index);
+    manager->Reward().GetRewardTitle(6, row.index);
   }
-  for (const auto& row : assets.Get<Entity_Work>().list) manager->GetRewardTitle(12, row.index);
+  for (const auto& row : assets.Get<Entity_Work>().list)
+    manager->Reward().GetRewardTitle(12, row.index);
 
   const std::set<std::string> ours = {"'reward_", "'equip_name_", "'furniture_name_",
                                       "'work_name_", "'work_desc_", "'time_hours"};
@@ -295,7 +295,7 @@ TEST_F(RewardRulesTest, IconsComeFromTheAtlasOfTheirKind) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(std::to_string(c.type) + "/" + std::to_string(c.value));
-    const RewardIcon icon = manager->GetRewardIcon(c.type, c.value);
+    const RewardIcon icon = manager->Reward().GetRewardIcon(c.type, c.value);
     EXPECT_EQ(icon.atlas, c.atlas);
     EXPECT_EQ(icon.sprite, c.sprite);
     EXPECT_EQ(icon.amount, c.amount);

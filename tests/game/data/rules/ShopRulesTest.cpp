@@ -11,14 +11,14 @@
 #include "game/data/rules/ShopRules.h"
 #include "game/shell/CommonPopupManager.h"
 #include "game/shell/GameManager.h"
-#include "game/shell/NumberText.h"
+#include "game/data/text/NumberText.h"
 #include "game/shell/UIManager.h"
 #include "tests/game/data/PlayerDataFixture.h"
 
 namespace game::testing {
 namespace {
 
-struct FakeOnline : OnlineServices {
+struct FakeOnline : NullOnlineServices {
   void ShowRewardedAds(std::function<void()> reward, std::function<void()> /*cancel*/,
                        const std::string& message, const std::string& amount) override {
     adReward = std::move(reward);
@@ -34,7 +34,7 @@ struct FakeOnline : OnlineServices {
   std::vector<std::string> storePurchases;
 };
 
-struct FakeHud : StageHud {
+struct FakeHud : NullStageHud {
   void ShowMsg(const std::string& text, int /*effect*/, int height) override {
     toasts.push_back(text);
     toastHeight = height;
@@ -48,7 +48,7 @@ struct FakeHud : StageHud {
   int buildBadges = 0;
 };
 
-struct FakeEconomy : EconomyScreens {
+struct FakeEconomy : NullEconomyScreens {
   void ShopShowUI(bool /*refresh*/, int /*tab*/) override { ++shopRefreshes; }
   void PurchaseConfirmSetAsset(const Entity_Shop::Param& row,
                                std::function<void()> action) override {
@@ -127,18 +127,18 @@ class ShopRulesTest : public PlayerDataTest {
 
 TEST_F(ShopRulesTest, CompletedPurchasesKeepOneRecordPerArticleWithItsVipPoints) {
   const services::DateTime firstBuy = clock_->Now();
-  manager->PurchaseSuccess("cattown.gems100");  // store row 10: 10 VIP points
+  manager->Shop().PurchaseSuccess("cattown.gems100");  // store row 10: 10 VIP points
   clock_->Advance(3600);
-  manager->PurchaseSuccess("cattown.gems100");
-  manager->PurchaseSuccess("cattown.ad.goldbox");  // paid with an ad: no VIP points
+  manager->Shop().PurchaseSuccess("cattown.gems100");
+  manager->Shop().PurchaseSuccess("cattown.ad.goldbox");  // paid with an ad: no VIP points
 
-  const auto gems = manager->IsAlreadyPurchase(10);
+  const auto gems = manager->Shop().IsAlreadyPurchase(10);
   ASSERT_NE(gems, nullptr);
   EXPECT_EQ(gems->count, 2);
   EXPECT_EQ(gems->productID, "cattown.gems100");
   EXPECT_EQ(gems->time, firstBuy);
-  EXPECT_EQ(manager->IsAlreadyPurchase(12)->count, 1);
-  EXPECT_EQ(manager->IsAlreadyPurchase(11), nullptr);
+  EXPECT_EQ(manager->Shop().IsAlreadyPurchase(12)->count, 1);
+  EXPECT_EQ(manager->Shop().IsAlreadyPurchase(11), nullptr);
   EXPECT_EQ(manager->Data().vipPoints, 20);
 
   auto file = OpenFile();
@@ -149,26 +149,26 @@ TEST_F(ShopRulesTest, CompletedPurchasesKeepOneRecordPerArticleWithItsVipPoints)
   EXPECT_EQ((*saved)[0]["index"], 10);
   EXPECT_EQ((*saved)[0]["count"], 2);
 
-  manager->RemovePurchase(*gems);
-  EXPECT_EQ(manager->IsAlreadyPurchase(10), nullptr);
+  manager->Shop().RemovePurchase(*gems);
+  EXPECT_EQ(manager->Shop().IsAlreadyPurchase(10), nullptr);
   EXPECT_EQ(OpenFile().LoadJson("purchases")->size(), 1u);
 }
 
 TEST_F(ShopRulesTest, VipPointsGrowOnlyByPointsAboveZero) {
-  manager->AddVipPoints(0, true);
-  manager->AddVipPoints(-5, true);
+  manager->Shop().AddVipPoints(0, true);
+  manager->Shop().AddVipPoints(-5, true);
   EXPECT_EQ(manager->Data().vipPoints, 0);
-  manager->AddVipPoints(5, false);
+  manager->Shop().AddVipPoints(5, false);
   EXPECT_EQ(manager->Data().vipPoints, 5);
   EXPECT_FALSE(OpenFile().HasKey("vipPoints")) << "saved only when asked";
-  manager->AddVipPoints(7, true);
+  manager->Shop().AddVipPoints(7, true);
   EXPECT_EQ(OpenFile().LoadInt("vipPoints"), 12);
 }
 
 TEST_F(ShopRulesTest, CompletedPurchaseOfAnUnknownProductGrantsNothing) {
   for (const std::string productId : {"cattown.unknown", ""}) {
     engine::LogCapture capture;
-    manager->PurchaseSuccess(productId);
+    manager->Shop().PurchaseSuccess(productId);
     EXPECT_TRUE(manager->Data().purchases.empty()) << productId;
     EXPECT_FALSE(Popups().IsOpenPopup()) << productId;
     EXPECT_TRUE(capture.Contains("matches no Entity_Shop row")) << productId;
@@ -187,7 +187,7 @@ TEST_F(ShopRulesTest, PerkPurchasesTellTheStageAtOnce) {
                         Case{"cattown.bird", 0, 0}, Case{"cattown.gems100", 0, 0}}) {
     hud->moleChecks = hud->buildBadges = 0;
     Popups().ClosePopup();
-    manager->PurchaseSuccess(c.productId);
+    manager->Shop().PurchaseSuccess(c.productId);
     EXPECT_EQ(hud->moleChecks, c.moleChecks) << c.productId;
     EXPECT_EQ(hud->buildBadges, c.buildBadges) << c.productId;
     EXPECT_EQ(Popups().CurrentKind(), PopupType::Notice) << c.productId;
@@ -196,25 +196,25 @@ TEST_F(ShopRulesTest, PerkPurchasesTellTheStageAtOnce) {
 }
 
 TEST_F(ShopRulesTest, CompletedPurchaseSendsItsGoodsToTheMailbox) {
-  manager->PurchaseSuccess("cattown.gems100");  // 100 gems + 10 bonus
+  manager->Shop().PurchaseSuccess("cattown.gems100");  // 100 gems + 10 bonus
   ASSERT_EQ(manager->Data().mails.size(), 1u);
   const MailData& gems = *manager->Data().mails[0];
   EXPECT_EQ(gems.kind, 2);
   EXPECT_EQ(gems.rewardType, 3);
   EXPECT_EQ(gems.rewardValue, 110);
-  EXPECT_EQ(gems.text, manager->GetRewardTitle(3, 110).title);
+  EXPECT_EQ(gems.text, manager->Reward().GetRewardTitle(3, 110).title);
 
-  manager->PurchaseSuccess("cattown.starter");  // package 1, 2: both given once
+  manager->Shop().PurchaseSuccess("cattown.starter");  // package 1, 2: both given once
   ASSERT_EQ(manager->Data().mails.size(), 3u);
   EXPECT_EQ(MailTexts(2), (std::vector<std::string>{gems.text, Text("shop_starter_pack"),
                                                     Text("shop_starter_pack")}));
   EXPECT_EQ(manager->Data().mails[2]->rewardType, 1101);
   EXPECT_EQ(manager->Data().mails[2]->rewardValue, 2);
 
-  manager->PurchaseSuccess("cattown.mole");  // a perk only: no mail
-  manager->PurchaseSuccess("cattown.work101");
+  manager->Shop().PurchaseSuccess("cattown.mole");  // a perk only: no mail
+  manager->Shop().PurchaseSuccess("cattown.work101");
   EXPECT_EQ(manager->Data().mails.size(), 3u);
-  EXPECT_TRUE(manager->IsWorkUnlocked(101));
+  EXPECT_TRUE(manager->Work().IsWorkUnlocked(101));
   EXPECT_EQ(OpenFile().LoadJson("mails")->size(), 3u);
 }
 
@@ -232,25 +232,26 @@ TEST_F(ShopRulesTest, TimedPackageMailsEachOfItsDaysOnceUntilItsLastDay) {
   };
 
   clock_->Set(services::DateTime(2024, 3, 1, 15));
-  manager->PurchaseSuccess("cattown.week");
+  manager->Shop().PurchaseSuccess("cattown.week");
   EXPECT_EQ(MailTexts(2), std::vector<std::string>{name});
   EXPECT_EQ(MailTexts(5), (std::vector<std::string>{dayText(1), dayText(1)}));
 
   // The new day is noticed just after midnight: each following day names its own day.
   for (int day = 2; day <= 7; ++day) {
     clock_->Set(services::DateTime(2024, 3, day, 0, 5));
-    manager->CheckDurationPurchase();
-    ASSERT_NE(manager->IsAlreadyPurchase(40), nullptr) << day;
+    manager->Shop().CheckDurationPurchase();
+    ASSERT_NE(manager->Shop().IsAlreadyPurchase(40), nullptr) << day;
     const std::vector<std::string> texts = MailTexts(5);
-    ASSERT_EQ(texts.size(), 2u * day);
-    EXPECT_EQ(texts[2 * day - 2], dayText(day));
-    EXPECT_EQ(texts[2 * day - 1], dayText(day));
+    const auto days = static_cast<std::size_t>(day);
+    ASSERT_EQ(texts.size(), 2 * days);
+    EXPECT_EQ(texts[2 * days - 2], dayText(day));
+    EXPECT_EQ(texts[2 * days - 1], dayText(day));
   }
   EXPECT_EQ(OpenFile().LoadJson("mails")->size(), 15u);
 
   clock_->Set(services::DateTime(2024, 3, 8, 0, 5));  // the last day: ends without a mail
-  manager->CheckDurationPurchase();
-  EXPECT_EQ(manager->IsAlreadyPurchase(40), nullptr);
+  manager->Shop().CheckDurationPurchase();
+  EXPECT_EQ(manager->Shop().IsAlreadyPurchase(40), nullptr);
   EXPECT_EQ(MailTexts(5).size(), 14u);
 }
 
@@ -280,11 +281,11 @@ TEST_F(ShopRulesTest, DailyPassEndsOnlyTimedRecords) {
     record->index = c.shopIndex;
     record->count = 1;
     manager->Data().purchases.push_back(record);
-    manager->SavePurchases();
+    manager->Store().Save(SavedValue::Purchases);
 
     clock_->Set(c.now);
-    manager->CheckDurationPurchase();
-    EXPECT_EQ(manager->IsAlreadyPurchase(c.shopIndex) != nullptr, c.kept) << c.shopIndex;
+    manager->Shop().CheckDurationPurchase();
+    EXPECT_EQ(manager->Shop().IsAlreadyPurchase(c.shopIndex) != nullptr, c.kept) << c.shopIndex;
     EXPECT_EQ(OpenFile().LoadJson("purchases")->size(), c.kept ? 1u : 0u) << c.shopIndex;
   }
 }
@@ -293,39 +294,39 @@ TEST_F(ShopRulesTest, PurchaseGoesThroughTheAdOrTheStoreByCostType) {
   int done = 0;
   auto onDone = [&] { ++done; };
 
-  manager->Purchase(Row(12), onDone);  // a gold box for an ad
+  manager->Shop().Purchase(Row(12), onDone);  // a gold box for an ad
   ASSERT_EQ(online->adsShown, 1);
   EXPECT_EQ(online->adMessage, Text("shop_ad_prompt"));
   EXPECT_EQ(online->adAmount, NumberText::GetStringNumber(1, 1101));
-  EXPECT_EQ(manager->IsAlreadyPurchase(12), nullptr) << "nothing before the ad pays";
+  EXPECT_EQ(manager->Shop().IsAlreadyPurchase(12), nullptr) << "nothing before the ad pays";
   online->adReward();
-  EXPECT_EQ(manager->IsAlreadyPurchase(12)->count, 1);
+  EXPECT_EQ(manager->Shop().IsAlreadyPurchase(12)->count, 1);
   EXPECT_EQ(done, 1);
 
-  manager->Purchase(Row(10), onDone);  // store gems: confirmed first
+  manager->Shop().Purchase(Row(10), onDone);  // store gems: confirmed first
   EXPECT_TRUE(UIManager::Instance().IsOpen(UIId::PurchaseConfirm));
   EXPECT_EQ(economy->confirmIndex, 10);
   EXPECT_TRUE(online->storePurchases.empty());
   economy->confirm();
   EXPECT_EQ(online->storePurchases, std::vector<std::string>{"cattown.gems100"});
-  EXPECT_EQ(manager->IsAlreadyPurchase(10), nullptr) << "the store grants it later";
+  EXPECT_EQ(manager->Shop().IsAlreadyPurchase(10), nullptr) << "the store grants it later";
   EXPECT_EQ(done, 1);
 
   // Owned articles: a permanent one may be bought again, a timed or once-only one not.
-  manager->AddPurchase(Row(10));
-  manager->AddPurchase(Row(9));   // monthly pack, 30 days
-  manager->AddPurchase(Row(11));  // starter pack, once only
+  manager->Shop().AddPurchase(Row(10));
+  manager->Shop().AddPurchase(Row(9));   // monthly pack, 30 days
+  manager->Shop().AddPurchase(Row(11));  // starter pack, once only
   economy->confirmIndex = -1;
-  manager->Purchase(Row(9), onDone);
-  manager->Purchase(Row(11), onDone);
+  manager->Shop().Purchase(Row(9), onDone);
+  manager->Shop().Purchase(Row(11), onDone);
   EXPECT_EQ(economy->confirmIndex, -1);
-  manager->Purchase(Row(10), onDone);
+  manager->Shop().Purchase(Row(10), onDone);
   EXPECT_EQ(economy->confirmIndex, 10);
 }
 
 TEST_F(ShopRulesTest, AdArticleWithoutProductIdShowsNoAd) {
   engine::LogCapture capture;
-  manager->Purchase(ShopRow(60, 9, 3, 10, "", 0), {});
+  manager->Shop().Purchase(ShopRow(60, 9, 3, 10, "", 0), {});
   EXPECT_EQ(online->adsShown, 0);
   EXPECT_TRUE(capture.Contains("has no productID"));
 }
@@ -348,15 +349,15 @@ TEST_F(ShopRulesTest, InGamePriceIsAskedThenPaidWithATimeBoxWhenOneIsOwned) {
     hud->toasts.clear();
     int done = 0;
 
-    manager->Purchase(Row(20), [&] { ++done; });
+    manager->Shop().Purchase(Row(20), [&] { ++done; });
     ASSERT_EQ(Popups().CurrentKind(), PopupType::Question) << c.questionKey;
-    const RewardTitle title = manager->GetRewardTitle(101, 3600);
+    const RewardTitle title = manager->Reward().GetRewardTitle(101, 3600);
     EXPECT_EQ(Popups().Text(),
               engine::Localization::Instance().Format(c.questionKey, title.title) + "\n" +
                   title.detail);
     Popups().Click_YES();
 
-    EXPECT_EQ(manager->GetGem(), c.gemsAfter) << c.questionKey;
+    EXPECT_EQ(manager->Currency().GetGem(), c.gemsAfter) << c.questionKey;
     EXPECT_EQ(manager->Data().goldBoxes[0], c.goldBoxesAfter) << c.questionKey;
     EXPECT_EQ(done, c.bought ? 1 : 0) << c.questionKey;
     EXPECT_EQ(hud->toasts, c.bought ? std::vector<std::string>{Text("shop_bought")}
@@ -371,21 +372,21 @@ TEST_F(ShopRulesTest, FurnitureOfferIsSoldOnceADay) {
   manager->Data().dailyFurniture = {3, 2, 4};
   manager->Data().coin = 100;
 
-  manager->Purchase(offer, {});
+  manager->Shop().Purchase(offer, {});
   ASSERT_EQ(Popups().CurrentKind(), PopupType::Question);
   EXPECT_EQ(Popups().Text(), engine::Localization::Instance().Format(
-                                 "shop_buy_question", manager->GetRewardTitle(6, 3).title))
+                                 "shop_buy_question", manager->Reward().GetRewardTitle(6, 3).title))
       << "the question names today's piece";
   Popups().Click_YES();
-  EXPECT_EQ(manager->GetCoin(), 20);  // the lamp's price, not the row's
+  EXPECT_EQ(manager->Currency().GetCoin(), 20);  // the lamp's price, not the row's
   EXPECT_EQ(manager->Data().dailyFurniture[0], -3);
   ASSERT_EQ(manager->Data().furniture.size(), 1u);
   EXPECT_EQ(manager->Data().furniture[0]->index, 3);
 
-  manager->Purchase(offer, {});
+  manager->Shop().Purchase(offer, {});
   EXPECT_EQ(Popups().CurrentKind(), PopupType::Message);
   EXPECT_EQ(Popups().Text(), Text("shop_sold_out"));
-  EXPECT_EQ(manager->GetCoin(), 20);
+  EXPECT_EQ(manager->Currency().GetCoin(), 20);
 }
 
 TEST_F(ShopRulesTest, UnpackPackageKeepsTheListOrderAndSkipsUnknownItems) {
@@ -396,7 +397,8 @@ TEST_F(ShopRulesTest, UnpackPackageKeepsTheListOrderAndSkipsUnknownItems) {
   for (const Case& c : {Case{"2,1", {2, 1}}, Case{"4,99,3", {4, 3}}, Case{"", {}},
                         Case{"1;2", {}}}) {
     std::vector<int> items;
-    for (const auto* item : manager->UnpackPackage(ShopRow(9, 5, 8, 0, "p", 0, c.subIndex))) {
+    for (const auto* item :
+         manager->Shop().UnpackPackage(ShopRow(9, 5, 8, 0, "p", 0, c.subIndex))) {
       items.push_back(item->index);
     }
     EXPECT_EQ(items, c.items) << c.subIndex;
@@ -406,16 +408,16 @@ TEST_F(ShopRulesTest, UnpackPackageKeepsTheListOrderAndSkipsUnknownItems) {
 TEST_F(ShopRulesTest, GrantRefreshesTheShopOnlyWhenItIsOpenOnTheStage) {
   world.scenes().Register(GameManager::kStageSceneName, 1, {});
   UIManager::Instance().OpenUI(UIId::Shop);
-  manager->PurchaseSuccess("cattown.mole");
+  manager->Shop().PurchaseSuccess("cattown.mole");
   EXPECT_EQ(economy->shopRefreshes, 0) << "not the stage scene";
 
   world.scenes().LoadScene(GameManager::kStageSceneName);
   world.Step(0.02);
-  manager->PurchaseSuccess("cattown.mole");
+  manager->Shop().PurchaseSuccess("cattown.mole");
   EXPECT_EQ(economy->shopRefreshes, 1);
 
   UIManager::Instance().CloseUI(UIId::Shop);
-  manager->PurchaseSuccess("cattown.mole");
+  manager->Shop().PurchaseSuccess("cattown.mole");
   EXPECT_EQ(economy->shopRefreshes, 1);
 }
 

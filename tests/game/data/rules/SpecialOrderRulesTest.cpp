@@ -74,13 +74,13 @@ class SpecialOrderRulesTest : public PlayerDataTest {
     recipe->level = level;
     manager->Data().recipes.push_back(recipe);
     const int category = AssetManager::Instance().Find<Entity_Food>(foodIndex)->type;
-    manager->recipesByCategory[static_cast<std::size_t>(category)].push_back(recipe);
+    manager->Derived().recipesByCategory[static_cast<std::size_t>(category)].push_back(recipe);
   }
   void SetOrder(const Order& order) {
     for (std::size_t i = 0; i < 3; ++i) manager->Data().specialOrder[i] = order[i];
   }
   Order Live() const {
-    const auto& order = manager->GetSpecialOrder();
+    const auto& order = manager->SpecialOrder().GetSpecialOrder();
     return {order[0], order[1], order[2]};
   }
   std::optional<Order> Saved() {
@@ -117,7 +117,7 @@ TEST_F(SpecialOrderRulesTest, DrawsALearnedFoodOfTheBuiltKitchens) {
     NewStage();
     BuildKitchens(c.kitchens);
     random->PushInts({c.position, 4});
-    manager->RefreshSpecialOrder();
+    manager->SpecialOrder().RefreshSpecialOrder();
     EXPECT_EQ(Live(), (Order{c.food, 4, 0}));
     EXPECT_EQ(Saved(), Live()) << "saved at once";
   }
@@ -130,7 +130,7 @@ TEST_F(SpecialOrderRulesTest, TheTargetIsThreeToSix) {
   const std::array<int, 2> cases[] = {{-5, 3}, {3, 3}, {5, 5}, {6, 6}, {7, 6}, {50, 6}};
   for (const auto& [scripted, target] : cases) {
     random->PushInts({0, scripted});
-    manager->RefreshSpecialOrder();
+    manager->SpecialOrder().RefreshSpecialOrder();
     EXPECT_EQ(Live()[1], target) << scripted;
   }
   EXPECT_EQ(random->IntsLeft(), 0u);
@@ -148,11 +148,11 @@ TEST_F(SpecialOrderRulesTest, NothingToOrderLeavesNoOrder) {
     NewStage();
     if (c.stage) BuildKitchens({0});
     manager->Data().recipes.clear();
-    for (auto& list : manager->recipesByCategory) list.clear();
+    for (auto& list : manager->Derived().recipesByCategory) list.clear();
     Learn(1, c.recipeLevel);
     SetOrder({12, 4, 4});
     engine::LogCapture capture;
-    manager->RefreshSpecialOrder();
+    manager->SpecialOrder().RefreshSpecialOrder();
     EXPECT_EQ(Live(), (Order{0, 0, 0}));
     EXPECT_EQ(Saved(), Live());
     EXPECT_TRUE(capture.Contains("no special order for now"));
@@ -177,30 +177,31 @@ TEST_F(SpecialOrderRulesTest, CheckReplacesOnlyAFinishedOrMissingOrder) {
     services::Random::SetCurrent(random);
     random->PushInts({0, 5});
     SetOrder(c.order);
-    manager->CheckSpecialOrder();
+    manager->SpecialOrder().CheckSpecialOrder();
     EXPECT_EQ(Live(), (c.replaced ? Order{1, 5, 0} : c.order));
   }
 }
 
 TEST_F(SpecialOrderRulesTest, OnlyTheOrderedFoodCounts) {
   SetOrder({12, 4, 3});
-  EXPECT_FALSE(manager->AddSpecialOrderCount(5));
+  EXPECT_FALSE(manager->SpecialOrder().AddSpecialOrderCount(5));
   EXPECT_FALSE(Saved().has_value());
-  EXPECT_TRUE(manager->AddSpecialOrderCount(12));
-  EXPECT_TRUE(manager->AddSpecialOrderCount(12));
+  EXPECT_TRUE(manager->SpecialOrder().AddSpecialOrderCount(12));
+  EXPECT_TRUE(manager->SpecialOrder().AddSpecialOrderCount(12));
   EXPECT_EQ(Live(), (Order{12, 4, 5})) << "not capped at the target";
   EXPECT_EQ(Saved(), Live());
 
   // An empty counter slot (food 0) is no delivery, even with no order.
   SetOrder({0, 0, 0});
-  EXPECT_FALSE(manager->AddSpecialOrderCount(0));
+  EXPECT_FALSE(manager->SpecialOrder().AddSpecialOrderCount(0));
   EXPECT_EQ(Live(), (Order{0, 0, 0}));
 }
 
 TEST_F(SpecialOrderRulesTest, TheRewardIsIncomeSecondsRaisedByOrderAbilities) {
   BuildKitchens({0});
   Learn(1, 1);
-  const BigNumber base = manager->GetAverageGoldIncome() * 300.0f;  // the fixture's factor
+  const BigNumber base =
+      manager->Offline().GetAverageGoldIncome() * 300.0f;  // the fixture's factor
   ASSERT_TRUE(base.IsPositive());
   struct Case {
     std::map<int, float> abilities;  // Entity_Ability index to percent
@@ -209,8 +210,8 @@ TEST_F(SpecialOrderRulesTest, TheRewardIsIncomeSecondsRaisedByOrderAbilities) {
   // Ability 8 raises the order reward; 5 raises the photo gold and does not count here.
   const Case cases[] = {{{}, 1.0}, {{{8, 5.0f}}, 1.05}, {{{8, 20.0f}, {5, 50.0f}}, 1.2}};
   for (const Case& c : cases) {
-    manager->abilityValues = c.abilities;
-    const BigNumber reward = manager->CalculateSpecialOrderReward();
+    manager->Derived().abilityValues = c.abilities;
+    const BigNumber reward = manager->SpecialOrder().CalculateSpecialOrderReward();
     EXPECT_NEAR(AsDouble(reward), AsDouble(base) * c.factor, AsDouble(base) * 1e-6) << c.factor;
   }
 }
@@ -220,25 +221,26 @@ TEST_F(SpecialOrderRulesTest, ADeliveredOrderIsPaidOnce) {
   Learn(1, 1);
   SetOrder({12, 4, 3});
   engine::LogCapture capture;
-  manager->PaySpecialOrderReward();
+  manager->SpecialOrder().PaySpecialOrderReward();
   EXPECT_EQ(QuestCount(), 0) << "not delivered yet";
   EXPECT_TRUE(capture.Contains("is not delivered; nothing paid"));
 
-  manager->AddSpecialOrderCount(12);
-  const BigNumber gold = manager->GetGold();
-  const BigNumber reward = manager->CalculateSpecialOrderReward();
+  manager->SpecialOrder().AddSpecialOrderCount(12);
+  const BigNumber gold = manager->Currency().GetGold();
+  const BigNumber reward = manager->SpecialOrder().CalculateSpecialOrderReward();
   ASSERT_TRUE(reward.IsPositive());
-  manager->PaySpecialOrderReward();
-  manager->PaySpecialOrderReward();  // the completion reported again before the redraw
+  manager->SpecialOrder().PaySpecialOrderReward();
+  manager->SpecialOrder()
+      .PaySpecialOrderReward();  // the completion reported again before the redraw
   EXPECT_EQ(QuestCount(), 1);
-  EXPECT_EQ(manager->GetGold(), gold + reward);
+  EXPECT_EQ(manager->Currency().GetGold(), gold + reward);
   EXPECT_TRUE(capture.Contains("is already paid"));
 
   // The next order is paid again, even one for the same food and target.
   random->PushInts({0, 4});
-  manager->RefreshSpecialOrder();
+  manager->SpecialOrder().RefreshSpecialOrder();
   SetOrder({12, 4, 4});
-  manager->PaySpecialOrderReward();
+  manager->SpecialOrder().PaySpecialOrderReward();
   EXPECT_EQ(QuestCount(), 2);
 }
 

@@ -86,11 +86,11 @@ TEST_F(UnitRulesTest, HeartLevelWalksTheRowsAndStaysOnTheLast) {
                         Case{35, {2, 5, 30}}, Case{59, {2, 29, 30}},
                         // Past the last row: the level after it, nothing more to gather.
                         Case{60, {3, 0, 0}}, Case{75, {3, 15, 0}}}) {
-    EXPECT_EQ(Tuple(manager->GetUnitHeartLevel(c.points)), c.expected) << c.points;
+    EXPECT_EQ(Tuple(manager->Unit().GetUnitHeartLevel(c.points)), c.expected) << c.points;
   }
   UnitData cat;
   cat.heartPoints = 35;
-  EXPECT_EQ(Tuple(manager->GetUnitHeartLevel(cat)), std::make_tuple(2, 5, 30));
+  EXPECT_EQ(Tuple(manager->Unit().GetUnitHeartLevel(cat)), std::make_tuple(2, 5, 30));
 }
 
 TEST_F(UnitRulesTest, AHeartLevelPastTheTableUsesTheLastRow) {
@@ -102,12 +102,12 @@ TEST_F(UnitRulesTest, AHeartLevelPastTheTableUsesTheLastRow) {
     hearts.list.push_back(row);
   }
   AssetManager::Instance().Set(hearts);
-  ASSERT_NE(manager->GetUnitHeartRow(2), nullptr);
-  EXPECT_EQ(manager->GetUnitHeartRow(2)->materialUp, 20);
-  ASSERT_NE(manager->GetUnitHeartRow(4), nullptr);
-  EXPECT_EQ(manager->GetUnitHeartRow(4)->materialUp, 30);
+  ASSERT_NE(manager->Unit().GetUnitHeartRow(2), nullptr);
+  EXPECT_EQ(manager->Unit().GetUnitHeartRow(2)->materialUp, 20);
+  ASSERT_NE(manager->Unit().GetUnitHeartRow(4), nullptr);
+  EXPECT_EQ(manager->Unit().GetUnitHeartRow(4)->materialUp, 30);
   AssetManager::Instance().Set(Entity_UnitHeart{});
-  EXPECT_EQ(manager->GetUnitHeartRow(1), nullptr);
+  EXPECT_EQ(manager->Unit().GetUnitHeartRow(1), nullptr);
 }
 
 TEST_F(UnitRulesTest, FirstSkillLevelFollowsTheRoll) {
@@ -124,7 +124,7 @@ TEST_F(UnitRulesTest, FirstSkillLevelFollowsTheRoll) {
     UnitData cat;
     cat.skills.emplace_back(9, 1);
     random->PushInts({c.pick, c.roll, 0});
-    manager->ResetSkill(cat);
+    manager->Unit().ResetSkill(cat);
     EXPECT_EQ(SkillsOf(cat), Skills{c.skill}) << c.roll;
   }
   EXPECT_EQ(random->IntsLeft(), 0u);
@@ -140,33 +140,34 @@ TEST_F(UnitRulesTest, SecondSkillComesAboveEightHundredFromTheSecondPool) {
                         Case{{0, 0, 800}, {{1, 1}}}}) {
     UnitData cat;
     for (int draw : c.draws) random->PushInts({draw});
-    manager->ResetSkill(cat);
+    manager->Unit().ResetSkill(cat);
     EXPECT_EQ(SkillsOf(cat), c.skills);
     EXPECT_EQ(random->IntsLeft(), 0u);
   }
 }
 
 TEST_F(UnitRulesTest, RedrawnSkillsDropTheBonusOfALostSecondSkill) {
-  auto cat = manager->AddUnitData(3, -1, true);
+  auto cat = manager->Unit().AddUnitData(3, -1, true);
   cat->skills.emplace_back(9, 1);  // offline minutes
-  manager->UpdateAbilityAll();
-  ASSERT_TRUE(manager->abilityValues.count(9));
+  manager->Production().UpdateAbilityAll();
+  ASSERT_TRUE(manager->Derived().abilityValues.count(9));
 
   random->PushInts({0, 0, 0});  // no second skill this time
-  manager->ResetSkill(*cat);
-  EXPECT_FALSE(manager->abilityValues.count(9));
+  manager->Unit().ResetSkill(*cat);
+  EXPECT_FALSE(manager->Derived().abilityValues.count(9));
 }
 
 TEST_F(UnitRulesTest, NewCatsTakeTheirPlaceSkillsAndAreSaved) {
-  const auto first = manager->AddUnitData(4, 0, true);
+  const auto first = manager->Unit().AddUnitData(4, 0, true);
   random->PushInts({2, 950, 801, 4});
-  const auto second = manager->AddUnitData(7, 3, false);
-  manager->AddHeartPoints(*second, 25);
+  const auto second = manager->Unit().AddUnitData(7, 3, false);
+  manager->Unit().AddHeartPoints(*second, 25);
 
   EXPECT_EQ(random->IntsLeft(), 0u);  // the first cat drew nothing
   EXPECT_EQ(SkillsOf(*first), (Skills{{1, 2}}));
   EXPECT_EQ(SkillsOf(*second), (Skills{{3, 4}, {9, 1}}));
-  EXPECT_TRUE(manager->abilityValues.count(9));  // the new cat's second skill already counts
+  EXPECT_TRUE(
+      manager->Derived().abilityValues.count(9));  // the new cat's second skill already counts
   ASSERT_EQ(manager->Data().units.size(), 2u);
   EXPECT_EQ(manager->Data().units[1], second);
 
@@ -198,12 +199,12 @@ TEST_F(UnitRulesTest, RandomBreedNeverRepeatsThePreviousOne) {
   for (const Case& c : {Case{-1, 5, 5}, Case{-1, 0, 0}, Case{3, 7, 7}, Case{5, 5, 6},
                         Case{26, 26, 0}}) {
     random->PushInts({c.draw});
-    EXPECT_EQ(manager->GetRandomCatType(c.previous), c.breed) << c.previous << " " << c.draw;
+    EXPECT_EQ(manager->Unit().GetRandomCatType(c.previous), c.breed) << c.previous << " " << c.draw;
   }
 }
 
 TEST_F(UnitRulesTest, ChangingACatPaysThenRedrawsBreedSkillsAndSlots) {
-  auto record = manager->AddUnitData(5, -1, true);
+  auto record = manager->Unit().AddUnitData(5, -1, true);
   record->equipSlots = {1, 3, 5};
   CatUnit cat;
   cat.data = record;
@@ -211,7 +212,7 @@ TEST_F(UnitRulesTest, ChangingACatPaysThenRedrawsBreedSkillsAndSlots) {
 
   // Not enough gems for the price (100): nothing changes and nothing is drawn.
   manager->Data().gem = 99;
-  manager->ChangeNewUnit(cat);
+  manager->Unit().ChangeNewUnit(cat);
   EXPECT_EQ(manager->Data().gem, 99);
   EXPECT_EQ(record->catType, 5);
   EXPECT_EQ(record->equipSlots, (std::array<int, 3>{1, 3, 5}));
@@ -219,7 +220,7 @@ TEST_F(UnitRulesTest, ChangingACatPaysThenRedrawsBreedSkillsAndSlots) {
 
   manager->Data().gem = 130;
   random->PushInts({5, 1, 950, 801, 0});  // breed 5 again, so 6; skill 2 at level 4; skill 5
-  manager->ChangeNewUnit(cat);
+  manager->Unit().ChangeNewUnit(cat);
   EXPECT_EQ(random->IntsLeft(), 0u);
   EXPECT_EQ(manager->Data().gem, 30);
   EXPECT_EQ(record->catType, 6);
@@ -236,13 +237,13 @@ TEST_F(UnitRulesTest, ChangingACatPaysThenRedrawsBreedSkillsAndSlots) {
 
 TEST_F(UnitRulesTest, ChangingACatWithoutAPriceDoesNothing) {
   AssetManager::Instance().Set(Entity_Shop{});
-  auto record = manager->AddUnitData(5, -1, true);
+  auto record = manager->Unit().AddUnitData(5, -1, true);
   manager->Data().gem = 80;
   CatUnit cat;
   cat.data = record;
 
   engine::LogCapture capture;
-  manager->ChangeNewUnit(cat);
+  manager->Unit().ChangeNewUnit(cat);
   EXPECT_EQ(record->catType, 5);
   EXPECT_EQ(manager->Data().gem, 80);
   EXPECT_TRUE(capture.Contains("Entity_Shop has no row 1"));
@@ -279,7 +280,7 @@ TEST_F(UnitRulesTest, FirstSkillRaisesProductionOnlyAtItsOwnWorkplace) {
     for (const auto& [ability, level] : c.skills) cat.data->skills.emplace_back(ability, level);
     cat.work = c.work ? &work : nullptr;
     cat.skillFactor = 3.0f;
-    manager->CalculateUnitSkill(cat);
+    manager->Unit().CalculateUnitSkill(cat);
     EXPECT_FLOAT_EQ(cat.skillFactor, c.factor) << c.what;
   }
 }
@@ -303,8 +304,8 @@ TEST_F(UnitRulesTest, UpgradeSpendsLevelTimesTenPlusTenPiecesUpToLevelTen) {
     EquipData& item = Equip(1);
     item.level = c.level;
     item.pieces = c.pieces;
-    manager->SaveEquips();
-    EXPECT_EQ(manager->UpgradeEquip(item), c.upgraded) << c.level << " " << c.pieces;
+    manager->Store().Save(SavedValue::Equips);
+    EXPECT_EQ(manager->Unit().UpgradeEquip(item), c.upgraded) << c.level << " " << c.pieces;
     EXPECT_EQ(item.level, c.levelAfter);
     EXPECT_EQ(item.pieces, c.piecesAfter);
     EXPECT_EQ(SavedEquip(1)["level"], c.levelAfter);
@@ -313,12 +314,12 @@ TEST_F(UnitRulesTest, UpgradeSpendsLevelTimesTenPlusTenPiecesUpToLevelTen) {
 }
 
 TEST_F(UnitRulesTest, SlotsStoreTheItemAndNameItsIcon) {
-  auto cat = manager->AddUnitData(0, -1, true);
-  manager->SetEquipSlot(*cat, 0, 2);
-  manager->SetEquipSlot(*cat, 2, 99);  // no such item
+  auto cat = manager->Unit().AddUnitData(0, -1, true);
+  manager->Unit().SetEquipSlot(*cat, 0, 2);
+  manager->Unit().SetEquipSlot(*cat, 2, 99);  // no such item
   {
     engine::LogCapture capture;
-    manager->SetEquipSlot(*cat, 3, 1);
+    manager->Unit().SetEquipSlot(*cat, 3, 1);
     EXPECT_TRUE(capture.Contains("slot 3 is not 0 to 2"));
   }
   EXPECT_EQ(cat->equipSlots, (std::array<int, 3>{2, 0, 99}));
@@ -326,36 +327,36 @@ TEST_F(UnitRulesTest, SlotsStoreTheItemAndNameItsIcon) {
   from_json(Saved(SavedValue::Units)[0], saved);
   EXPECT_EQ(saved.equipSlots, (std::array<int, 3>{2, 0, 99}));
 
-  EXPECT_EQ(manager->GetEquipIconSprName(*cat, 0), "hat_chef");
-  EXPECT_EQ(manager->GetEquipIconSprName(*cat, 1), "equip_slot_empty_1");
-  EXPECT_EQ(manager->GetEquipIconSprName(*cat, 2), "equip_slot_unknown_2");
+  EXPECT_EQ(manager->Unit().GetEquipIconSprName(*cat, 0), "hat_chef");
+  EXPECT_EQ(manager->Unit().GetEquipIconSprName(*cat, 1), "equip_slot_empty_1");
+  EXPECT_EQ(manager->Unit().GetEquipIconSprName(*cat, 2), "equip_slot_unknown_2");
 
-  manager->SetEquipSlot(*cat, 0, 0);  // taken off
-  EXPECT_EQ(manager->GetEquipIconSprName(*cat, 0), "equip_slot_empty_0");
+  manager->Unit().SetEquipSlot(*cat, 0, 0);  // taken off
+  EXPECT_EQ(manager->Unit().GetEquipIconSprName(*cat, 0), "equip_slot_empty_0");
 }
 
 TEST_F(UnitRulesTest, LookupsGiveNoneOutsideTheirLists) {
-  const EquipList& all = manager->GetEquipList();
+  const EquipList& all = manager->Unit().GetEquipList();
   ASSERT_EQ(all.size(), 7u);  // every item but the empty one
   EXPECT_EQ(&all, &manager->Data().equips);
-  EXPECT_EQ(manager->GetEquipAt(0), all[0]);
-  EXPECT_EQ(manager->GetEquipAt(7), nullptr);
+  EXPECT_EQ(manager->Unit().GetEquipAt(0), all[0]);
+  EXPECT_EQ(manager->Unit().GetEquipAt(7), nullptr);
 
   // Kind 1, the skins: items 3 and 4.
-  ASSERT_NE(manager->GetEquipOfKind(1, 1), nullptr);
-  EXPECT_EQ(manager->GetEquipOfKind(1, 2), nullptr);
-  EXPECT_EQ(manager->GetEquipOfKind(3, 0), nullptr);
+  ASSERT_NE(manager->Unit().GetEquipOfKind(1, 1), nullptr);
+  EXPECT_EQ(manager->Unit().GetEquipOfKind(1, 2), nullptr);
+  EXPECT_EQ(manager->Unit().GetEquipOfKind(3, 0), nullptr);
 
   const auto& rows = AssetManager::Instance().Get<Entity_Equip>().list;
-  EXPECT_EQ(manager->GetEquipData(rows[4])->index, 4);
-  EXPECT_EQ(manager->GetEquipData(rows[0]), nullptr);  // the empty slot has no record
+  EXPECT_EQ(manager->Unit().GetEquipData(rows[4])->index, 4);
+  EXPECT_EQ(manager->Unit().GetEquipData(rows[0]), nullptr);  // the empty slot has no record
 }
 
 TEST_F(UnitRulesTest, PiecesAreSavedOnlyWhenAsked) {
   const auto& row = *AssetManager::Instance().Find<Entity_Equip>(2);
-  EXPECT_EQ(&manager->AddEquipPieces(Equip(2), row, 4, false), &Equip(2));
+  EXPECT_EQ(&manager->Unit().AddEquipPieces(Equip(2), row, 4, false), &Equip(2));
   EXPECT_EQ(SavedEquip(2)["pieces"], 0);
-  manager->AddEquipPieces(Equip(2), row, 3, true);
+  manager->Unit().AddEquipPieces(Equip(2), row, 3, true);
   EXPECT_EQ(Equip(2).pieces, 7);
   EXPECT_EQ(SavedEquip(2)["pieces"], 7);
 }
@@ -365,7 +366,7 @@ TEST_F(UnitRulesTest, DrawsListEachDrawAndSaveTheItems) {
   Equip(3).level = 0;
   Equip(4).level = 0;
   random->PushInts({3, 2, 3, 3, 2, 1});  // item 4 twice (2 and 3 pieces), then item 3 (1)
-  const EquipDraws draws = manager->AddNewRndEquip(3, 0);
+  const EquipDraws draws = manager->Unit().AddNewRndEquip(3, 0);
 
   EXPECT_EQ(draws.pieces, (std::vector<int>{2, 3, 1}));
   ASSERT_EQ(draws.before.size(), 3u);
@@ -379,39 +380,39 @@ TEST_F(UnitRulesTest, DrawsListEachDrawAndSaveTheItems) {
   EXPECT_EQ(draws.after[2]->pieces, 41);
   EXPECT_EQ(SavedEquip(4)["pieces"], 5);
   EXPECT_EQ(SavedEquip(3)["pieces"], 41);
-  EXPECT_EQ(manager->GetEquipOfKind(1, 0)->index, 3);
+  EXPECT_EQ(manager->Unit().GetEquipOfKind(1, 0)->index, 3);
 
   // Five more pieces lift item 4 over item 3 once it gains a level.
   Equip(4).level = 1;
   random->PushInts({3, 1});
-  manager->AddNewRndEquip(1, 0);
-  EXPECT_EQ(manager->GetEquipOfKind(1, 0)->index, 4);
+  manager->Unit().AddNewRndEquip(1, 0);
+  EXPECT_EQ(manager->Unit().GetEquipOfKind(1, 0)->index, 4);
 }
 
 TEST_F(UnitRulesTest, DrawsSkipMaxedItemsUntilAllAreMaxed) {
   for (int index : {1, 2, 3, 4, 5}) Equip(index).level = 10;
   random->PushInts({4, 1});  // one item left in the pool: a pick past it is clamped
-  EXPECT_EQ(manager->AddNewRndEquip(1, 0).after.at(0)->index, 6);
+  EXPECT_EQ(manager->Unit().AddNewRndEquip(1, 0).after.at(0)->index, 6);
 
   Equip(6).level = 10;
   random->PushInts({2, 3});  // all maxed: the whole pool, still without the event item 7
-  const EquipDraws draws = manager->AddNewRndEquip(1, 0);
+  const EquipDraws draws = manager->Unit().AddNewRndEquip(1, 0);
   EXPECT_EQ(draws.after.at(0)->index, 3);
   EXPECT_EQ(draws.after.at(0)->pieces, 3);
   EXPECT_EQ(draws.after.at(0)->level, 10);
   random->PushInts({9, 1});
-  EXPECT_EQ(manager->AddNewRndEquip(1, 0).after.at(0)->index, 6);
+  EXPECT_EQ(manager->Unit().AddNewRndEquip(1, 0).after.at(0)->index, 6);
 }
 
 TEST_F(UnitRulesTest, FixedDrawsGiveTheirItemAndAMissingOneIsSkipped) {
-  const EquipDraws fixed = manager->AddNewRndEquip(2, 4);
+  const EquipDraws fixed = manager->Unit().AddNewRndEquip(2, 4);
   EXPECT_EQ(fixed.pieces, (std::vector<int>{3, 3}));
   EXPECT_EQ(Equip(4).pieces, 6);
   EXPECT_EQ(SavedEquip(4)["pieces"], 6);
   EXPECT_EQ(random->IntsLeft(), 0u);
 
   engine::LogCapture capture;
-  const EquipDraws missing = manager->AddNewRndEquip(2, 99);
+  const EquipDraws missing = manager->Unit().AddNewRndEquip(2, 99);
   EXPECT_TRUE(missing.pieces.empty());
   EXPECT_TRUE(missing.after.empty());
   EXPECT_TRUE(capture.Contains("Equipment draw of item 99: no such equipment item"));
@@ -419,7 +420,7 @@ TEST_F(UnitRulesTest, FixedDrawsGiveTheirItemAndAMissingOneIsSkipped) {
 
 TEST_F(UnitRulesTest, RandomDrawsHandOneToThreePieces) {
   services::Random::SetCurrent(std::make_shared<services::SeededRandom>(11));
-  const EquipDraws draws = manager->AddNewRndEquip(60, 0);  // pieces from 1 up to 4
+  const EquipDraws draws = manager->Unit().AddNewRndEquip(60, 0);  // pieces from 1 up to 4
   const std::set<int> seen(draws.pieces.begin(), draws.pieces.end());
   EXPECT_EQ(seen, (std::set<int>{1, 2, 3}));
 }
@@ -433,18 +434,19 @@ TEST_F(UnitRulesTest, KindListsSortByLevelThenPiecesLargestFirst) {
     return equip;
   };
   // One level outweighs 99998 pieces.
-  manager->equipsByKind[0] = {item(1, 0, 5), item(2, 0, 99998), item(3, 1, 0), item(4, 0, 7)};
-  manager->equipsByKind[2] = {item(5, 0, 0), item(6, 10, 0)};
+  manager->Derived().equipsByKind[0] = {item(1, 0, 5), item(2, 0, 99998), item(3, 1, 0),
+                                        item(4, 0, 7)};
+  manager->Derived().equipsByKind[2] = {item(5, 0, 0), item(6, 10, 0)};
 
-  manager->SortEquipDictionary();
+  manager->Unit().SortEquipDictionary();
 
   auto indexes = [](const EquipList& list) {
     std::vector<int> out;
     for (const auto& e : list) out.push_back(e->index);
     return out;
   };
-  EXPECT_EQ(indexes(manager->equipsByKind[0]), (std::vector<int>{3, 2, 4, 1}));
-  EXPECT_EQ(indexes(manager->equipsByKind[2]), (std::vector<int>{6, 5}));
+  EXPECT_EQ(indexes(manager->Derived().equipsByKind[0]), (std::vector<int>{3, 2, 4, 1}));
+  EXPECT_EQ(indexes(manager->Derived().equipsByKind[2]), (std::vector<int>{6, 5}));
 }
 
 }  // namespace

@@ -43,7 +43,7 @@ class WorkRulesTest : public PlayerDataTest {
   std::shared_ptr<WorkData> Build(int workIndex, GridCell cell = {0, 0}, int level = 1) {
     const Entity_Work::Param* row = AssetManager::Instance().Find<Entity_Work>(workIndex);
     if (!row) throw std::runtime_error("no workplace row " + std::to_string(workIndex));
-    return manager->AddWorkData(*row, level, cell);
+    return manager->Work().AddWorkData(*row, level, cell);
   }
   std::vector<int> Learned() const {
     std::vector<int> foods;
@@ -87,7 +87,7 @@ TEST_F(WorkRulesTest, BuildingTeachesTheWorkplacesRecipeOnce) {
   Build(1);
   Build(1);
   EXPECT_EQ(Learned(), (std::vector<int>{1, 2, 4, 5, 6}));
-  EXPECT_EQ(manager->recipesByCategory[1].size(), 2u);
+  EXPECT_EQ(manager->Derived().recipesByCategory[1].size(), 2u);
   EXPECT_EQ(manager->Data().questProgress[3][1], 5);
   EXPECT_EQ(manager->Data().recipes[0]->level, 1);
 
@@ -120,20 +120,20 @@ TEST_F(WorkRulesTest, LookupsFindTheFirstMatchOrNone) {
   const auto board = Build(1, {1, 0});
   const auto secondBoard = Build(1, {2, 0});
 
-  EXPECT_EQ(manager->GetWorkAsset(7)->name.Get(), "work_juice_press");
-  EXPECT_EQ(manager->GetWorkAsset(99), nullptr);
-  EXPECT_EQ(&manager->GetWorkDataList(), &manager->Data().works);
+  EXPECT_EQ(manager->Work().GetWorkAsset(7)->name.Get(), "work_juice_press");
+  EXPECT_EQ(manager->Work().GetWorkAsset(99), nullptr);
+  EXPECT_EQ(&manager->Work().GetWorkDataList(), &manager->Data().works);
 
-  EXPECT_EQ(manager->GetWorkDataAt(0), kitchen);
-  EXPECT_EQ(manager->GetWorkDataAt(2), secondBoard);
-  EXPECT_EQ(manager->GetWorkDataAt(3), nullptr);  // the list's length
-  EXPECT_EQ(manager->GetWorkDataAt(-1), nullptr);
+  EXPECT_EQ(manager->Work().GetWorkDataAt(0), kitchen);
+  EXPECT_EQ(manager->Work().GetWorkDataAt(2), secondBoard);
+  EXPECT_EQ(manager->Work().GetWorkDataAt(3), nullptr);  // the list's length
+  EXPECT_EQ(manager->Work().GetWorkDataAt(-1), nullptr);
 
-  EXPECT_EQ(manager->GetWorkData(1), board);
-  EXPECT_EQ(manager->GetWorkData(7), nullptr);
+  EXPECT_EQ(manager->Work().GetWorkData(1), board);
+  EXPECT_EQ(manager->Work().GetWorkData(7), nullptr);
 
-  EXPECT_EQ(manager->GetWorkDataAtTile({2, 0}), secondBoard);
-  EXPECT_EQ(manager->GetWorkDataAtTile({0, 1}), nullptr);
+  EXPECT_EQ(manager->Work().GetWorkDataAtTile({2, 0}), secondBoard);
+  EXPECT_EQ(manager->Work().GetWorkDataAtTile({0, 1}), nullptr);
 }
 
 TEST_F(WorkRulesTest, FurtherCopiesArePricedFromTheSecondAndThirdKitchen) {
@@ -158,7 +158,7 @@ TEST_F(WorkRulesTest, FurtherCopiesArePricedFromTheSecondAndThirdKitchen) {
   for (const Case& c : cases) {
     WorkList copies;
     for (int level : c.levels) copies.push_back(Record(4, level));
-    const WorkBuildCost cost = manager->GetWorkBuildCost(pot, &copies);
+    const WorkBuildCost cost = manager->Work().GetWorkBuildCost(pot, &copies);
     EXPECT_EQ(cost.cost.Mantissa(), c.mantissa) << c.levels.size() << " copies";
     EXPECT_EQ(cost.cost.Exponent(), c.exponent) << c.levels.size() << " copies";
     EXPECT_EQ(cost.startLevel, c.startLevel) << c.levels.size() << " copies";
@@ -167,7 +167,7 @@ TEST_F(WorkRulesTest, FurtherCopiesArePricedFromTheSecondAndThirdKitchen) {
 
   // Without a list, the built copies of that index count.
   manager->Data().works = {Record(4, 3), Record(0, 50), Record(4, 5)};
-  const WorkBuildCost third = manager->GetWorkBuildCost(pot);
+  const WorkBuildCost third = manager->Work().GetWorkBuildCost(pot);
   EXPECT_EQ(third.sameKindCount, 2);
   EXPECT_EQ(third.startLevel, 5);
   EXPECT_EQ(third.cost.Exponent(), 7);
@@ -193,7 +193,7 @@ TEST_F(WorkRulesTest, LevelRaisePriceGrowsWithTheGradeValuesDigitsAndTakesTheDis
     }
     const double factor = discounted ? 1.0 - 0.1 : 1.0;  // the fixture's UpgradeDiscount
     for (const Case& c : cases) {
-      EXPECT_NEAR(ValueOf(manager->GetWorkUpgradeCost(c.row, 0)), c.price * factor,
+      EXPECT_NEAR(ValueOf(manager->Work().GetWorkUpgradeCost(c.row, 0)), c.price * factor,
                   c.price * 1e-5)
           << c.row.cost.Get() << "e" << c.row.costDigit.Get() << (discounted ? " discounted" : "");
     }
@@ -230,7 +230,7 @@ TEST_F(WorkUpgradeTest, RaisesOneTenOrHundredLevelsAsTheGoldComfortablyAllows) {
   for (const Case& c : cases) {
     work.data = Record(1, 3);
     manager->Data().gold = BigNumber(c.gold, 0);
-    ASSERT_TRUE(manager->UpgradeWork(work, true)) << c.gold;
+    ASSERT_TRUE(manager->Work().UpgradeWork(work, true)) << c.gold;
     EXPECT_EQ(work.data->level, 3 + c.raise) << c.gold;
     EXPECT_NEAR(ValueOf(work.data->investedGold), c.price, c.price * 1e-5) << c.gold;
     EXPECT_NEAR(ValueOf(manager->Data().gold), c.gold - c.price, c.gold * 1e-5) << c.gold;
@@ -241,10 +241,10 @@ TEST_F(WorkUpgradeTest, RaisesOneTenOrHundredLevelsAsTheGoldComfortablyAllows) {
 TEST_F(WorkUpgradeTest, TheLargerStepsAreCheckedAgainstThePricesNineAndNinetyNineLevelsUp) {
   const Entity_Work::Param growing = Row(1, 1.0f, 3);
   work.asset = &growing;
-  const BigNumber c1 = manager->GetWorkUpgradeCost(growing, 3);
-  const BigNumber p10 = (manager->GetWorkUpgradeCost(growing, 12) + c1) * 5.0f;
+  const BigNumber c1 = manager->Work().GetWorkUpgradeCost(growing, 3);
+  const BigNumber p10 = (manager->Work().GetWorkUpgradeCost(growing, 12) + c1) * 5.0f;
   manager->Data().gold = p10 * 20.5f;
-  ASSERT_TRUE(manager->UpgradeWork(work, false));
+  ASSERT_TRUE(manager->Work().UpgradeWork(work, false));
   EXPECT_EQ(work.data->level, 13);
   EXPECT_NEAR(ValueOf(work.data->investedGold), ValueOf(p10), ValueOf(p10) * 1e-5);
   EXPECT_EQ(manager->PendingSaveCount(), 2u);  // gold and quests; the works were not asked for
@@ -255,7 +255,7 @@ TEST_F(WorkUpgradeTest, ShortGoldRaisesNothing) {
   manager->Data().gold = BigNumber(19999, 0);
   work.data->investedGold = BigNumber(7, 0);
 
-  EXPECT_FALSE(manager->UpgradeWork(work, true));
+  EXPECT_FALSE(manager->Work().UpgradeWork(work, true));
   EXPECT_EQ(work.data->level, 3);
   EXPECT_EQ(ValueOf(work.data->investedGold), 7);
   EXPECT_EQ(ValueOf(manager->Data().gold), 19999);
@@ -269,7 +269,7 @@ TEST_F(WorkUpgradeTest, ARaiseIsSavedWithTheGoldAndPlaysItsSound) {
   manager->Data().gold = BigNumber(5, 4);
   manager->Data().works.push_back(work.data);
 
-  ASSERT_TRUE(manager->UpgradeWork(work, true));
+  ASSERT_TRUE(manager->Work().UpgradeWork(work, true));
   EXPECT_EQ(SoundManager::Instance().TakePlayed(),
             std::vector<SoundManager::Clip>{SoundManager::Clip::Upgrade});
   world.Step(0.02);  // the end-of-frame flush
@@ -280,13 +280,13 @@ TEST_F(WorkUpgradeTest, ARaiseIsSavedWithTheGoldAndPlaysItsSound) {
 TEST_F(WorkRulesTest, MovingAWorkplaceQueuesTheWorksSave) {
   manager->LoadGameData();
   WorkPlace kitchen;
-  kitchen.data = manager->GetWorkDataAt(0);
-  manager->SaveWorks();
+  kitchen.data = manager->Work().GetWorkDataAt(0);
+  manager->Store().Save(SavedValue::Works);
 
   auto savedTile = [&] { return manager->File()->LoadJson("works")->at(0)["tile"]; };
 
-  EXPECT_TRUE(manager->MoveWork(kitchen, {4, -2}));
-  EXPECT_EQ(manager->GetWorkDataAtTile({4, -2}), kitchen.data);
+  EXPECT_TRUE(manager->Work().MoveWork(kitchen, {4, -2}));
+  EXPECT_EQ(manager->Work().GetWorkDataAtTile({4, -2}), kitchen.data);
   EXPECT_EQ(savedTile(), (nlohmann::json{{"x", 0}, {"y", 0}}));
   manager->FlushIfQueued();
   EXPECT_EQ(savedTile(), (nlohmann::json{{"x", 4}, {"y", -2}}));
@@ -294,13 +294,13 @@ TEST_F(WorkRulesTest, MovingAWorkplaceQueuesTheWorksSave) {
 
 TEST_F(WorkRulesTest, AnUnlockedWorkplaceIsListedOnceAndSavedWhenAsked) {
   manager->LoadGameData();
-  manager->UnlockWork(103, false);
-  EXPECT_TRUE(manager->IsWorkUnlocked(103));
-  EXPECT_FALSE(manager->IsWorkUnlocked(104));
+  manager->Work().UnlockWork(103, false);
+  EXPECT_TRUE(manager->Work().IsWorkUnlocked(103));
+  EXPECT_FALSE(manager->Work().IsWorkUnlocked(104));
   EXPECT_FALSE(manager->File()->HasKey("unlockedWorks"));
 
-  manager->UnlockWork(104, true);
-  manager->UnlockWork(104, true);
+  manager->Work().UnlockWork(104, true);
+  manager->Work().UnlockWork(104, true);
   EXPECT_EQ(manager->Data().unlockedWorks.size(), 2u);
   EXPECT_EQ(manager->File()->LoadJson("unlockedWorks"), nlohmann::json::parse("[103,104]"));
 }
@@ -320,9 +320,9 @@ TEST_F(WorkRulesTest, HighestWorkIndexIgnoresFacilitiesAndRowlessRecords) {
   for (const Case& c : cases) {
     manager->Data().works.clear();
     for (int index : c.built) manager->Data().works.push_back(Record(index, 1));
-    manager->highestWorkIndex = -5;
-    manager->CheckHighestWorkIndex();
-    EXPECT_EQ(manager->highestWorkIndex, c.highest) << c.built.size() << " built";
+    manager->Derived().highestWorkIndex = -5;
+    manager->Work().CheckHighestWorkIndex();
+    EXPECT_EQ(manager->Derived().highestWorkIndex, c.highest) << c.built.size() << " built";
   }
 }
 
@@ -339,20 +339,20 @@ TEST_F(WorkRulesTest, AFreeCellIsABuildCellWithoutAWorkplace) {
       {{{2, 2}}, true},
   };
   for (const Case& c : cases) {
-    manager->SetBuildCells(c.cells);
-    EXPECT_EQ(manager->GetBuildCells(), c.cells);
-    manager->hasFreeCell = !c.free;
-    manager->CheckFreeCell();
-    EXPECT_EQ(manager->hasFreeCell, c.free) << c.cells.size() << " cells";
+    manager->Work().SetBuildCells(c.cells);
+    EXPECT_EQ(manager->Work().GetBuildCells(), c.cells);
+    manager->Derived().hasFreeCell = !c.free;
+    manager->Work().CheckFreeCell();
+    EXPECT_EQ(manager->Derived().hasFreeCell, c.free) << c.cells.size() << " cells";
   }
 }
 
 TEST_F(WorkRulesTest, TheMapGrowsOneLevelAtATimeSavedAtOnce) {
   manager->LoadGameData();
-  EXPECT_EQ(manager->GetMapLevel(), 0);
-  manager->AddMapLevel();
-  manager->AddMapLevel();
-  EXPECT_EQ(manager->GetMapLevel(), 2);
+  EXPECT_EQ(manager->Work().GetMapLevel(), 0);
+  manager->Work().AddMapLevel();
+  manager->Work().AddMapLevel();
+  EXPECT_EQ(manager->Work().GetMapLevel(), 2);
   EXPECT_EQ(manager->File()->LoadInt("mapLevel"), 2);
 }
 

@@ -20,7 +20,7 @@ double ValueOf(const BigNumber& number) {
 }
 
 // Remembers which badges the rules asked for and holds the energy pickup until it is tapped.
-class RecordingHud : public StageHud {
+class RecordingHud : public NullStageHud {
  public:
   void CheckFreeTreasure(bool alsoQuickMenu) override { Record("treasure", alsoQuickMenu); }
   void CheckFishing(bool alsoQuickMenu) override { Record("fishing", alsoQuickMenu); }
@@ -117,7 +117,7 @@ TEST_F(WorkTimerRulesTest, ACompletedCycleMovesTheStartPastEveryElapsedCycle) {
     WorkPlace& work = Place(c.row, c.startedAgo, 0, c.withCat);
     const std::size_t pendingBefore = manager->PendingSaveCount();
 
-    EXPECT_EQ(manager->UpdateWorkTime(work), c.booked) << c.name;
+    EXPECT_EQ(manager->WorkTimer().UpdateWorkTime(work), c.booked) << c.name;
     EXPECT_NEAR(SecondsSinceStart(work), c.startAgoAfter, 1e-6) << c.name;
     EXPECT_EQ(static_cast<bool>(work.onComplete), c.booked && c.row.type == 1) << c.name;
     EXPECT_EQ(manager->PendingSaveCount(), c.booked ? 1u : pendingBefore) << c.name;
@@ -129,9 +129,9 @@ TEST_F(WorkTimerRulesTest, AnOverlongBoostIsCancelledInMemoryOnly) {
   const Entity_Work::Param board = Row(1, 2, 10);
   manager->Data().speedBoostEnd = clock_->Now().AddSeconds(301);
 
-  manager->UpdateWorkTime(Place(board, 35, 0, true));
+  manager->WorkTimer().UpdateWorkTime(Place(board, 35, 0, true));
   EXPECT_EQ(manager->Data().speedBoostEnd, clock_->Now().AddSeconds(301));  // kitchens only
-  manager->UpdateWorkTime(Place(kitchen, 35, 0, true));
+  manager->WorkTimer().UpdateWorkTime(Place(kitchen, 35, 0, true));
   EXPECT_EQ(manager->Data().speedBoostEnd, clock_->Now());
   EXPECT_FALSE(manager->File()->HasKey("speedBoostEnd"));
 }
@@ -141,16 +141,16 @@ TEST_F(WorkTimerRulesTest, ARestWorkplaceStoresOneBatchPerCheckAndWaitsForACat) 
   WorkPlace& empty = Place(cushion, 95, 2);
   WorkPlace& occupied = Place(cushion, 95, 0, true);
 
-  EXPECT_TRUE(manager->UpdateWorkTime(empty));
+  EXPECT_TRUE(manager->WorkTimer().UpdateWorkTime(empty));
   EXPECT_EQ(empty.data->count, 3);  // nine cycles, one batch
   clock_->Advance(10);
-  EXPECT_TRUE(manager->UpdateWorkTime(empty));
+  EXPECT_TRUE(manager->WorkTimer().UpdateWorkTime(empty));
   EXPECT_EQ(empty.data->count, 4);
-  EXPECT_TRUE(manager->UpdateWorkTime(occupied));
+  EXPECT_TRUE(manager->WorkTimer().UpdateWorkTime(occupied));
   EXPECT_EQ(occupied.data->count, 1);
 
   // Queued once, and never while a cat rests there.
-  EXPECT_EQ(manager->restWorks, std::vector<WorkPlace*>{&empty});
+  EXPECT_EQ(manager->Derived().restWorks, std::vector<WorkPlace*>{&empty});
 }
 
 TEST_F(WorkTimerRulesTest, TimerWorkplacesFillTheirCountAndLightTheirBadge) {
@@ -179,7 +179,7 @@ TEST_F(WorkTimerRulesTest, TimerWorkplacesFillTheirCountAndLightTheirBadge) {
   for (const Case& c : cases) {
     hud->calls.clear();
     WorkPlace& work = Place(c.row, 35, c.count);
-    EXPECT_EQ(manager->UpdateWorkTime(work), c.booked) << c.name;
+    EXPECT_EQ(manager->WorkTimer().UpdateWorkTime(work), c.booked) << c.name;
     EXPECT_EQ(work.data->count, c.countAfter) << c.name;
     EXPECT_EQ(hud->calls, c.calls) << c.name;
     EXPECT_NEAR(SecondsSinceStart(work), c.booked ? 5 : 35, 1e-6) << c.name;
@@ -206,20 +206,21 @@ TEST_F(WorkTimerRulesTest, WorkCountStaysWithinItsLimits) {
   for (const Case& c : cases) {
     const Entity_Work::Param row = Row(10, 4, 10, c.maxValue, c.dailyCount);
     WorkPlace& work = Place(row, 0, c.count);
-    EXPECT_EQ(manager->AddWorkCount(work, c.delta), c.changed) << c.count << " " << c.delta;
+    EXPECT_EQ(manager->WorkTimer().AddWorkCount(work, c.delta), c.changed)
+        << c.count << " " << c.delta;
     EXPECT_EQ(work.data->count, c.countAfter) << c.count << " " << c.delta;
   }
   EXPECT_EQ(manager->PendingSaveCount(), 0u);  // callers save
 }
 
 TEST_F(WorkTimerRulesTest, TheSpeedBoostIsSavedAndCountsDown) {
-  manager->SetDoubleSpeedTime(300);
+  manager->WorkTimer().SetDoubleSpeedTime(300);
   EXPECT_EQ(manager->File()->LoadLong("speedBoostEnd"), clock_->Now().AddSeconds(300).Ticks());
 
   const std::pair<double, int> remaining[] = {{0, 300}, {120.5, 179}, {179.2, 0}, {2.3, -2}};
   for (const auto& [advance, seconds] : remaining) {
     clock_->Advance(advance);
-    EXPECT_EQ(manager->GetDoubleSpeedRemainSeconds(), seconds) << advance;
+    EXPECT_EQ(manager->WorkTimer().GetDoubleSpeedRemainSeconds(), seconds) << advance;
   }
 }
 
@@ -228,19 +229,19 @@ TEST_F(WorkTimerRulesTest, RestWorkplacesWaitInTheOrderTheyFilled) {
   WorkPlace& first = Place(cushion, 0);
   WorkPlace& second = Place(cushion, 0);
   WorkPlace& taken = Place(cushion, 0, 0, true);
-  EXPECT_EQ(manager->GetFirstRestWork(), nullptr);
+  EXPECT_EQ(manager->WorkTimer().GetFirstRestWork(), nullptr);
 
-  manager->AddRestWork(first);
-  manager->AddRestWork(second);
-  manager->AddRestWork(first);
-  manager->AddRestWork(taken);
-  EXPECT_EQ(manager->restWorks, (std::vector<WorkPlace*>{&first, &second}));
-  EXPECT_EQ(manager->GetFirstRestWork(), &first);
-  EXPECT_FALSE(manager->IsRestWorkWaiting(taken));
+  manager->WorkTimer().AddRestWork(first);
+  manager->WorkTimer().AddRestWork(second);
+  manager->WorkTimer().AddRestWork(first);
+  manager->WorkTimer().AddRestWork(taken);
+  EXPECT_EQ(manager->Derived().restWorks, (std::vector<WorkPlace*>{&first, &second}));
+  EXPECT_EQ(manager->WorkTimer().GetFirstRestWork(), &first);
+  EXPECT_FALSE(manager->WorkTimer().IsRestWorkWaiting(taken));
 
-  manager->RemoveRestWork(first);
-  EXPECT_FALSE(manager->IsRestWorkWaiting(first));
-  EXPECT_EQ(manager->GetFirstRestWork(), &second);
+  manager->WorkTimer().RemoveRestWork(first);
+  EXPECT_FALSE(manager->WorkTimer().IsRestWorkWaiting(first));
+  EXPECT_EQ(manager->WorkTimer().GetFirstRestWork(), &second);
 }
 
 TEST_F(WorkTimerRulesTest, CollectingARestPaysItsBatchesAndEmptiesIt) {
@@ -249,18 +250,18 @@ TEST_F(WorkTimerRulesTest, CollectingARestPaysItsBatchesAndEmptiesIt) {
   WorkPlace& work = Place(cushion, 0, 3);
   work.data->level = 4;
   manager->Data().works.push_back(work.data);
-  const BigNumber batch = manager->GetWorkEnergyValue(cushion, 4, true);
-  EXPECT_NEAR(ValueOf(manager->GetRestEnergy(work)), ValueOf(batch) * 3, 1e-3);
+  const BigNumber batch = manager->Production().GetWorkEnergyValue(cushion, 4, true);
+  EXPECT_NEAR(ValueOf(manager->WorkTimer().GetRestEnergy(work)), ValueOf(batch) * 3, 1e-3);
   const BigNumber energyBefore = manager->Data().energy;
 
-  EXPECT_TRUE(manager->AddEnergyByRest(work, {1, 2.6f, 3}));
+  EXPECT_TRUE(manager->WorkTimer().AddEnergyByRest(work, {1, 2.6f, 3}));
   EXPECT_EQ(hud->pickupAt.y, 2.6f);
   EXPECT_EQ(work.data->count, 3);  // nothing paid before the pickup is collected
   ASSERT_TRUE(hud->pickup);
   hud->pickup();
 
   EXPECT_EQ(work.data->count, 0);
-  EXPECT_TRUE(manager->GetRestEnergy(work).IsZero());
+  EXPECT_TRUE(manager->WorkTimer().GetRestEnergy(work).IsZero());
   EXPECT_NEAR(ValueOf(manager->Data().energy), ValueOf(energyBefore) + ValueOf(batch) * 3, 1e-3);
   // The energy is saved at once, and the emptied workplace with it.
   EXPECT_EQ(manager->PendingSaveCount(), 0u);
@@ -271,7 +272,7 @@ TEST_F(WorkTimerRulesTest, AFinishedCookingCycleQueuesTheCounterSaveWhenItsActio
   manager->LoadGameData();
   const Entity_Work::Param kitchen = Row(0, 1, 10);
   WorkPlace& work = Place(kitchen, 35, 0, true);
-  ASSERT_TRUE(manager->UpdateWorkTime(work));
+  ASSERT_TRUE(manager->WorkTimer().UpdateWorkTime(work));
   manager->FlushPendingSaves();
 
   work.onComplete();

@@ -1,4 +1,4 @@
-#include "game/data/rules/VersionNumber.h"
+#include "game/data/VersionNumber.h"
 
 #include <algorithm>
 #include <charconv>

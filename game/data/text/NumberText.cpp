@@ -1,4 +1,4 @@
-#include "game/shell/NumberText.h"
+#include "game/data/text/NumberText.h"
 
 #include <algorithm>
 #include <charconv>
@@ -82,9 +82,10 @@ std::string UnitSuffix(std::int64_t group) {
   std::string suffix;
   if (group < 0) return suffix;
   const std::int64_t t = group / NumberText::kUnitCount - 1;
-  if (group >= kFirstThreeUnitGroup) suffix += kUnits[t / NumberText::kUnitCount - 1];
-  if (t >= 0) suffix += kUnits[t % NumberText::kUnitCount];
-  suffix += kUnits[group % NumberText::kUnitCount];
+  const auto unit = [](std::int64_t i) { return kUnits[static_cast<std::size_t>(i)]; };
+  if (group >= kFirstThreeUnitGroup) suffix += unit(t / NumberText::kUnitCount - 1);
+  if (t >= 0) suffix += unit(t % NumberText::kUnitCount);
+  suffix += unit(group % NumberText::kUnitCount);
   return suffix;
 }
 
@@ -187,11 +188,11 @@ std::string NumberText::GetMoeyTypeString(int moneyType) {
     case 1101:
     case 1102:
     case 1103:
-      return std::string(kGoldBoxMarks[moneyType - 1101]);
+      return std::string(kGoldBoxMarks[static_cast<std::size_t>(moneyType - 1101)]);
     case 1201:
     case 1202:
     case 1203:
-      return std::string(kEnergyBoxMarks[moneyType - 1201]);
+      return std::string(kEnergyBoxMarks[static_cast<std::size_t>(moneyType - 1201)]);
     default:
       return {};
   }
@@ -202,12 +203,12 @@ std::string NumberText::GetCurrencyUnit(int index) {
     engine::LogError("number text: no currency unit ", index, " (there are ", kUnitCount, ")");
     return {};
   }
-  return std::string(kUnits[index]);
+  return std::string(kUnits[static_cast<std::size_t>(index)]);
 }
 
 BigNumber NumberText::StrToBigNumber(std::string_view text) {
   const auto isDigit = [](char c) { return c >= '0' && c <= '9'; };
-  const std::size_t digits = std::count_if(text.begin(), text.end(), isDigit);
+  const auto digits = static_cast<std::size_t>(std::count_if(text.begin(), text.end(), isDigit));
   const std::string_view lead = text.substr(0, digits);
   if (digits == 0 || !std::all_of(lead.begin(), lead.end(), isDigit)) {
     engine::LogError("number text: '", text, "' is not digits followed by unit letters");
@@ -225,7 +226,8 @@ BigNumber NumberText::StrToBigNumber(std::string_view text) {
     const float weight =
         std::trunc(std::pow(26.0f, static_cast<float>(units.size() - 1 - k)));
     for (int i = 0; i < kUnitCount; ++i) {
-      if (kUnits[i].size() == 1 && kUnits[i][0] == units[k]) {
+      const std::string_view unit = kUnits[static_cast<std::size_t>(i)];
+      if (unit.size() == 1 && unit[0] == units[k]) {
         exponent += 3.0 * (i + 1) * static_cast<double>(weight);
       }
     }

@@ -1,4 +1,4 @@
-#include "game/shell/NumberText.h"
+#include "game/data/text/NumberText.h"
 
 #include "engine/core/Log.h"
 #include "engine/ui/Localization.h"

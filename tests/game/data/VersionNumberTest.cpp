@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "game/data/rules/VersionNumber.h"
+#include "game/data/VersionNumber.h"
 
 namespace game {
 namespace {

@@ -1,0 +1,185 @@
+#include "game/data/SavedValues.h"
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <type_traits>
+#include <utility>
+
+#include "engine/app/Application.h"
+#include "engine/core/Log.h"
+#include "game/data/records/JsonSupport.h"
+#include "services/clock/DeviceClock.h"
+
+namespace game {
+namespace {
+
+using services::SaveFile;
+
+template <auto Field> using FieldType =
+    std::remove_cvref_t<decltype(std::declval<GameData&>().*Field)>;
+
+// ---- writers ----
+
+template <auto Field> bool WriteInt(SaveFile& file, std::string_view key, const GameData& data) {
+  return file.SaveInt(key, data.*Field);
+}
+template <auto Field> bool WriteTime(SaveFile& file, std::string_view key, const GameData& data) {
+  return file.SaveLong(key, (data.*Field).Ticks());
+}
+template <auto Field> bool WriteBool(SaveFile& file, std::string_view key, const GameData& data) {
+  return file.SaveBool(key, data.*Field);
+}
+template <auto Field> bool WriteText(SaveFile& file, std::string_view key, const GameData& data) {
+  return file.SaveText(key, data.*Field);
+}
+template <auto Field> bool WriteJson(SaveFile& file, std::string_view key, const GameData& data) {
+  return file.SaveJson(key, data.*Field);
+}
+// Lists of shared records go through their own to_json (records/JsonSupport.h).
+template <auto Field>
+bool WriteRecordList(SaveFile& file, std::string_view key, const GameData& data) {
+  nlohmann::json json;
+  to_json(json, data.*Field);
+  return file.SaveJson(key, json);
+}
+bool WriteVersion(SaveFile& file, std::string_view key, const GameData& /*data*/) {
+  return file.SaveText(key, engine::Application::Version());
+}
+bool WriteFirstRunDate(SaveFile& file, std::string_view key, const GameData& /*data*/) {
+  return file.SaveLong(key, services::DeviceClock::Current().Now().Ticks());
+}
+
+// ---- readers: the record is changed only by a readable value ----
+
+template <auto Field> bool ReadInt(const SaveFile& file, std::string_view key, GameData& data) {
+  const std::optional<std::int32_t> stored = file.LoadInt(key);
+  if (!stored) return false;
+  data.*Field = *stored;
+  return true;
+}
+template <auto Field> bool ReadTime(const SaveFile& file, std::string_view key, GameData& data) {
+  const std::optional<std::int64_t> stored = file.LoadLong(key);
+  if (!stored) return false;
+  data.*Field = services::DateTime::FromTicks(*stored);
+  return true;
+}
+template <auto Field> bool ReadBool(const SaveFile& file, std::string_view key, GameData& data) {
+  const std::optional<bool> stored = file.LoadBool(key);
+  if (!stored) return false;
+  data.*Field = *stored;
+  return true;
+}
+template <auto Field> bool ReadText(const SaveFile& file, std::string_view key, GameData& data) {
+  std::optional<std::string> stored = file.LoadText(key);
+  if (!stored) return false;
+  data.*Field = std::move(*stored);
+  return true;
+}
+// Records, lists and maps, stored whole as JSON. A value that does not convert is logged and
+// read as absent.
+template <auto Field> bool ReadJson(const SaveFile& file, std::string_view key, GameData& data) {
+  const std::optional<nlohmann::json> json = file.LoadJson(key);
+  if (!json) return false;
+  try {
+    FieldType<Field> converted{};
+    json->get_to(converted);
+    data.*Field = std::move(converted);
+    return true;
+  } catch (const nlohmann::json::exception& e) {
+    engine::LogWarning("Saved value '", key, "' is unreadable (", e.what(),
+                       "); it loads as if it were absent");
+    return false;
+  }
+}
+
+using enum SavedValue;
+using enum SavedType;
+using enum SaveTiming;
+
+#define CATTOWN_FIELD(kind, field) &Write##kind<&GameData::field>, &Read##kind<&GameData::field>
+
+// A record list is read like any JSON value.
+template <auto Field>
+bool ReadRecordList(const SaveFile& file, std::string_view key, GameData& data) {
+  return ReadJson<Field>(file, key, data);
+}
+
+constexpr std::array kTable{
+    SavedValueSpec{Version, "version", Text, AtOnce, &WriteVersion, nullptr},
+    SavedValueSpec{FirstRunDate, "firstRunDate", Long, AtOnce, &WriteFirstRunDate, nullptr},
+    SavedValueSpec{UserId, "userId", Text, AtOnce, CATTOWN_FIELD(Text, userId)},
+    SavedValueSpec{UnlockedWorks, "unlockedWorks", Json, AtOnce,
+                   CATTOWN_FIELD(Json, unlockedWorks)},
+    SavedValueSpec{Purchases, "purchases", RecordList, WhenLoaded,
+                   CATTOWN_FIELD(RecordList, purchases)},
+    SavedValueSpec{IsBlocked, "isBlocked", Bool, AtOnce, CATTOWN_FIELD(Bool, isBlocked)},
+    SavedValueSpec{VipPoints, "vipPoints", Int, AtOnce, CATTOWN_FIELD(Int, vipPoints)},
+    SavedValueSpec{MapLevel, "mapLevel", Int, AtOnce, CATTOWN_FIELD(Int, mapLevel)},
+    SavedValueSpec{TickCount, "tickCount", Int, AtOnce, CATTOWN_FIELD(Int, tickCount)},
+    SavedValueSpec{Gold, "gold", Json, WhenLoaded, CATTOWN_FIELD(Json, gold)},
+    SavedValueSpec{Energy, "energy", Json, AtOnce, CATTOWN_FIELD(Json, energy)},
+    SavedValueSpec{Gem, "gem", Int, AtOnce, CATTOWN_FIELD(Int, gem)},
+    SavedValueSpec{Coin, "coin", Int, AtOnce, CATTOWN_FIELD(Int, coin)},
+    SavedValueSpec{OfflineGold, "offlineGold", Json, AtOnce, CATTOWN_FIELD(Json, offlineGold)},
+    SavedValueSpec{OfflineEnergy, "offlineEnergy", Json, AtOnce,
+                   CATTOWN_FIELD(Json, offlineEnergy)},
+    SavedValueSpec{OfflineMinutes, "offlineMinutes", Int, AtOnce,
+                   CATTOWN_FIELD(Int, offlineMinutes)},
+    SavedValueSpec{SpeedBoostEnd, "speedBoostEnd", Long, AtOnce,
+                   CATTOWN_FIELD(Time, speedBoostEnd)},
+    SavedValueSpec{SpecialOrder, "specialOrder", Json, AtOnce, CATTOWN_FIELD(Json, specialOrder)},
+    SavedValueSpec{DailyRewards, "dailyRewards", Json, AtOnce, CATTOWN_FIELD(Json, dailyRewards)},
+    SavedValueSpec{NextTickTime, "nextTickTime", Long, AtOnce, CATTOWN_FIELD(Time, nextTickTime)},
+    SavedValueSpec{Weather, "weather", Int, AtOnce, CATTOWN_FIELD(Int, weather)},
+    SavedValueSpec{LastLoginTime, "lastLoginTime", Long, AtOnce,
+                   CATTOWN_FIELD(Time, lastLoginTime)},
+    SavedValueSpec{Works, "works", RecordList, WhenLoaded, CATTOWN_FIELD(RecordList, works)},
+    SavedValueSpec{Units, "units", RecordList, WhenLoaded, CATTOWN_FIELD(RecordList, units)},
+    SavedValueSpec{CounterFoods, "counterFoods", RecordList, WhenLoaded,
+                   CATTOWN_FIELD(RecordList, counterFoods)},
+    SavedValueSpec{GoldBoxes, "goldBoxes", Json, AtOnce, CATTOWN_FIELD(Json, goldBoxes)},
+    SavedValueSpec{EnergyBoxes, "energyBoxes", Json, AtOnce, CATTOWN_FIELD(Json, energyBoxes)},
+    SavedValueSpec{SpecialBoxes, "specialBoxes", Json, AtOnce, CATTOWN_FIELD(Json, specialBoxes)},
+    SavedValueSpec{Collection, "collection", Json, WhenLoaded, CATTOWN_FIELD(Json, collection)},
+    SavedValueSpec{FallbackAdCount, "fallbackAdCount", Int, AtOnce,
+                   CATTOWN_FIELD(Int, fallbackAdCount)},
+    SavedValueSpec{EventPass, "eventPass", Json, AtOnce, CATTOWN_FIELD(Json, eventPass)},
+    SavedValueSpec{EventPass2, "eventPass2", Json, AtOnce, CATTOWN_FIELD(Json, eventPass2)},
+    SavedValueSpec{TodayPushEvents, "todayPushEvents", Json, AtOnce,
+                   CATTOWN_FIELD(Json, todayPushEvents)},
+    SavedValueSpec{Fishes, "fishes", Json, AtOnce, CATTOWN_FIELD(Json, fishes)},
+    SavedValueSpec{CraneBalls, "craneBalls", Json, AtOnce, CATTOWN_FIELD(Json, craneBalls)},
+    SavedValueSpec{Mails, "mails", RecordList, AtOnce, CATTOWN_FIELD(RecordList, mails)},
+    SavedValueSpec{DailyFurniture, "dailyFurniture", Json, AtOnce,
+                   CATTOWN_FIELD(Json, dailyFurniture)},
+    SavedValueSpec{QuestProgress, "questProgress", Json, WhenLoaded,
+                   CATTOWN_FIELD(Json, questProgress)},
+    SavedValueSpec{MissionProgress, "missionProgress", Json, WhenLoaded,
+                   CATTOWN_FIELD(Json, missionProgress)},
+    SavedValueSpec{Furniture, "furniture", RecordList, AtOnce,
+                   CATTOWN_FIELD(RecordList, furniture)},
+    SavedValueSpec{Recipes, "recipes", RecordList, WhenLoaded, CATTOWN_FIELD(RecordList, recipes)},
+    SavedValueSpec{Equips, "equips", RecordList, AtOnce, CATTOWN_FIELD(RecordList, equips)},
+    // The ground's season is no field of the record: PlayerStore::SaveSeason writes its argument.
+    SavedValueSpec{Season, "groundSeason", Int, AtOnce, nullptr, nullptr},
+};
+
+#undef CATTOWN_FIELD
+
+// The table is indexed by the enumeration: each row must sit at its value's position.
+constexpr bool InEnumOrder() {
+  for (std::size_t i = 0; i < kTable.size(); ++i) {
+    if (static_cast<std::size_t>(kTable[i].value) != i) return false;
+  }
+  return kTable.size() == static_cast<std::size_t>(Season) + 1;
+}
+static_assert(InEnumOrder(), "SavedValue table rows must follow the enumeration");
+
+}  // namespace
+
+const SavedValueSpec& SpecOf(SavedValue value) { return kTable[static_cast<std::size_t>(value)]; }
+
+std::span<const SavedValueSpec> SavedValueTable() { return kTable; }
+
+}  // namespace game
