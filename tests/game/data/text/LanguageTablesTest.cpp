@@ -30,8 +30,8 @@ const std::vector<std::string> kTables = {"en", "es", "fr", "id", "it", "ja",   
                                           "nl", "pt", "ru", "th", "vi", "zh-Hans", "zh-Hant"};
 
 // The languages a player can pick besides English; their tables must really be translated.
-// "ko" and "ja" are being translated on another branch: their check is switched on once that
-// work has been merged.
+// PENDING: "ko" and "ja" are selectable too, but their translation lives on another branch;
+// put them back in this list once that work has been merged.
 const std::vector<std::string> kSelectable = {"nl" /*, "ko", "ja" */};
 
 // Keys whose text is the same in every table: the Korean object particles are grammar data that
@@ -55,8 +55,11 @@ std::optional<std::vector<Row>> ReadRows(const std::string& table) {
   const engine::CsvTable csv = engine::CsvReader::Parse(*text);
   std::vector<Row> rows;
   for (std::size_t r = 1; r < csv.records.size(); ++r) {
-    const std::vector<std::string>& fields = csv.records[r].fields;
-    if (fields.size() == 2) rows.push_back({fields[0], fields[1]});
+    // A broken record is left out as the engine leaves it out; loading reports it.
+    const engine::CsvRecord& record = csv.records[r];
+    if (!record.broken && record.fields.size() == 2) {
+      rows.push_back({record.fields[0], record.fields[1]});
+    }
   }
   return rows;
 }
@@ -77,9 +80,9 @@ std::set<std::string> Placeholders(const std::string& text) {
 }
 
 std::string Join(const std::set<std::string>& items) {
-  std::string text = "{";
+  std::string text = "[";
   for (const std::string& item : items) text += (text.size() > 1 ? " " : "") + item;
-  return text + "}";
+  return text + "]";
 }
 
 // Numbers, placeholders, signs and a unit mark of up to two Latin letters ("{0}m", "{0} x{1}")
