@@ -30,9 +30,7 @@ const std::vector<std::string> kTables = {"en", "es", "fr", "id", "it", "ja",   
                                           "nl", "pt", "ru", "th", "vi", "zh-Hans", "zh-Hant"};
 
 // The languages a player can pick besides English; their tables must really be translated.
-// PENDING: "ko" and "ja" are selectable too, but their translation lives on another branch;
-// put them back in this list once that work has been merged.
-const std::vector<std::string> kSelectable = {"nl" /*, "ko", "ja" */};
+const std::vector<std::string> kSelectable = {"ko", "ja", "nl"};
 
 // Keys whose text is the same in every table: the Korean object particles are grammar data that
 // only Korean words ever pick up.
