@@ -34,7 +34,8 @@ constexpr Color kWhite{255, 255, 255, 255};
 constexpr Color kTitleOutline{205, 137, 92, 255};
 constexpr Color kGreenOutline{95, 159, 98, 255};
 constexpr Color kRoseOutline{174, 116, 104, 255};
-constexpr Color kScreenColor{250, 240, 222, 255};
+constexpr Color kScreenColor{242, 228, 204, 255};
+constexpr Vec2 kBarFill{668.0f, 44.0f};
 
 Node& Place(Node& parent, const char* name, Vec2 at) {
   Node& node = Node::Create(name, &parent);
@@ -68,8 +69,10 @@ Label& Text(Node& parent, const char* name, std::string_view key, Vec2 at, Vec2 
 }
 
 // Words in white with an outline of the picture's colour, as every title and button has them.
-Label& Lettering(Node& parent, std::string_view key, Vec2 size, int fontSize, Color outline) {
-  Label& label = Text(parent, "Label", key, {0.0f, 4.0f}, size, fontSize, 1);
+// Over the picture of parent, drawn at depth.
+Label& Lettering(Node& parent, std::string_view key, Vec2 size, int fontSize, Color outline,
+                 int depth) {
+  Label& label = Text(parent, "Label", key, {0.0f, 4.0f}, size, fontSize, depth);
   label.SetTextColor(kWhite);
   label.SetEffect(engine::TextEffect::Outline, outline, 3);
   return label;
@@ -77,15 +80,15 @@ Label& Lettering(Node& parent, std::string_view key, Vec2 size, int fontSize, Co
 
 void MakeButton(Node& parent, const char* name, const char* sprite, std::string_view key, Vec2 at,
                 Color outline) {
-  UiSprite& face = Picture(parent, name, sprite, at, {330.0f, 130.0f}, 2);
+  UiSprite& face = Picture(parent, name, sprite, at, {350.0f, 130.0f}, 2);
   face.SetReceivesPointer(true);
   face.node().AddComponent<engine::Button>();
-  Lettering(face.node(), key, {290.0f, 90.0f}, 46, outline);
+  Lettering(face.node(), key, {300.0f, 90.0f}, 44, outline, 3);
 }
 
 void Title(Node& parent, std::string_view key, Vec2 at, float width) {
   UiSprite& ribbon = Picture(parent, "Title", "panel_title", at, {width, 120.0f}, 2);
-  Lettering(ribbon.node(), key, {width - 100.0f, 84.0f}, 50, kTitleOutline);
+  Lettering(ribbon.node(), key, {width - 100.0f, 84.0f}, 50, kTitleOutline, 3);
 }
 
 // The window fills the canvas; its parts sit around its centre.
@@ -105,8 +108,8 @@ void BuildQuit(Node& root) {
   Label& message = Text(panel, "Message", ShellWindows::kQuitMessageKey, {0.0f, -70.0f},
                         {740.0f, 170.0f}, 44, 1);
   message.SetWrap(true);
-  MakeButton(panel, "No", "btn_green", ShellWindows::kQuitNoKey, {-190.0f, -250.0f}, kGreenOutline);
-  MakeButton(panel, "Yes", "btn_rose", ShellWindows::kQuitYesKey, {190.0f, -250.0f}, kRoseOutline);
+  MakeButton(panel, "No", "btn_green", ShellWindows::kQuitNoKey, {-195.0f, -250.0f}, kGreenOutline);
+  MakeButton(panel, "Yes", "btn_rose", ShellWindows::kQuitYesKey, {195.0f, -250.0f}, kRoseOutline);
 }
 
 void BuildNotice(Node& root) {
@@ -137,12 +140,12 @@ void BuildUpdate(Node& root) {
                         {740.0f, 150.0f}, 40, 2);
   message.SetWrap(true);
   UiSprite& back = Picture(panel, "Bar", "bar_back", {0.0f, -220.0f}, {680.0f, 56.0f}, 2);
-  UiSprite& fill = Picture(back.node(), "Fill", "bar_fill", {0.0f, 0.0f}, {680.0f, 56.0f}, 3);
-  fill.SetType(UiSprite::Type::Filled);
-  fill.SetFillDirection(UiSprite::FillDirection::Horizontal);
-  fill.SetFillAmount(0.0f);
-  auto& bar = back.node().AddComponent<engine::ProgressBar>();
-  bar.SetForeground(&fill);
+  // Grows from the left end of the groove, its rounded ends kept.
+  UiSprite& fill =
+      Picture(back.node(), "Fill", "bar_fill", {-kBarFill.x / 2.0f, 0.0f}, kBarFill, 3);
+  fill.SetPivot({0.0f, 0.5f});
+  // The screen links the bar to its fill when it starts, at the fill's full size.
+  back.node().AddComponent<engine::ProgressBar>();
   Text(panel, "Opening", ShellWindows::kUpdateOpeningKey, {0.0f, -310.0f}, {680.0f, 60.0f}, 34, 2);
   root.AddComponent<UI_Update>();
 }

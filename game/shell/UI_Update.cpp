@@ -9,7 +9,7 @@
 namespace game {
 
 void UI_Update::Start() {
-  // The bar of this copy of the screen; a copied bar has lost the link to the fill it drives.
+  // The bar of this copy of the screen, and the fill it drives.
   engine::ProgressBar* bar = node().GetComponentInChildren<engine::ProgressBar>(true);
   progressBar_ = bar;
   engine::Node* fill = node().Find(kFillPath);

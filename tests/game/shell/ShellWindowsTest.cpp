@@ -8,6 +8,8 @@
 
 #include "engine/app/Application.h"
 #include "engine/app/Screen.h"
+#include "engine/audio/AudioDevice.h"
+#include "engine/audio/SoundBank.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
 #include "engine/input/InputInjector.h"
@@ -18,6 +20,7 @@
 #include "engine/ui/UiSprite.h"
 #include "engine/ui/UiSystem.h"
 #include "game/shell/ButtonHelper.h"
+#include "game/shell/SoundManager.h"
 #include "game/shell/UIManager.h"
 #include "game/shell/UI_Quit.h"
 #include "game/shell/UI_Update.h"
@@ -65,6 +68,8 @@ class ShellWindowsTest : public PlayerDataTest {
   }
   void TearDown() override {
     world_.reset();
+    SoundManager::ClearBank();
+    engine::AudioDevice::Close();
     engine::UiSystem::SetTextCache(nullptr);
     engine::Screen::SetSize(540, 960);
     PlayerDataTest::TearDown();
@@ -94,6 +99,14 @@ class ShellWindowsTest : public PlayerDataTest {
 };
 
 TEST_F(ShellWindowsTest, QuitQuestionOpensUnderTheInterfaceRootAndNoClosesItAlone) {
+  engine::NullAudioBackend& null = engine::AudioDevice::UseNull();
+  engine::SoundBank bank;
+  engine::SoundRecipe chime;
+  chime.name = std::string(SoundManager::ClipName(SoundManager::Clip::OpenUI));
+  chime.layers.emplace_back().freq = {660};
+  chime.layers.back().duration = 0.2f;
+  bank.Add(chime);
+  SoundManager::SetBank(bank);
   UIManager& windows = UIManager::Instance();
   windows.OpenUI(UIId::Shop);  // a window beneath, not built here
   windows.OpenQuit();
@@ -102,6 +115,8 @@ TEST_F(ShellWindowsTest, QuitQuestionOpensUnderTheInterfaceRootAndNoClosesItAlon
   EXPECT_EQ(quit->parent(), &ui_->node());
   EXPECT_TRUE(quit->activeInHierarchy());
   EXPECT_EQ(windows.openList(), (std::vector<UIId>{UIId::Shop, UIId::Quit}));
+  ASSERT_EQ(null.played().size(), 1u);
+  EXPECT_EQ(null.played()[0].clip, chime.name) << "the window-open sound";
   Frame();
   auto* title = Part<engine::Label>(quit, "Panel/Title/Label");
   ASSERT_NE(title, nullptr);
@@ -176,11 +191,13 @@ TEST_F(ShellWindowsTest, UpdateScreenFillsItsBarThenGoesToTheStoreOnce) {
   auto* fill = Part<engine::UiSprite>(screen, UI_Update::kFillPath);
   ASSERT_NE(fill, nullptr);
   EXPECT_NEAR(bar->value(), 0.03f, 1e-5f);
-  EXPECT_NEAR(fill->fillAmount(), 0.03f, 1e-5f);
+  const float full = 668.0f;
+  EXPECT_NEAR(fill->width(), 0.03f * full, 0.01f);
 
   // 0.3 a second: at 1 after 34 frames of 0.1 s, and to the store on the frame after.
   Frame(33);
   EXPECT_EQ(bar->value(), 1.0f);
+  EXPECT_FLOAT_EQ(fill->width(), full);
   EXPECT_EQ(online_->storeVisits, 0);
   Frame();
   EXPECT_EQ(online_->storeVisits, 1);
