@@ -23,9 +23,18 @@ const UIManager::UIData* UIManager::Find(UIId id) const {
 }
 
 bool UIManager::AddUI(UIId id, engine::Node* root) {
-  if (id == UIId::None || !root || Find(id)) return false;
+  if (id == UIId::None || !root) return false;
   root->SetActive(false);
-  windows_.push_back({id, root});
+  const auto it = std::find_if(windows_.begin(), windows_.end(),
+                               [id](const UIData& window) { return window.id == id; });
+  if (it == windows_.end()) {
+    windows_.push_back({id, root});
+    return true;
+  }
+  if (it->root) return false;
+  // Its window went with the scene that held it: the id is free for a new one.
+  it->root = root;
+  std::erase(openList_, id);
   return true;
 }
 

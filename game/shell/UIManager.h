@@ -25,7 +25,8 @@ class UIManager : public services::Singleton<UIManager> {
   int OpenCount() const { return static_cast<int>(openList_.size()); }
   bool IsOpen(UIId id) const;
 
-  // Registers a window's root, inactive; refused when the id is taken or there is no root.
+  // Registers a window's root, inactive; refused when there is no root or the id has a window
+  // (one that went with its scene does not count).
   bool AddUI(UIId id, engine::Node* root);
   // The registered root, or none.
   engine::Node* GetUIRoot(UIId id) const;

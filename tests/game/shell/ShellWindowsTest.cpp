@@ -132,6 +132,13 @@ TEST_F(ShellWindowsTest, QuitQuestionOpensUnderTheInterfaceRootAndNoClosesItAlon
   EXPECT_EQ(windows.GetUIRoot(UIId::Quit), quit);
   EXPECT_EQ(ui_->node().ChildCount(), 1u);
   EXPECT_TRUE(quit->activeSelf());
+
+  // A window that went with its scene is made again.
+  engine::Destroy(*quit);
+  Frame();
+  windows.OpenQuit();
+  ASSERT_NE(windows.GetUIRoot(UIId::Quit), nullptr);
+  EXPECT_TRUE(windows.IsOpen(UIId::Quit));
 }
 
 TEST_F(ShellWindowsTest, QuitYesWritesTheWaitingSavesThenEndsTheProgram) {
