@@ -68,8 +68,8 @@ Label& Text(Node& parent, const char* name, std::string_view key, Vec2 at, Vec2 
   return label;
 }
 
-// Words in white with an outline of the picture's colour, as every title and button has them.
-// Over the picture of parent, drawn at depth.
+// White words outlined in the colour of the picture they sit on (parent), as every title and
+// button has them.
 Label& Lettering(Node& parent, std::string_view key, Vec2 size, int fontSize, Color outline,
                  int depth) {
   Label& label = Text(parent, "Label", key, {0.0f, 4.0f}, size, fontSize, depth);
