@@ -164,7 +164,13 @@ void AudioSource::OnDisable() {
 
 float AudioSource::FinalVolume(float scale) const {
   if (settings_.mute) return 0;
-  return settings_.volume * scale * AudioListener::volume();
+  const float listener = settings_.ignoreListenerVolume ? 1.0f : AudioListener::volume();
+  return settings_.volume * scale * listener;
+}
+
+void AudioSource::SetIgnoreListenerVolume(bool ignore) {
+  settings_.ignoreListenerVolume = ignore;
+  ApplyVolume();
 }
 
 bool AudioSource::HeldPaused() const { return paused_ || AudioListener::pause(); }

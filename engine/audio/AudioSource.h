@@ -36,6 +36,10 @@ class AudioSource : public Component {
   void SetLoop(bool loop) { settings_.loop = loop; }
   bool mute() const { return settings_.mute; }
   void SetMute(bool mute);
+  // Set: the listener's volume does not scale this source (its own volume alone counts); its
+  // pause still holds it.
+  bool ignoreListenerVolume() const { return settings_.ignoreListenerVolume; }
+  void SetIgnoreListenerVolume(bool ignore);
 
   // The clip from its start (again, if it was playing).
   void Play();
@@ -66,6 +70,7 @@ class AudioSource : public Component {
     float pitch = 1;
     bool loop = false;
     bool mute = false;
+    bool ignoreListenerVolume = false;
   };
   struct OneShot {
     VoiceId voice = kNoVoice;

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/Math.h"
 #include "game/data/records/GridCell.h"
 #include "game/stage/CatUnit.h"
 #include "game/stage/WorkPlace.h"
@@ -41,6 +42,9 @@ class Spawn : public engine::Component {
   void ShowUmbrella(bool /*show*/) {}
   void ShowBalloon() {}
   void CriticalFood(WorkPlace& /*work*/) {}
+  // Poses the showcase cat in a window (local position, Euler degrees, animated, turn).
+  void SetSampleBodyTransform(const engine::Vec3& /*position*/, const engine::Vec3& /*euler*/,
+                              bool /*animate*/, int /*turn*/, bool /*worldSpace*/) {}
 
  private:
   CatUnitList units_;

@@ -89,6 +89,34 @@ std::string UnitSuffix(std::int64_t group) {
   return suffix;
 }
 
+// The significant digits of a mantissa and the power of ten of the first. A float holds seven
+// significant digits; the value it stands for is the float rounded to them, so 1.17 (stored as
+// 1.1699999...) gives 117 and 9,999,999 stays 9999999. Digits are then cut, never rounded.
+struct TrueDigits {
+  std::string digits;  // seven, the first not 0
+  std::int64_t exponent = 0;
+};
+
+TrueDigits DigitsOf(float mantissa) {
+  constexpr int kFloatDigits = 7;
+  std::array<char, 32> buffer{};
+  const auto written =
+      std::to_chars(buffer.data(), buffer.data() + buffer.size(), std::fabs(mantissa),
+                    std::chars_format::scientific, kFloatDigits - 1);
+  // "d.dddddde+XX"
+  const std::string_view text(buffer.data(), static_cast<std::size_t>(written.ptr - buffer.data()));
+  TrueDigits result;
+  result.digits.reserve(kFloatDigits);
+  result.digits += text[0];
+  const std::size_t e = text.find('e');
+  result.digits += text.substr(2, e - 2);
+  int exponent = 0;
+  const std::string_view power = text.substr(e + (text[e + 1] == '+' ? 2 : 1));
+  std::from_chars(power.data(), power.data() + power.size(), exponent);
+  result.exponent = exponent;
+  return result;
+}
+
 NumberText::StorePriceSource& StorePrice() {
   static NumberText::StorePriceSource source;
   return source;
@@ -138,25 +166,32 @@ std::optional<char32_t> LastCodePoint(std::string_view text) {
 }  // namespace
 
 std::string NumberText::GetStringNumber(const BigNumber& value, int moneyType) {
-  BigNumber normal = BigNumber::Normalize(value);
-  if (!std::isfinite(normal.Mantissa())) {
+  float mantissa = value.Mantissa();
+  if (!std::isfinite(mantissa)) {
     engine::LogWarning("number text: amount ", value, " is not a number; shown as 0");
-    normal = BigNumber();
+    mantissa = 0.0f;
   }
-  const float mantissa = normal.Mantissa();
-  const std::int64_t shifted = std::int64_t{normal.Exponent()} - 1;
-  const std::int64_t group = shifted / 3 - 1;
 
   std::string text;
-  if (normal.Exponent() < 0) {
-    // Below 1 the integer part is 0; the digit shift of the unit scheme only holds from 1 up.
-    text = "0";
-  } else if (group > kLastGroup) {
-    const char* largest = mantissa > 0.0f ? "9999" : mantissa < 0.0f ? "-9999" : "0";
-    text = largest + UnitSuffix(kLastGroup);
+  if (mantissa == 0.0f) {
+    // A zero keeps its exponent's unit: the difference of two equal amounts reads "0A".
+    const std::int64_t group = (std::int64_t{value.Exponent()} - 1) / 3 - 1;
+    text = "0" + UnitSuffix(std::min(group, kLastGroup));
   } else {
-    const float scale = std::pow(10.0f, static_cast<float>(shifted % 3 + 1));
-    text = std::to_string(static_cast<int>(mantissa * scale)) + UnitSuffix(group);
+    const TrueDigits digits = DigitsOf(mantissa);
+    const std::int64_t exponent = std::int64_t{value.Exponent()} + digits.exponent;
+    const std::int64_t shifted = exponent - 1;
+    const std::int64_t group = shifted / 3 - 1;
+    const std::string sign = mantissa < 0.0f ? "-" : "";
+    if (exponent < 0) {
+      // Below 1 the integer part is 0; the digit shift of the unit scheme only holds from 1 up.
+      text = "0";
+    } else if (group > kLastGroup) {
+      text = sign + "9999" + UnitSuffix(kLastGroup);
+    } else {
+      const auto shown = static_cast<std::size_t>(shifted % 3 + 2);
+      text = sign + digits.digits.substr(0, shown) + UnitSuffix(group);
+    }
   }
   if (moneyType == 0) return text;
   return GetMoeyTypeString(moneyType) + Fill(kLargeNumberFormat, {text});
@@ -223,8 +258,7 @@ BigNumber NumberText::StrToBigNumber(std::string_view text) {
   const std::string_view units = text.substr(digits);
   double exponent = 0.0;
   for (std::size_t k = 0; k < units.size(); ++k) {
-    const float weight =
-        std::trunc(std::pow(26.0f, static_cast<float>(units.size() - 1 - k)));
+    const float weight = std::trunc(std::pow(26.0f, static_cast<float>(units.size() - 1 - k)));
     for (int i = 0; i < kUnitCount; ++i) {
       const std::string_view unit = kUnits[static_cast<std::size_t>(i)];
       if (unit.size() == 1 && unit[0] == units[k]) {

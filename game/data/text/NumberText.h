@@ -4,7 +4,8 @@
 //
 // Large amounts keep one to four digits in front of unit letters: up to 9999 no unit, then A for
 // thousands, B for millions ... Z, then two letters (AA, AB ... ZZ) and three (AAA ... ZZZ).
-// Digits are cut off, never rounded. Main thread only.
+// The digits are those of the value the float stands for (1.17 x 10^2 shows 117, not 116);
+// digits past those shown are cut off, never rounded. Below 1 shows 0. Main thread only.
 #include <array>
 #include <functional>
 #include <string>

@@ -137,6 +137,22 @@ TEST_F(AudioSourceTest, MuteAndListenerVolumeScaleWhatIsPlayingAndWhatStartsNext
   EXPECT_FLOAT_EQ(null.played().back().volume, 0.25f);
 }
 
+TEST_F(AudioSourceTest, ASourceThatIgnoresTheListenerKeepsItsOwnVolumeButNotItsPause) {
+  AudioSource& source = MakeSource(Clip("music", 10.0));
+  source.SetVolume(0.5f);
+  source.Play();
+  const engine::VoiceId voice = null.played()[0].voice;
+
+  AudioListener::SetVolume(0.2f);
+  EXPECT_FLOAT_EQ(null.VolumeOf(voice), 0.1f);
+  source.SetIgnoreListenerVolume(true);
+  EXPECT_FLOAT_EQ(null.VolumeOf(voice), 0.5f);
+  source.PlayOneShot(Clip("tap", 0.1));
+  EXPECT_FLOAT_EQ(null.played().back().volume, 0.5f);
+  AudioListener::SetPause(true);
+  EXPECT_TRUE(null.IsPaused(voice));
+}
+
 TEST_F(AudioSourceTest, PauseHoldsTheClipInPlaceAndTheListenerPausesEverything) {
   AudioSource& source = MakeSource(Clip("purr", 0.6));
   source.Play();

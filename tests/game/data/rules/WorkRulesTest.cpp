@@ -3,6 +3,8 @@
 #include <cmath>
 #include <vector>
 
+#include "engine/audio/AudioDevice.h"
+#include "engine/audio/SoundBank.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "game/data/rules/WorkRules.h"
@@ -149,11 +151,10 @@ TEST_F(WorkRulesTest, FurtherCopiesArePricedFromTheSecondAndThirdKitchen) {
     int startLevel;
   };
   const Case cases[] = {
-      {{}, 1.5f, 3, 1},
-      {{6}, 3.5f, 5, 6},           // 1.5 + 2.0, 3 + 4 - 2
-      {{6, 9}, 4.5f, 7, 9},        // 1.5 + 3.0, 3 + 5 - 1
-      {{6, 9, 2}, 1.5f, 3, 9},     // the base cost again
-      {{0}, 3.5f, 5, 1},           // a damaged level of 0 still starts at 1
+      {{}, 1.5f, 3, 1},        {{6}, 3.5f, 5, 6},  // 1.5 + 2.0, 3 + 4 - 2
+      {{6, 9}, 4.5f, 7, 9},                        // 1.5 + 3.0, 3 + 5 - 1
+      {{6, 9, 2}, 1.5f, 3, 9},                     // the base cost again
+      {{0}, 3.5f, 5, 1},                           // a damaged level of 0 still starts at 1
   };
   for (const Case& c : cases) {
     WorkList copies;
@@ -180,10 +181,10 @@ TEST_F(WorkRulesTest, LevelRaisePriceGrowsWithTheGradeValuesDigitsAndTakesTheDis
     double price;
   };
   const Case cases[] = {
-      {Row(1, 0.0f, 2), 400 * 50},      // exponent 2
-      {Row(1, 1.0f, 3), 450 * 50},      // 450: exponent 2
-      {Row(1, 2.0f, 4), 1400 * 60},     // exponent 3
-      {Row(1, 2.0f, 7), 20400 * 70},    // a digit above 4 starts at a rate of 0.001
+      {Row(1, 0.0f, 2), 400 * 50},    // exponent 2
+      {Row(1, 1.0f, 3), 450 * 50},    // 450: exponent 2
+      {Row(1, 2.0f, 4), 1400 * 60},   // exponent 3
+      {Row(1, 2.0f, 7), 20400 * 70},  // a digit above 4 starts at a rate of 0.001
   };
   for (bool discounted : {false, true}) {
     if (discounted) {
@@ -221,10 +222,9 @@ TEST_F(WorkUpgradeTest, RaisesOneTenOrHundredLevelsAsTheGoldComfortablyAllows) {
     double price;
   };
   const Case cases[] = {
-      {20000, 1, 20000},         // exactly one level: spends it all
-      {4e6f, 1, 20000},          // not above 20 x p10
-      {4.1e6f, 10, 200000},
-      {4e7f, 10, 200000},        // not above 20 x p100
+      {20000, 1, 20000},                         // exactly one level: spends it all
+      {4e6f, 1, 20000},                          // not above 20 x p10
+      {4.1e6f, 10, 200000}, {4e7f, 10, 200000},  // not above 20 x p100
       {4.1e7f, 100, 2e6},
   };
   for (const Case& c : cases) {
@@ -264,14 +264,24 @@ TEST_F(WorkUpgradeTest, ShortGoldRaisesNothing) {
 }
 
 TEST_F(WorkUpgradeTest, ARaiseIsSavedWithTheGoldAndPlaysItsSound) {
+  engine::NullAudioBackend& null = engine::AudioDevice::UseNull();
+  engine::SoundBank bank;
+  engine::SoundRecipe beep;
+  beep.name = std::string(SoundManager::ClipName(SoundManager::Clip::Upgrade));
+  beep.layers.emplace_back().freq = {440};
+  beep.layers.back().duration = 0.5f;
+  bank.Add(beep);
+  SoundManager::SetBank(bank);
   engine::World world;
   manager->LoadGameData();
   manager->Data().gold = BigNumber(5, 4);
   manager->Data().works.push_back(work.data);
 
   ASSERT_TRUE(manager->Work().UpgradeWork(work, true));
-  EXPECT_EQ(SoundManager::Instance().TakePlayed(),
-            std::vector<SoundManager::Clip>{SoundManager::Clip::Upgrade});
+  ASSERT_EQ(null.played().size(), 1u);
+  EXPECT_EQ(null.played()[0].clip, beep.name);
+  SoundManager::ClearBank();
+  engine::AudioDevice::Close();
   world.Step(0.02);  // the end-of-frame flush
   EXPECT_EQ(manager->File()->LoadJson("works")->back()["level"], 4);
   EXPECT_EQ(manager->File()->LoadJson("gold"), nlohmann::json::parse(R"({"m":3.0,"e":4})"));
@@ -311,11 +321,8 @@ TEST_F(WorkRulesTest, HighestWorkIndexIgnoresFacilitiesAndRowlessRecords) {
     int highest;
   };
   const Case cases[] = {
-      {{}, 0},
-      {{0}, 0},
-      {{0, 1, 7, 2}, 7},
-      {{0, 101, 106}, 0},  // facilities
-      {{0, 3, 999}, 3},    // a record whose row is gone
+      {{}, 0},          {{0}, 0}, {{0, 1, 7, 2}, 7}, {{0, 101, 106}, 0},  // facilities
+      {{0, 3, 999}, 3},  // a record whose row is gone
   };
   for (const Case& c : cases) {
     manager->Data().works.clear();

@@ -67,10 +67,38 @@ TEST_F(NumberTextTest, LargeNumbersKeepUpToFourDigitsBeforeTheirUnits) {
       {"past the last group", B(1.0f, 54838), "9999ZZZ"},
       {"far past, negative", B(-2.0f, 1000000), "-9999ZZZ"},
       {"far past, zero", B(0.0f, 1000000), "0ZZZ"},
+      // The digits of the value the float stands for, then cut.
+      {"117", B(117.0f, 0), "117"},
+      {"117 written as 1.17 x 10^2", B(1.17f, 2), "117"},
+      {"1,302,000", B(1302000.0f, 0), "1302A"},
+      {"1,302,000 written as 1.302 x 10^6", B(1.302f, 6), "1302A"},
+      {"a sum: 1.16 x 10^2 + 1", B(1.16f, 2) + B(1.0f, 0), "117"},
+      {"a product: 0.39 x 300", B(0.39f, 0) * 300.0f, "117"},
+      {"a quotient: 3.51 x 10^2 / 3", B(3.51f, 2) / 3, "117"},
+      {"4.56 x 10^9", B(4.56f, 9), "4560B"},
+      {"cut: 12,999,000", B(12999000.0f, 0), "12B"},
+      {"cut: 1,999.9", B(1999.9f, 0), "1999"},
+      {"cut: 0.99", B(0.99f, 0), "0"},
+      {"negative with float error", B(-1.17f, 2), "-117"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     EXPECT_EQ(NumberText::GetStringNumber(c.value, 0), c.text);
+  }
+}
+
+// Every unit, as the first amount of its group and that amount less one (which keeps the unit
+// before): 10^(3g + 4) is the first to show ten of group g.
+TEST_F(NumberTextTest, EveryUnitNamesItsPowerOfAThousand) {
+  const std::string letters = "ABCDEFGHIJKLMNOPQRSTUVWXYZ";
+  for (int group = 0; group < 30; ++group) {
+    SCOPED_TRACE(group);
+    const std::string unit =
+        group < 26 ? std::string(1, letters[static_cast<std::size_t>(group)])
+                   : "A" + std::string(1, letters[static_cast<std::size_t>(group - 26)]);
+    EXPECT_EQ(NumberText::GetStringNumber(B(1.0f, 3 * group + 4), 0), "10" + unit);
+    EXPECT_EQ(NumberText::GetStringNumber(B(9.9999f, 3 * group + 6), 0), "9999" + unit);
+    EXPECT_EQ(NumberText::GetStringNumber(B(1.17f, 3 * group + 5), 0), "117" + unit);
   }
 }
 
@@ -147,10 +175,9 @@ TEST_F(NumberTextTest, MoneyCostAsksTheStoreAndTheIncomeSources) {
 
   NumberText::SetStorePriceSource(
       [](const std::string& id) { return id == "gems_small" ? "$0.99" : "?"; });
-  NumberText::SetAverageIncomeSource(
-      [](NumberText::Income income) {
-        return income == NumberText::Income::Gold ? B(2.0f, 3) : B(5.0f, 0);
-      });
+  NumberText::SetAverageIncomeSource([](NumberText::Income income) {
+    return income == NumberText::Income::Gold ? B(2.0f, 3) : B(5.0f, 0);
+  });
 
   const struct {
     int type;
@@ -187,7 +214,7 @@ TEST_F(NumberTextTest, KoreanSuffixFollowsTheFinalConsonant) {
       {"주방", afterConsonant},  // 방 ends in ㅇ
       {"국", afterConsonant},
       {"카페", afterVowel},
-      {"가", afterVowel},  // the first syllable of the block
+      {"가", afterVowel},      // the first syllable of the block
       {"힣", afterConsonant},  // the last
       {"Kitchen", ""},
       {"カフェ", ""},
@@ -263,15 +290,23 @@ TEST_F(NumberTextTest, TimeBeforeNamesTheLargestWholeUnit) {
 
 // The game's language tables, in the order of the language indices.
 TEST_F(NumberTextTest, EveryLanguageTableLoadsAndHoldsTheTexts) {
-  const std::vector<std::string> languages = {"en", "ko", "ja", "zh-Hans", "zh-Hant",
-                                              "nl", "fr", "es", "pt",      "ru",
-                                              "id", "it", "th", "vi"};
+  const std::vector<std::string> languages = {"en", "ko", "ja", "zh-Hans", "zh-Hant", "nl", "fr",
+                                              "es", "pt", "ru", "id",      "it",      "th", "vi"};
   const std::string_view keys[] = {
-      NumberText::kDaysKey,        NumberText::kHoursKey,       NumberText::kMinutesKey,
-      NumberText::kSecondsKey,     NumberText::kYearsAgoKey,    NumberText::kMonthsAgoKey,
-      NumberText::kWeeksAgoKey,    NumberText::kDaysAgoKey,     NumberText::kHoursAgoKey,
-      NumberText::kMinutesAgoKey,  NumberText::kJustNowKey,     NumberText::kAdPriceKey,
-      NumberText::kParticleAfterConsonantKey, NumberText::kParticleAfterVowelKey,
+      NumberText::kDaysKey,
+      NumberText::kHoursKey,
+      NumberText::kMinutesKey,
+      NumberText::kSecondsKey,
+      NumberText::kYearsAgoKey,
+      NumberText::kMonthsAgoKey,
+      NumberText::kWeeksAgoKey,
+      NumberText::kDaysAgoKey,
+      NumberText::kHoursAgoKey,
+      NumberText::kMinutesAgoKey,
+      NumberText::kJustNowKey,
+      NumberText::kAdPriceKey,
+      NumberText::kParticleAfterConsonantKey,
+      NumberText::kParticleAfterVowelKey,
   };
   Localization& texts = Localization::Instance();
   EXPECT_EQ(texts.Languages().size(), languages.size());

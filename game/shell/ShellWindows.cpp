@@ -1,0 +1,180 @@
+#include "game/shell/ShellWindows.h"
+
+#include <string>
+
+#include "engine/core/Log.h"
+#include "engine/core/Node.h"
+#include "engine/core/Resources.h"
+#include "engine/core/World.h"
+#include "engine/render/SpriteAtlas.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/Panel.h"
+#include "engine/ui/ProgressBar.h"
+#include "engine/ui/UiRoot.h"
+#include "engine/ui/UiSprite.h"
+#include "engine/ui/UiTexture.h"
+#include "game/shell/UI_Notice.h"
+#include "game/shell/UI_Quit.h"
+#include "game/shell/UI_Update.h"
+
+namespace game {
+namespace {
+
+using engine::Color;
+using engine::Label;
+using engine::Node;
+using engine::UiSprite;
+using engine::Vec2;
+
+constexpr const char* kAtlas = "common";
+// The palette's warm brown for text on cream, and the outlines of button texts.
+constexpr Color kTextColor{130, 89, 89, 255};
+constexpr Color kWhite{255, 255, 255, 255};
+constexpr Color kTitleOutline{205, 137, 92, 255};
+constexpr Color kGreenOutline{95, 159, 98, 255};
+constexpr Color kRoseOutline{174, 116, 104, 255};
+constexpr Color kScreenColor{242, 228, 204, 255};
+constexpr Vec2 kBarFill{668.0f, 44.0f};
+
+Node& Place(Node& parent, const char* name, Vec2 at) {
+  Node& node = Node::Create(name, &parent);
+  node.transform().SetLocalPosition({at.x, at.y, 0.0f});
+  return node;
+}
+
+UiSprite& Picture(Node& parent, const char* name, const char* sprite, Vec2 at, Vec2 size,
+                  int depth) {
+  Node& node = Place(parent, name, at);
+  auto& picture = node.AddComponent<UiSprite>();
+  picture.SetSprite(&engine::AtlasLibrary::Instance().FindSprite(kAtlas, sprite));
+  picture.SetType(UiSprite::Type::Sliced);
+  picture.SetSize(size);
+  picture.SetDepth(depth);
+  return picture;
+}
+
+Label& Text(Node& parent, const char* name, std::string_view key, Vec2 at, Vec2 size, int fontSize,
+            int depth) {
+  Node& node = Place(parent, name, at);
+  auto& label = node.AddComponent<Label>();
+  label.SetSize(size);
+  label.SetDepth(depth);
+  label.SetFontSize(fontSize);
+  label.SetTextColor(kTextColor);
+  label.SetAlignment(engine::TextAlign::Center);
+  label.SetOverflow(Label::Overflow::ShrinkContent);
+  if (!key.empty()) label.SetKey(std::string(key));
+  return label;
+}
+
+// White words outlined in the colour of the picture they sit on (parent), as every title and
+// button has them.
+Label& Lettering(Node& parent, std::string_view key, Vec2 size, int fontSize, Color outline,
+                 int depth) {
+  Label& label = Text(parent, "Label", key, {0.0f, 4.0f}, size, fontSize, depth);
+  label.SetTextColor(kWhite);
+  label.SetEffect(engine::TextEffect::Outline, outline, 3);
+  return label;
+}
+
+void MakeButton(Node& parent, const char* name, const char* sprite, std::string_view key, Vec2 at,
+                Color outline) {
+  UiSprite& face = Picture(parent, name, sprite, at, {350.0f, 130.0f}, 2);
+  face.SetReceivesPointer(true);
+  face.node().AddComponent<engine::Button>();
+  Lettering(face.node(), key, {300.0f, 90.0f}, 44, outline, 3);
+}
+
+void Title(Node& parent, std::string_view key, Vec2 at, float width) {
+  UiSprite& ribbon = Picture(parent, "Title", "panel_title", at, {width, 120.0f}, 2);
+  Lettering(ribbon.node(), key, {width - 100.0f, 84.0f}, 50, kTitleOutline, 3);
+}
+
+// The window fills the canvas; its parts sit around its centre.
+engine::Panel& WindowRoot(Node& root) {
+  auto& panel = root.AddComponent<engine::Panel>();
+  panel.SetAnchor(Vec2(0.5f, 0.5f));
+  panel.SetSize({engine::UiRoot::kWidth, engine::UiRoot::kHeight});
+  return panel;
+}
+
+void BuildQuit(Node& root) {
+  WindowRoot(root);
+  root.AddComponent<UI_Quit>();
+  Node& panel = Picture(root, "Panel", "panel_cream", {0.0f, -40.0f}, {860.0f, 720.0f}, 0).node();
+  Title(panel, ShellWindows::kQuitTitleKey, {0.0f, 330.0f}, 620.0f);
+  // The showcase cat sits in the upper half; the question goes below it.
+  Label& message = Text(panel, "Message", ShellWindows::kQuitMessageKey, {0.0f, -70.0f},
+                        {740.0f, 170.0f}, 44, 1);
+  message.SetWrap(true);
+  MakeButton(panel, "No", "btn_green", ShellWindows::kQuitNoKey, {-195.0f, -250.0f}, kGreenOutline);
+  MakeButton(panel, "Yes", "btn_rose", ShellWindows::kQuitYesKey, {195.0f, -250.0f}, kRoseOutline);
+}
+
+void BuildNotice(Node& root) {
+  WindowRoot(root);
+  root.AddComponent<UI_Notice>();
+  // First child: the notice itself.
+  Label& body = Text(root, "Body", {}, {0.0f, 10.0f}, {700.0f, 620.0f}, 42, 3);
+  body.SetWrap(true);
+  body.SetVerticalAlign(Label::VerticalAlign::Top);
+  Node& panel = Picture(root, "Panel", "panel_cream", {0.0f, 0.0f}, {860.0f, 1000.0f}, 0).node();
+  Picture(panel, "Inner", "panel_inner", {0.0f, 10.0f}, {760.0f, 680.0f}, 1);
+  Title(panel, ShellWindows::kNoticeTitleKey, {0.0f, 460.0f}, 520.0f);
+  MakeButton(root, "Close", "btn_green", ShellWindows::kNoticeOkKey, {0.0f, -400.0f},
+             kGreenOutline);
+}
+
+void BuildUpdate(Node& root) {
+  WindowRoot(root);
+  auto& screen = Place(root, "Screen", {0.0f, 0.0f}).AddComponent<engine::UiTexture>();
+  screen.SetSize({engine::UiRoot::kWidth * 2.0f, engine::UiRoot::kHeight});
+  screen.SetColor(kScreenColor);
+  screen.SetReceivesPointer(true);  // nothing beneath it can be touched
+  Node& panel = Picture(root, "Panel", "panel_cream", {0.0f, 0.0f}, {880.0f, 820.0f}, 1).node();
+  auto& star = Picture(panel, "Icon", "icon_star", {0.0f, 240.0f}, {190.0f, 190.0f}, 2);
+  star.SetType(UiSprite::Type::Simple);
+  Text(panel, "Title", ShellWindows::kUpdateTitleKey, {0.0f, 70.0f}, {780.0f, 90.0f}, 56, 2);
+  Label& message = Text(panel, "Message", ShellWindows::kUpdateMessageKey, {0.0f, -60.0f},
+                        {740.0f, 150.0f}, 40, 2);
+  message.SetWrap(true);
+  UiSprite& back = Picture(panel, "Bar", "bar_back", {0.0f, -220.0f}, {680.0f, 56.0f}, 2);
+  // Grows from the left end of the groove, its rounded ends kept.
+  UiSprite& fill =
+      Picture(back.node(), "Fill", "bar_fill", {-kBarFill.x / 2.0f, 0.0f}, kBarFill, 3);
+  fill.SetPivot({0.0f, 0.5f});
+  // The screen links the bar to its fill when it starts, at the fill's full size.
+  back.node().AddComponent<engine::ProgressBar>();
+  Text(panel, "Opening", ShellWindows::kUpdateOpeningKey, {0.0f, -310.0f}, {680.0f, 60.0f}, 34, 2);
+  root.AddComponent<UI_Update>();
+}
+
+}  // namespace
+
+void ShellWindows::Register(engine::Resources& resources) {
+  if (!resources.Has(kQuitPath)) resources.Register(std::string(kQuitPath), BuildQuit);
+  if (!resources.Has(kNoticePath)) resources.Register(std::string(kNoticePath), BuildNotice);
+  if (!resources.Has(kUpdatePath)) resources.Register(std::string(kUpdatePath), BuildUpdate);
+}
+
+engine::Node& ShellWindows::InterfaceRoot() {
+  engine::World& world = engine::World::Current();
+  if (auto* root = world.FindObjectOfType<engine::UiRoot>(true)) return root->node();
+  return Node::Create("UI Root").AddComponent<engine::UiRoot>().node();
+}
+
+engine::Node* ShellWindows::Load(std::string_view path) {
+  engine::Resources& resources = engine::World::Current().resources();
+  Register(resources);
+  engine::Node* window = resources.Instantiate(path, &InterfaceRoot());
+  if (!window) engine::LogError("shell windows: no template at '", path, "'");
+  return window;
+}
+
+engine::Button* ShellWindows::FindButton(const engine::Node& root, std::string_view path) {
+  engine::Node* node = root.Find(path);
+  return node ? node->GetComponent<engine::Button>() : nullptr;
+}
+
+}  // namespace game

@@ -1,0 +1,44 @@
+#pragma once
+// The shell's own small screens as templates by path: the quit question, the notice window and
+// the forced-update screen, drawn with the widget kit from the common atlas. Each is made under
+// the scene's interface root the first time it is needed.
+#include <string_view>
+
+namespace engine {
+class Button;
+class Node;
+class Resources;
+}  // namespace engine
+
+namespace game {
+
+class ShellWindows {
+ public:
+  static constexpr std::string_view kQuitPath = "ui/UI_Quit";
+  static constexpr std::string_view kNoticePath = "ui/UI_Notice";
+  static constexpr std::string_view kUpdatePath = "ui/UI_Update";
+
+  // Text keys of the screens.
+  static constexpr std::string_view kQuitTitleKey = "quit_title";
+  static constexpr std::string_view kQuitMessageKey = "quit_message";
+  static constexpr std::string_view kQuitYesKey = "quit_yes";
+  static constexpr std::string_view kQuitNoKey = "quit_no";
+  static constexpr std::string_view kNoticeTitleKey = "notice_title";
+  static constexpr std::string_view kNoticeOkKey = "notice_ok";
+  static constexpr std::string_view kUpdateTitleKey = "update_title";
+  static constexpr std::string_view kUpdateMessageKey = "update_message";
+  static constexpr std::string_view kUpdateOpeningKey = "update_opening";
+
+  // Teaches the resources the three templates (again is harmless).
+  static void Register(engine::Resources& resources);
+  // A copy of the template under the interface root (made when the scene has none yet); none,
+  // with a log line, when the path is not one of these.
+  static engine::Node* Load(std::string_view path);
+  // The scene's interface root, made when there is none.
+  static engine::Node& InterfaceRoot();
+
+  // The button at a path below root, or none.
+  static engine::Button* FindButton(const engine::Node& root, std::string_view path);
+};
+
+}  // namespace game

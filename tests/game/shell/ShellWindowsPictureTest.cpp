@@ -1,0 +1,126 @@
+// The shell's screens as the player sees them: drawn off screen with the game's atlas and fonts,
+// checked by their pixels.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <memory>
+#include <string>
+
+#include "engine/app/Screen.h"
+#include "engine/core/World.h"
+#include "engine/render/DrawList2D.h"
+#include "engine/render/GlRenderer.h"
+#include "engine/render/Png.h"
+#include "engine/render/SpriteAtlas.h"
+#include "engine/ui/Localization.h"
+#include "engine/ui/UiSystem.h"
+#include "game/ports/Ports.h"
+#include "game/shell/ShellWindows.h"
+#include "game/shell/UIManager.h"
+#include "tests/engine/render/GlTestScene.h"
+
+namespace {
+
+using engine::Color;
+using render_test::Near;
+using render_test::PixelAt;
+
+class ShellWindowsPictureTest : public ::testing::Test {
+ protected:
+  static constexpr int kWidth = 540;
+  static constexpr int kHeight = 960;
+
+  void SetUp() override {
+    std::string error;
+    renderer_ = engine::GlRenderer::OpenOffscreen(kWidth, kHeight, error);
+    if (!renderer_) GTEST_SKIP() << "no off-screen GL context here: " << error;
+    engine::Screen::SetSize(kWidth, kHeight);
+    engine::AtlasLibrary::ResetInstance();
+    engine::AtlasLibrary::Instance().Load(CATTOWN_ATLAS_DIR, {"common"});
+    engine::Localization::ResetInstance();
+    ASSERT_TRUE(engine::Localization::Instance().LoadFolder(CATTOWN_ASSETS "/lang"));
+    game::UIManager::ResetInstance();
+  }
+  void TearDown() override {
+    game::UIManager::ResetInstance();
+    engine::Localization::ResetInstance();
+    engine::AtlasLibrary::ResetInstance();
+  }
+
+  engine::Image Draw() {
+    world_.Step(1.0 / 60.0);
+    engine::DrawList2D list;
+    engine::UiSystem::BuildDrawList(list);
+    renderer_->BeginFrame(Color(40, 60, 90));
+    renderer_->Draw2D(list);
+    renderer_->EndFrame();
+    engine::Image image = renderer_->ReadFrame();
+    // To look at it: CATTOWN_PICTURES=/some/folder.
+    if (const char* folder = std::getenv("CATTOWN_PICTURES")) {
+      const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
+      engine::Png::Write(std::string(folder) + "/" + test->name() + ".png", image);
+    }
+    return image;
+  }
+
+  // Canvas point (1080 x 1920 units, origin lower left) to a pixel of the half-size frame.
+  static Color At(const engine::Image& image, float x, float y) {
+    return PixelAt(image, static_cast<int>(x / 2.0f), static_cast<int>(y / 2.0f));
+  }
+
+  engine::World world_;
+  std::unique_ptr<engine::GlRenderer> renderer_;
+};
+
+TEST_F(ShellWindowsPictureTest, QuitQuestionIsACreamCardWithAGreenStayAndARoseQuit) {
+  game::UIManager::Instance().OpenQuit();
+  const engine::Image image = Draw();
+  const Color background(40, 60, 90);
+  EXPECT_TRUE(Near(At(image, 40, 960), background)) << "the stage stays visible beside the card";
+  EXPECT_TRUE(Near(At(image, 540, 1100), Color(255, 243, 214), 12)) << "the cream card";
+  const Color stay = At(image, 300, 640);
+  const Color quit = At(image, 780, 640);
+  EXPECT_GT(stay.g, stay.r + 20) << "the stay button is green";
+  EXPECT_GT(quit.r, quit.g + 20) << "the quit button is rose";
+  // The title's white lettering sits on the ribbon.
+  int white = 0;
+  for (int x = 400; x < 680; x += 2) {
+    const Color c = At(image, static_cast<float>(x), 1254);
+    if (c.r > 240 && c.g > 240 && c.b > 240) ++white;
+  }
+  EXPECT_GT(white, 5);
+}
+
+TEST_F(ShellWindowsPictureTest, NoticeShowsItsTextOnTheInnerCard) {
+  class Notice : public game::NullOnlineServices {
+    std::string GetNotice() override { return "The fish market opens on Sunday. Bring your cats!"; }
+  };
+  game::Ports::SetOnline(std::make_shared<Notice>());
+  game::UIManager::Instance().OpenNotice();
+  const engine::Image image = Draw();
+  game::Ports::SetOnline(nullptr);
+  EXPECT_TRUE(Near(At(image, 540, 1720), Color(40, 60, 90))) << "above the card";
+  const Color button = At(image, 420, 560);
+  EXPECT_GT(button.g, button.r + 20) << "the green OK button";
+  // Brown letters of the notice on the light inner card.
+  int brown = 0;
+  for (int y = 1000; y < 1300; y += 2) {
+    for (int x = 200; x < 880; x += 4) {
+      const Color c = At(image, static_cast<float>(x), static_cast<float>(y));
+      if (c.r < 180 && c.r > c.b + 15) ++brown;
+    }
+  }
+  EXPECT_GT(brown, 20);
+}
+
+TEST_F(ShellWindowsPictureTest, UpdateScreenCoversTheStageAndFillsItsBarFromTheLeft) {
+  game::ShellWindows::Load(game::ShellWindows::kUpdatePath);
+  for (int i = 0; i < 100; ++i) world_.Step(1.0 / 60.0);  // 1.7 s: about half the bar
+  const engine::Image image = Draw();
+  EXPECT_TRUE(Near(At(image, 40, 1800), Color(242, 228, 204), 4)) << "nothing of the stage shows";
+  const Color filled = At(image, 300, 742);
+  const Color empty = At(image, 800, 742);
+  EXPECT_FALSE(Near(filled, empty, 30)) << "the left of the bar is filled, the right is not";
+}
+
+}  // namespace
