@@ -42,6 +42,10 @@ class Spawn : public engine::Component {
   void ShowBalloon() {}
   void CriticalFood(WorkPlace& /*work*/) {}
 
+ protected:
+  // Enters the scene through GameManager (its scene-loaded action runs here).
+  void Awake() override;
+
  private:
   CatUnitList units_;
   WorkPlaceList works_;
