@@ -1,0 +1,128 @@
+// Launch -> start scene -> stage, scene moves and their actions, and the blocked-player scene.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "engine/app/Application.h"
+#include "engine/core/World.h"
+#include "engine/ui/ProgressBar.h"
+#include "game/shell/BlockControl.h"
+#include "game/shell/GameManager.h"
+#include "game/shell/GameScenes.h"
+#include "game/shell/InitLoading.h"
+#include "game/stage/Spawn.h"
+#include "tests/game/shell/ShellFixture.h"
+
+namespace {
+
+using game::GameManager;
+using SceneFlowTest = game::testing::ShellTest;
+
+class SceneFlowFixture : public SceneFlowTest {
+ protected:
+  void SetUp() override {
+    SceneFlowTest::SetUp();
+    game::GameScenes::Register(world().scenes());
+    world().scenes().LoadScene(GameManager::kReadySceneName);
+    world().scenes().ApplyPendingLoad();
+  }
+  const std::string& Active() { return world().scenes().ActiveScene().name(); }
+  float Bar() {
+    auto* loading = world().FindObjectOfType<game::InitLoading>();
+    engine::ProgressBar* bar = loading ? loading->progressBar() : nullptr;
+    if (!bar) {
+      ADD_FAILURE() << "no loading bar";
+      return -1.0f;
+    }
+    return bar->value();
+  }
+};
+
+TEST_F(SceneFlowFixture, TheStartSceneFillsItsBarThenMovesToTheStageWithItsActionRunOnce) {
+  Frames(1);
+  EXPECT_EQ(platform_->signInRequests(), 1);
+  EXPECT_TRUE(platform_->IsInitialized());
+  EXPECT_TRUE(clock_->IsPlaying());
+
+  // 0.1 s of waiting, then the bar at 1.5 a second: full after 0.1 + 0.67 s, some 46 frames.
+  Frames(30);
+  EXPECT_EQ(Active(), GameManager::kReadySceneName);
+  const float partWay = Bar();
+  EXPECT_GT(partWay, 0.2f);
+  EXPECT_LT(partWay, 1.0f);
+  Frames(14);
+  EXPECT_EQ(Active(), GameManager::kReadySceneName);
+  Frames(4);
+  ASSERT_EQ(Active(), GameManager::kStageSceneName);
+  EXPECT_TRUE(GameManager::Instance().IsStageScene());
+  EXPECT_TRUE(GameManager::Instance().IsMoveScene());
+  EXPECT_NE(game::Spawn::Instance(), nullptr);
+
+  // From the stage, an action given with a move runs once, when the new scene enters.
+  int ran = 0;
+  GameManager::Instance().MoveScene(GameManager::kReadySceneName, [&] { ++ran; });
+  Frames(2);
+  EXPECT_EQ(Active(), GameManager::kReadySceneName);
+  EXPECT_EQ(ran, 1);
+  Frames(60);
+  EXPECT_EQ(Active(), GameManager::kStageSceneName);
+  EXPECT_EQ(ran, 1);
+}
+
+TEST_F(SceneFlowFixture, MovingToTheActiveSceneDoesNothingAndOnlyTheLastActionRuns) {
+  Frames(1);
+  GameManager& manager = GameManager::Instance();
+  bool dropped = false;
+  manager.MoveScene(GameManager::kReadySceneName, [&] { dropped = true; });
+  EXPECT_FALSE(world().scenes().HasPendingLoad());
+  EXPECT_FALSE(manager.IsMoveScene());
+  manager.InitScene();
+  EXPECT_FALSE(dropped);
+
+  int which = 0;
+  manager.MoveScene(GameManager::kStageSceneName, [&] { which = 1; });
+  manager.MoveScene(GameManager::kStageSceneName, [&] { which = 2; });
+  Frames(1);
+  EXPECT_EQ(Active(), GameManager::kStageSceneName);
+  EXPECT_EQ(which, 2);
+  Frames(1);
+  EXPECT_FALSE(dropped);
+}
+
+TEST_F(SceneFlowFixture, TheLoaderRunsOneStepAFrameAndHoldsTheBarBackUntilItIsDone) {
+  // A loader over a folder that does not exist: the first step fails and the game stays put.
+  auto loader = std::make_shared<game::GameLoader>(
+      game::GameLoader::Paths{dir_ / "no-assets", dir_ / "no-atlases"});
+  int failures = 0;
+  loader->onFailure = [&](const game::GameLoader&) { ++failures; };
+  ASSERT_TRUE(loader->RunNext());  // the art: a missing atlas only logs
+  game::InitLoading::SetLoader(loader);
+  Frames(120);
+  EXPECT_EQ(failures, 1);
+  EXPECT_FALSE(loader->errors().empty());
+  EXPECT_EQ(Active(), GameManager::kReadySceneName);
+  EXPECT_LE(Bar(), loader->Progress());
+}
+
+TEST_F(SceneFlowFixture, TheBlockedPlayerSceneStopsTheSharedRoutinesAndOffersMailAndQuit) {
+  Frames(1);
+  GameManager& manager = GameManager::Instance();
+  bool late = false;
+  manager.DoDelayAction([&] { late = true; }, &GameManager::wait1);
+  manager.MoveScene(GameManager::kBlockSceneName);
+  Frames(90);
+  EXPECT_FALSE(late) << "a move to the blocked-player scene stops every shared routine";
+  EXPECT_EQ(Active(), GameManager::kBlockSceneName);
+  auto* block = world().FindObjectOfType<game::BlockControl>();
+  ASSERT_NE(block, nullptr);
+
+  block->SendSupportMail();
+  ASSERT_EQ(engine::Application::OpenedUrls().size(), 1u);
+  EXPECT_EQ(engine::Application::OpenedUrls()[0].rfind("mailto:", 0), 0u);
+  EXPECT_FALSE(engine::Application::IsQuitRequested());
+  block->Quit();
+  EXPECT_TRUE(engine::Application::IsQuitRequested());
+}
+
+}  // namespace
