@@ -1,12 +1,16 @@
 // Launch -> start scene -> stage, scene moves and their actions, and the blocked-player scene.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <memory>
 #include <string>
 
 #include "engine/app/Application.h"
+#include "engine/core/Node.h"
 #include "engine/core/World.h"
 #include "engine/ui/ProgressBar.h"
+#include "game/data/AssetManager.h"
+#include "game/data/DataManager.h"
 #include "game/shell/BlockControl.h"
 #include "game/shell/GameManager.h"
 #include "game/shell/GameScenes.h"
@@ -123,6 +127,48 @@ TEST_F(SceneFlowFixture, TheBlockedPlayerSceneStopsTheSharedRoutinesAndOffersMai
   EXPECT_FALSE(engine::Application::IsQuitRequested());
   block->Quit();
   EXPECT_TRUE(engine::Application::IsQuitRequested());
+}
+
+TEST_F(SceneFlowFixture, AnOpenSaveChoiceWindowDelaysTheMoveOneFrameAndGoesAlongToTheStage) {
+  GameManager& manager = GameManager::Instance();
+  // Frames from a move back to the start scene until the stage is active again.
+  auto framesToStage = [&](bool withWindow) {
+    manager.MoveScene(GameManager::kReadySceneName);
+    Frames(1);
+    if (withWindow) {
+      engine::Node& window = engine::Node::Create("SelectSave", manager.GetRootUI());
+      manager.SetSelectSaveUI(&window);
+    }
+    int frames = 0;
+    while (Active() != GameManager::kStageSceneName && frames < 200) {
+      Frames(1);
+      ++frames;
+    }
+    return frames;
+  };
+  Frames(60);
+  ASSERT_EQ(Active(), GameManager::kStageSceneName);
+  const int plain = framesToStage(false);
+  EXPECT_EQ(framesToStage(true), plain + 1);
+  engine::Node* window = manager.selectSaveUI();
+  ASSERT_NE(window, nullptr);
+  EXPECT_EQ(window->parent(), manager.GetRootUI());
+  EXPECT_EQ(&window->parent()->scene(), &world().scenes().ActiveScene());
+}
+
+TEST_F(SceneFlowFixture, ThePlatformIdIsStoredAtTheFirstSignInOnly) {
+  ASSERT_TRUE(game::AssetManager::Instance()
+                  .LoadAll(std::filesystem::path(CATTOWN_FIXTURES) / "sheets")
+                  .empty());
+  game::DataManager::Instance().LoadGameData();
+  Frames(1);
+  platform_->CompleteSignIn(true, "first-account");
+  services::SaveFile* file = game::DataManager::Instance().File();
+  ASSERT_NE(file, nullptr);
+  EXPECT_EQ(file->LoadText(GameManager::kPlayerIdKey, ""), "first-account");
+  platform_->SignIn();
+  platform_->CompleteSignIn(true, "second-account");
+  EXPECT_EQ(file->LoadText(GameManager::kPlayerIdKey, ""), "first-account");
 }
 
 }  // namespace
