@@ -176,6 +176,18 @@ int main(int argc, char** argv) {
   engine::LogInfo("cattown ", engine::Application::Version(), " starting; data in ",
                   engine::Application::DataFolder().string());
 
+  // The screen's size is known once the window (or the off-screen surface) is open.
+  std::string error;
+  std::unique_ptr<engine::Renderer> renderer =
+      options.capture
+          ? engine::RendererFactory::CreateOffscreen(engine::GlRenderer::kDefaultWidth,
+                                                     engine::GlRenderer::kDefaultHeight, error)
+          : engine::RendererFactory::Create(options.headless, "Cat Town", error);
+  if (!renderer) {
+    std::fprintf(stderr, "cattown: %s\n%s", error.c_str(),
+                 options.capture ? "" : "To run without a window, add --headless.\n");
+    return 1;
+  }
   // The loading screen's own art and texts come first; the start scene loads the rest.
   int loadExitCode = 0;
   auto loader = std::make_shared<game::GameLoader>(
@@ -189,17 +201,6 @@ int main(int argc, char** argv) {
   world.scenes().LoadScene(game::GameManager::kReadySceneName);
   world.scenes().ApplyPendingLoad();  // the first frame already shows the loading screen
 
-  std::string error;
-  std::unique_ptr<engine::Renderer> renderer =
-      options.capture
-          ? engine::RendererFactory::CreateOffscreen(engine::GlRenderer::kDefaultWidth,
-                                                     engine::GlRenderer::kDefaultHeight, error)
-          : engine::RendererFactory::Create(options.headless, "Cat Town", error);
-  if (!renderer) {
-    std::fprintf(stderr, "cattown: %s\n%s", error.c_str(),
-                 options.capture ? "" : "To run without a window, add --headless.\n");
-    return 1;
-  }
   int code = options.headless ? RunHeadless(world, options, *renderer)
                               : RunWindowed(world, options, *renderer);
   if (code == 0) code = loadExitCode;
@@ -207,5 +208,6 @@ int main(int argc, char** argv) {
   world.SendApplicationQuit();
   game::InitLoading::SetLoader(nullptr);
   engine::PlayerPrefs::Instance().Save();
+  engine::AudioDevice::Close();
   return code;
 }

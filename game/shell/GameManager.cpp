@@ -278,7 +278,7 @@ void GameManager::SetLanguage(int index) {
   languageIndex_ = IsPossibleLanguage(index) ? index : Languages::kEnglish;
   engine::PlayerPrefs::Instance().SetInt(kLanguageSetting, languageIndex_);
   ShowLanguageTable();
-  // The stage's text particles follow once the stage interface is built.
+  if (IsStageScene()) Ports::Hud().SetTxtParticle();
 }
 
 void GameManager::SetSystemLanguage() {
