@@ -2,6 +2,8 @@
 
 #include "engine/app/Application.h"
 #include "engine/core/Node.h"
+#include "engine/core/Object.h"
+#include "engine/core/Transform.h"
 #include "engine/ui/ProgressBar.h"
 #include "game/shell/GameManager.h"
 #include "game/shell/ScreenParts.h"
@@ -20,7 +22,12 @@ engine::ProgressBar& LoadingScreen::Build(engine::Node& canvas) {
   engine::ProgressBar& bar = back.node().AddComponent<engine::ProgressBar>();
   bar.SetForeground(&fill);
   bar.SetValue(0.0f);
-  ScreenParts::Picture(back.node(), "icon_paw", -420, 4, 96, 96, 4);
+  // The paw walks along with the end of the fill.
+  engine::UiSprite& paw = ScreenParts::Picture(back.node(), "icon_paw", -382, 4, 96, 96, 4);
+  bar.onChange.Add([paw = engine::Handle<engine::Node>(&paw.node())](float value) {
+    if (engine::Node* node = paw.Get())
+      node->transform().SetLocalPosition({-382 + 764 * value, 4, 0});
+  });
 
   ScreenParts::Text(canvas, "loading_text", 540, 440, 900, 70, 44, GameManager::activeFontColor, 3);
   engine::Label& version =
