@@ -134,6 +134,9 @@ TEST_F(LanguageTest, ASwitchRelabelsTheLabelsOnScreen) {
   manager.SetLanguage(1);
   frame();
   EXPECT_EQ(label.text(), "안녕하세요");
+  EXPECT_EQ(texts_.language, "ko") << "the Korean faces go first";
+  manager.SetLanguage(2);
+  EXPECT_EQ(texts_.language, "ja");
   manager.SetLanguage(0);
   frame();
   EXPECT_EQ(label.text(), "Hello");

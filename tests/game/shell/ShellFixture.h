@@ -32,6 +32,12 @@
 
 namespace game::testing {
 
+// Measures like FakeTextCache and keeps the language the fonts were last chosen for.
+struct LanguageTextCache : FakeTextCache {
+  void SetLanguage(std::string_view name) override { language = name; }
+  std::string language;
+};
+
 class ShellTest : public ::testing::Test {
  protected:
   static constexpr double kDt = 1.0 / 60.0;
@@ -99,7 +105,7 @@ class ShellTest : public ::testing::Test {
   std::shared_ptr<services::RecordingLocalNotifications> notifications_;
   std::shared_ptr<services::RecordingGameServices> platform_;
   std::shared_ptr<services::RecordingAnalytics> analytics_;
-  FakeTextCache texts_;
+  LanguageTextCache texts_;
   std::optional<engine::World> world_;
 };
 
