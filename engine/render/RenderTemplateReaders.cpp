@@ -16,6 +16,7 @@
 #include "engine/core/Node.h"
 #include "engine/core/TemplateReader.h"
 #include "engine/render/Camera.h"
+#include "engine/render/DirectionalLight.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
@@ -726,6 +727,13 @@ void ReadCamera(Node& node, const json& fields, const TemplateSite& site) {
   camera.SetBackgroundColor(ReadColor(site, fields, "backgroundColor", camera.backgroundColor()));
 }
 
+void ReadDirectionalLight(Node& node, const json& fields, const TemplateSite& site) {
+  site.OnlyKeys(fields, {"type", "color", "ambient"});
+  DirectionalLight& light = node.AddComponent<DirectionalLight>();
+  light.color = ReadColor(site, fields, "color", light.color);
+  light.ambient = ReadColor(site, fields, "ambient", light.ambient);
+}
+
 }  // namespace
 
 void SetTemplateSpriteLookup(TemplateSpriteLookup lookup) { SpriteLookup() = std::move(lookup); }
@@ -737,6 +745,7 @@ void RegisterRenderTemplateReaders() {
   TemplateReader::RegisterComponent("LineRenderer", ReadLineRenderer);
   TemplateReader::RegisterComponent("ParticleSystem", ReadParticleSystem);
   TemplateReader::RegisterComponent("Camera", ReadCamera);
+  TemplateReader::RegisterComponent("DirectionalLight", ReadDirectionalLight);
 }
 
 }  // namespace engine

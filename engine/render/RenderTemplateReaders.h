@@ -46,6 +46,7 @@
 // "Camera"              {"orthographic", "size" (half height), "fov" (degrees), "near", "far",
 //                        "rect" [x, y, width, height], "depth", "cullingMask" [layer, ...],
 //                        "backgroundColor"}
+// "DirectionalLight"    {"color", "ambient"}: the world's light, along the node's forward axis
 #include <functional>
 #include <string_view>
 

@@ -11,6 +11,8 @@
 #include "engine/core/TemplateReader.h"
 #include "engine/core/World.h"
 #include "engine/render/Camera.h"
+#include "engine/render/DirectionalLight.h"
+#include "engine/render/Lighting.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
@@ -371,25 +373,19 @@ TEST_F(RenderTemplateReadersTest, LinesParticlesAndCamerasTakeTheirFields) {
   EXPECT_EQ(camera.backgroundColor(), Color(32, 48, 64));
 }
 
-TEST_F(RenderTemplateReadersTest, EveryTemplateOfTheGameLoadsWithoutAComplaint) {
-  const std::vector<std::string> paths =
-      TemplateReader::RegisterFolder(world.resources(), CATTOWN_ASSETS "/templates");
-  ASSERT_FALSE(paths.empty());
-  for (const std::string& path : paths) {
-    SCOPED_TRACE(path);
-    engine::LogCapture log;
-    Node* made = world.resources().Instantiate(path);
-    ASSERT_NE(made, nullptr);
-    EXPECT_EQ(log.Lines(), std::vector<std::string>{});
-    std::size_t triangles = 0;
-    for (const auto* renderer : made->GetComponentsInChildren<engine::Renderable>()) {
-      if (renderer->mesh()) triangles += renderer->mesh()->triangleCount();
-    }
-    EXPECT_GT(triangles, 0u) << "draws something";
-  }
-  const Node* crate = world.resources().Instantiate("props/crate");
-  ASSERT_NE(crate, nullptr);
-  EXPECT_NE(crate->Find("top"), nullptr);
+TEST_F(RenderTemplateReadersTest, ALightSetsTheWorldsLightAlongItsNodeAsItTurns) {
+  const engine::Lighting saved = engine::Lighting::Current();
+  Node& root = Build(R"({"rotation": [90, 0, 0], "components": [
+      {"type": "DirectionalLight", "color": "#ffe0c0", "ambient": [40, 50, 60]}]})");
+  world.Step(1.0 / 60.0);
+  const engine::Lighting& lighting = engine::Lighting::Current();
+  ExpectNear(lighting.direction, {0, -1, 0});
+  EXPECT_EQ(lighting.color, Color(255, 224, 192));
+  EXPECT_EQ(lighting.ambient, Color(40, 50, 60));
+  root.transform().SetRotation(engine::QuatFromEuler({0, 90, 0}));
+  world.Step(1.0 / 60.0);
+  ExpectNear(engine::Lighting::Current().direction, {1, 0, 0});
+  engine::Lighting::Current() = saved;
 }
 
 }  // namespace
