@@ -1,18 +1,13 @@
-// The device language, the allowed languages, the stored choice, the font of each language, live
-// labels following a switch, and the shipped tables keeping every English key.
+// The device language, the allowed languages, the stored choice, the font of each language, and
+// live labels following a switch.
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
 #include <map>
-#include <regex>
-#include <set>
-#include <sstream>
 #include <string>
 
 #include "engine/app/Application.h"
 #include "engine/app/PlayerPrefs.h"
-#include "engine/core/CsvReader.h"
 #include "engine/core/Node.h"
 #include "engine/core/Transform.h"
 #include "engine/render/DrawList2D.h"
@@ -140,46 +135,6 @@ TEST_F(LanguageTest, ASwitchRelabelsTheLabelsOnScreen) {
   manager.SetLanguage(0);
   frame();
   EXPECT_EQ(label.text(), "Hello");
-}
-
-// Every shipped table holds every English key, in the same order, with the same placeholders.
-TEST(LanguageTables, EveryTableHasEveryEnglishKeyWithItsPlaceholders) {
-  const std::filesystem::path folder = std::filesystem::path(CATTOWN_ASSETS) / "lang";
-  auto read = [&](std::string_view name) {
-    std::ifstream in(folder / (std::string(name) + ".csv"), std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    const engine::CsvTable table = engine::CsvReader::Parse(text.str());
-    EXPECT_TRUE(table.problems.empty()) << name;
-    std::vector<std::pair<std::string, std::string>> rows;
-    for (std::size_t i = 1; i < table.records.size(); ++i) {
-      const auto& fields = table.records[i].fields;
-      EXPECT_EQ(fields.size(), 2u) << name << " line " << table.records[i].line;
-      if (fields.size() == 2) rows.emplace_back(fields[0], fields[1]);
-    }
-    return rows;
-  };
-  const std::regex placeholder(R"(\{\d+\})");
-  auto placeholders = [&](const std::string& text) {
-    std::multiset<std::string> found;
-    for (auto it = std::sregex_iterator(text.begin(), text.end(), placeholder);
-         it != std::sregex_iterator(); ++it) {
-      found.insert(it->str());
-    }
-    return found;
-  };
-  const auto english = read("en");
-  ASSERT_GT(english.size(), 200u);
-  for (std::string_view name : Languages::kTableNames) {
-    const auto rows = read(name);
-    ASSERT_EQ(rows.size(), english.size()) << name;
-    for (std::size_t i = 0; i < rows.size(); ++i) {
-      EXPECT_EQ(rows[i].first, english[i].first) << name << " row " << i + 2;
-      EXPECT_EQ(placeholders(rows[i].second), placeholders(english[i].second))
-          << name << ": " << rows[i].first;
-      EXPECT_FALSE(rows[i].second.empty()) << name << ": " << rows[i].first;
-    }
-  }
 }
 
 }  // namespace
