@@ -9,6 +9,7 @@
 #include "app/PresentationAssets.h"
 #include "engine/app/Application.h"
 #include "engine/app/PlayerPrefs.h"
+#include "engine/audio/AudioDevice.h"
 #include "engine/core/FrameLoop.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
@@ -18,8 +19,14 @@
 #include "engine/render/Png.h"
 #include "engine/render/RendererFactory.h"
 #include "engine/ui/UiSystem.h"
-#include "game/data/AssetManager.h"
+#include "game/shell/GameLoader.h"
+#include "game/shell/GameManager.h"
+#include "game/shell/GameScenes.h"
+#include "game/shell/InitLoading.h"
 #include "game/shell/ScenePorts.h"
+#include "services/clock/DeviceClock.h"
+#include "services/mobile/DesktopLocalNotifications.h"
+#include "services/mobile/LocalNotifications.h"
 
 #include <filesystem>
 
@@ -107,15 +114,22 @@ std::filesystem::path FindAssets(const char* argv0) {
   return CATTOWN_ASSET_DIR;
 }
 
-// A broken sheet stops the game here, with every fault listed, rather than later as a crash.
-bool LoadSheets(const std::filesystem::path& assets) {
-  const std::vector<std::string> errors = game::AssetManager::Instance().LoadAll(assets / "sheets");
-  for (const std::string& error : errors) std::fprintf(stderr, "cattown: %s\n", error.c_str());
-  if (!errors.empty()) {
-    std::fprintf(stderr, "cattown: the game data in %s is broken; not starting.\n",
-                 (assets / "sheets").string().c_str());
-  }
-  return errors.empty();
+// A fault in the game's data stops the game with every fault listed, rather than later as a crash.
+void ReportLoadFailure(const game::GameLoader& loader, int& exitCode) {
+  for (const std::string& error : loader.errors())
+    std::fprintf(stderr, "cattown: %s\n", error.c_str());
+  exitCode = 1;
+  engine::Application::Quit();
+}
+
+// The desktop has no notification tray: a notification whose time has come is written to the log,
+// checked about once a second.
+void DeliverDueNotifications() {
+  static int frames = 0;
+  if (++frames % 60 != 1) return;
+  auto* desktop =
+      dynamic_cast<services::DesktopLocalNotifications*>(&services::LocalNotifications::Current());
+  if (desktop) desktop->DeliverDue(services::DeviceClock::Current().Now());
 }
 
 // A capture that could not be written would only be found out after the whole run.
@@ -155,15 +169,16 @@ int main(int argc, char** argv) {
   ConfigureApplication(options);
   if (options.capture && !CaptureFolderExists(*options.capture)) return 1;
   const std::filesystem::path assets = FindAssets(argv[0]);
-  if (!LoadSheets(assets)) return 1;
   game::InstallScenePorts();
 
   engine::World world;
-  app::LoadPresentationAssets(world, assets, argv[0]);
+  engine::AudioDevice::Open(options.headless);
   world.AddEndOfFrameHook([] { engine::PlayerPrefs::Instance().FlushIfDirty(); });
+  world.AddEndOfFrameHook(DeliverDueNotifications);
   engine::LogInfo("cattown ", engine::Application::Version(), " starting; data in ",
                   engine::Application::DataFolder().string());
 
+  // The screen's size is known once the window (or the off-screen surface) is open.
   std::string error;
   std::unique_ptr<engine::Renderer> renderer =
       options.capture
@@ -175,10 +190,26 @@ int main(int argc, char** argv) {
                  options.capture ? "" : "To run without a window, add --headless.\n");
     return 1;
   }
+  // The loading screen's own art and texts come first; the start scene loads the rest.
+  int loadExitCode = 0;
+  auto loader = std::make_shared<game::GameLoader>(
+      game::GameLoader::Paths{assets, app::FindAtlasFolder(argv[0])});
+  loader->onFailure = [&loadExitCode](const game::GameLoader& failed) {
+    ReportLoadFailure(failed, loadExitCode);
+  };
+  if (!loader->RunAll(game::GameLoader::kScreenSteps)) return loadExitCode;
+  game::InitLoading::SetLoader(loader);
+  game::GameScenes::Register(world.scenes());
+  world.scenes().LoadScene(game::GameManager::kReadySceneName);
+  world.scenes().ApplyPendingLoad();  // the first frame already shows the loading screen
+
   int code = options.headless ? RunHeadless(world, options, *renderer)
                               : RunWindowed(world, options, *renderer);
+  if (code == 0) code = loadExitCode;
   if (code == 0 && options.capture && !WriteCapture(*renderer, *options.capture)) code = 1;
   world.SendApplicationQuit();
+  game::InitLoading::SetLoader(nullptr);
   engine::PlayerPrefs::Instance().Save();
+  engine::AudioDevice::Close();
   return code;
 }

@@ -5,6 +5,7 @@
 #include "game/data/AssetManager.h"
 #include "game/data/DataManager.h"
 #include "game/data/GameCodes.h"
+#include "game/shell/GameManager.h"
 
 namespace game {
 
@@ -12,6 +13,8 @@ Spawn::~Spawn() {
   // The player data outlives the stage: it must not keep pointers to the workplaces going now.
   if (DataManager::HasInstance()) DataManager::Instance().Derived().restWorks.clear();
 }
+
+void Spawn::Awake() { GameManager::Instance().InitScene(); }
 
 Spawn* Spawn::Instance() {
   if (!engine::World::HasCurrent()) return nullptr;
@@ -37,7 +40,8 @@ WorkPlace* Spawn::FindWork(const GridCell& tile) const {
 
 int Spawn::GetCookWorkCount() const {
   int count = 0;
-  for (const auto& work : works_) count += work->asset && work->asset->type == WorkType::Cooking ? 1 : 0;
+  for (const auto& work : works_)
+    count += work->asset && work->asset->type == WorkType::Cooking ? 1 : 0;
   return count;
 }
 

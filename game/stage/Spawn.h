@@ -46,6 +46,10 @@ class Spawn : public engine::Component {
   void SetSampleBodyTransform(const engine::Vec3& /*position*/, const engine::Vec3& /*euler*/,
                               bool /*animate*/, int /*turn*/, bool /*worldSpace*/) {}
 
+ protected:
+  // Enters the scene through GameManager (its scene-loaded action runs here).
+  void Awake() override;
+
  private:
   CatUnitList units_;
   WorkPlaceList works_;

@@ -18,7 +18,8 @@ class CommonPopupManagerTest : public ::testing::Test {
 
 TEST_F(CommonPopupManagerTest, AMessageClosesItselfAfterThreeSecondsWithoutRunningActions) {
   bool ran = false;
-  popups.StartPopup(PopupType::Message, "hello", [&] { ran = true; }, [&] { ran = true; });
+  popups.StartPopup(
+      PopupType::Message, "hello", [&] { ran = true; }, [&] { ran = true; });
   EXPECT_EQ(popups.CurrentKind(), PopupType::Message);
   for (int i = 0; i < 29; ++i) world.Step(0.1);
   EXPECT_TRUE(popups.IsOpenPopup());
@@ -30,7 +31,8 @@ TEST_F(CommonPopupManagerTest, AMessageClosesItselfAfterThreeSecondsWithoutRunni
 TEST_F(CommonPopupManagerTest, AnActionThatOpensAnotherPopupKeepsThatPopupsActions) {
   int secondYes = 0, secondNo = 0;
   auto openSecond = [&] {
-    popups.StartPopup(PopupType::Question, "second", [&] { ++secondYes; }, [&] { ++secondNo; });
+    popups.StartPopup(
+        PopupType::Question, "second", [&] { ++secondYes; }, [&] { ++secondNo; });
   };
   popups.StartPopup(PopupType::Question, "first", openSecond);
   popups.Click_YES();

@@ -1,0 +1,51 @@
+#include "game/shell/GameScenes.h"
+
+#include "engine/core/Node.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/World.h"
+#include "engine/ui/UiRoot.h"
+#include "game/shell/BlockControl.h"
+#include "game/shell/GameManager.h"
+#include "game/shell/InitLoading.h"
+#include "game/shell/Layers.h"
+#include "game/shell/LoadingScreen.h"
+#include "game/stage/Spawn.h"
+
+namespace game {
+namespace {
+
+constexpr const char* kEmptyStage = "stage/empty_stage";
+
+engine::Node& Canvas() {
+  engine::Node& canvas = engine::Node::Create("UIRoot");
+  canvas.SetLayer(Layers::kGui);
+  canvas.AddComponent<engine::UiRoot>();
+  return canvas;
+}
+
+void BuildReadyScene(engine::Scene& /*scene*/) {
+  engine::Node& canvas = Canvas();
+  engine::ProgressBar& bar = LoadingScreen::Build(canvas);
+  engine::Node::Create("InitLoading").AddComponent<InitLoading>().SetProgressBar(&bar);
+}
+
+void BuildStageScene(engine::Scene& /*scene*/) {
+  // The town is placed here once the stage is built; until then its empty ground.
+  if (engine::World::Current().resources().Has(kEmptyStage)) {
+    GameManager::Instance().ResourcesLoadObjectWithOriginPos(kEmptyStage);
+  }
+  Canvas();
+  engine::Node::Create("Spawn").AddComponent<Spawn>();
+}
+
+void BuildBlockScene(engine::Scene& /*scene*/) { BlockControl::BuildScreen(Canvas()); }
+
+}  // namespace
+
+void GameScenes::Register(engine::SceneManager& scenes) {
+  scenes.Register(GameManager::kReadySceneName, GameManager::kReadySceneIndex, BuildReadyScene);
+  scenes.Register(GameManager::kStageSceneName, GameManager::kStageSceneIndex, BuildStageScene);
+  scenes.Register(GameManager::kBlockSceneName, GameManager::kBlockSceneIndex, BuildBlockScene);
+}
+
+}  // namespace game
