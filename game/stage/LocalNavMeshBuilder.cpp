@@ -3,6 +3,7 @@
 #include <DetourNavMesh.h>
 #include <DetourNavMeshQuery.h>
 
+#include <chrono>
 #include <cmath>
 
 #include "engine/core/Log.h"
@@ -54,7 +55,10 @@ engine::Routine LocalNavMeshBuilder::UpdateNavMesh(bool asyncUpdate) {
     std::vector<NavMeshBuildSource> sources;
     NavMeshSourceTag::Collect(sources);
     ++bakesStarted_;
+    const auto start = std::chrono::steady_clock::now();
     Apply(NavMeshBaker::Bake(sources, settings, BakeBounds()), generation);
+    lastBakeSeconds_ =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     co_return;
   }
   if (!job_ && isActiveAndEnabled()) StartBake();
@@ -77,7 +81,9 @@ void LocalNavMeshBuilder::StartBake() {
   job_ = job;
   ++bakesStarted_;
   worker_ = std::thread([job] {
+    const auto start = std::chrono::steady_clock::now();
     job->result = NavMeshBaker::Bake(job->sources, job->settings, job->bounds);
+    job->seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     job->done.store(true, std::memory_order_release);
   });
 }
@@ -94,6 +100,7 @@ void LocalNavMeshBuilder::Update() {
 void LocalNavMeshBuilder::FinishBake() {
   WaitForBake();
   std::shared_ptr<Job> job = std::move(job_);
+  lastBakeSeconds_ = job->seconds;
   // A newer request came while it ran: the ground has changed since, so it is baked again.
   if (job->generation < requested_) return;
   Apply(std::move(job->result), job->generation);

@@ -51,6 +51,8 @@ class LocalNavMeshBuilder : public engine::Component {
   std::uint64_t requestedBake() const { return requested_; }
   std::uint64_t appliedBake() const { return applied_; }
   int bakesStarted() const { return bakesStarted_; }
+  // How long the last finished bake took on its thread.
+  double lastBakeSeconds() const { return lastBakeSeconds_; }
   const NavMeshData* navData() const { return navData_.get(); }
   // Blocks until the running bake is done; it is swapped in at the next Update.
   void WaitForBake();
@@ -67,6 +69,7 @@ class LocalNavMeshBuilder : public engine::Component {
     NavMeshBuildSettings settings;
     engine::Bounds bounds;
     NavMeshBaker::Result result;
+    double seconds = 0.0;
     std::atomic<bool> done{false};
   };
 
@@ -81,6 +84,7 @@ class LocalNavMeshBuilder : public engine::Component {
   std::uint64_t requested_ = 0;
   std::uint64_t applied_ = 0;
   int bakesStarted_ = 0;
+  double lastBakeSeconds_ = 0.0;
 };
 
 }  // namespace game

@@ -8,8 +8,10 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <cmath>
 #include <cstring>
+#include <thread>
 
 namespace game {
 
@@ -248,19 +250,51 @@ NavMeshBaker::Result NavMeshBaker::Bake(const std::vector<NavMeshBuildSource>& s
                         gmax[1] >= cfg.bmin[1] && gmin[1] <= cfg.bmax[1];
     if (inside) {
       const TileInput input{verts, tris, areas};
+      struct Built {
+        int x = 0;
+        int y = 0;
+        unsigned char* data = nullptr;
+        int size = 0;
+      };
+      std::vector<Built> built;
       for (int ty = tileOf(gmin[2], cfg.bmin[2], tilesZ);
            ty <= tileOf(gmax[2], cfg.bmin[2], tilesZ); ++ty) {
         for (int tx = tileOf(gmin[0], cfg.bmin[0], tilesX);
              tx <= tileOf(gmax[0], cfg.bmin[0], tilesX); ++tx) {
-          unsigned char* tile = nullptr;
-          int tileSize = 0;
-          if (!BuildTile(ctx, cfg, input, tx, ty, tile, tileSize, settings)) continue;
-          if (dtStatusFailed(data->mesh_->addTile(tile, tileSize, DT_TILE_FREE_DATA, 0, nullptr))) {
-            dtFree(tile);
-            continue;
-          }
-          ++data->tileCount_;
+          built.push_back({tx, ty});
         }
+      }
+      // Tiles are independent: several threads build them, each with its own context, and the
+      // mesh takes them in one at a time afterwards.
+      std::atomic<std::size_t> next{0};
+      const auto work = [&] {
+        rcContext own(false);
+        for (std::size_t i = next++; i < built.size(); i = next++) {
+          if (!BuildTile(own, cfg, input, built[i].x, built[i].y, built[i].data, built[i].size,
+                         settings)) {
+            built[i].data = nullptr;
+          }
+        }
+      };
+      const std::size_t helpers =
+          std::max<std::size_t>(
+              std::min<std::size_t>(static_cast<std::size_t>(std::max(settings.bakeThreads, 1)),
+                                    built.size()),
+              1) -
+          1;
+      std::vector<std::thread> threads;
+      threads.reserve(helpers);
+      for (std::size_t i = 0; i < helpers; ++i) threads.emplace_back(work);
+      work();
+      for (std::thread& thread : threads) thread.join();
+      for (const Built& tile : built) {
+        if (!tile.data) continue;
+        if (dtStatusFailed(
+                data->mesh_->addTile(tile.data, tile.size, DT_TILE_FREE_DATA, 0, nullptr))) {
+          dtFree(tile.data);
+          continue;
+        }
+        ++data->tileCount_;
       }
     }
   }

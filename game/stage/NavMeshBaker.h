@@ -24,6 +24,8 @@ struct NavMeshBuildSettings {
   int tileSize = 64;
   // In voxels: smaller islands are dropped.
   int minRegionArea = 400;
+  // Threads that build tiles side by side within one bake.
+  int bakeThreads = 4;
 };
 
 // A baked mesh with the query that searches it.
