@@ -250,8 +250,13 @@ void TileField::SetField(GridCell cell, engine::Node& floorLayer, engine::Node& 
     if (!piece) continue;
     engine::Node& copy = engine::Node::Instantiate(*piece, &borderLayer);
     copy.transform().SetLocalPosition(FieldGrid::CellToWorld(n, kTileHeight));
-    copy.transform().SetLocalEulerAngles({0, BorderTiler::YawOf(choice.direction), 0});
+    RotateBorderPiece(choice.direction, copy);
   }
+}
+
+void TileField::RotateBorderPiece(int direction, engine::Node& piece) {
+  if (direction < 0 || direction > 3) return;
+  piece.transform().SetLocalEulerAngles({0, BorderTiler::YawOf(direction), 0});
 }
 
 void TileField::PlaceOutlineProps() {

@@ -77,6 +77,8 @@ class TileField {
   void DeleteAllField();
   // Lays the background decor out again around a world point (the camera's).
   void RefreshBgObj(const engine::Vec3& point);
+  // Turns a border piece to face an orthogonal direction; any other direction leaves it as it is.
+  static void RotateBorderPiece(int direction, engine::Node& piece);
   // Saves the season and shows its ground, border and sky; it stays through rebuilds.
   void SetSeaonGround(int season);
   int season() const { return season_; }
