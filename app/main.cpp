@@ -38,6 +38,8 @@ void ConfigureApplication(const app::Options& options) {
   } else if (const char* fromEnv = std::getenv("CATTOWN_DATA_DIR"); fromEnv && *fromEnv) {
     engine::Application::SetDataFolder(fromEnv);
   }
+  // What went wrong on a player's device, kept for a bug report.
+  engine::SetLogFile(engine::Application::DataFolder() / "log.txt");
 }
 
 constexpr engine::Color kBackground{250, 240, 222, 255};

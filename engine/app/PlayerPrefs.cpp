@@ -15,6 +15,8 @@
 #include <fstream>
 #include <iterator>
 #include <limits>
+#include <string>
+#include <type_traits>
 
 namespace engine {
 namespace {
@@ -62,8 +64,7 @@ void PlayerPrefs::SetRenameStep(RenameStep step) {
   rename_ = step ? std::move(step) : RenameStep(RenameWithFilesystem);
 }
 
-template <typename T>
-const T* PlayerPrefs::Find(std::string_view key) const {
+template <typename T> const T* PlayerPrefs::Find(std::string_view key) const {
   const auto found = values_.find(key);
   return found == values_.end() ? nullptr : std::get_if<T>(&found->second);
 }
@@ -133,20 +134,30 @@ void PlayerPrefs::Load() {
   if (!std::filesystem::exists(file_, error)) return;
 
   // A file that cannot be used is kept beside, so the next save does not write over settings
-  // that a later run could still read.
+  // that a later run could still read; each one gets its own copy.
   auto moveAside = [&](const char* what) {
-    std::filesystem::path aside = file_;
-    aside += ".bad";
+    std::filesystem::path aside;
+    for (int n = 1;; ++n) {
+      aside = file_;
+      aside += ".bad-" + std::to_string(n);
+      std::error_code ignored;
+      if (!std::filesystem::exists(std::filesystem::symlink_status(aside, ignored))) break;
+    }
     std::filesystem::rename(file_, aside, error);
     if (error) {
-      LogWarning("The settings file ", file_, " is ", what, " and could not be moved aside (",
-                 error.message(), "); settings start empty");
+      keepOffFile_ = true;
+      LogError("The settings file ", file_, " is ", what, " and could not be moved aside (",
+               error.message(), "); settings start empty and are not saved in this run");
     } else {
       LogWarning("The settings file ", file_, " is ", what, "; kept as ", aside,
                  ", settings start empty");
     }
   };
 
+  if (std::filesystem::is_directory(file_, error)) {
+    moveAside("a folder");
+    return;
+  }
   const std::optional<std::string> read = ReadFileText(file_);
   if (!read) {
     moveAside("unreadable");
@@ -184,8 +195,8 @@ void PlayerPrefs::Load() {
       values_.emplace(key, value.get<std::string>());
       continue;
     }
-    LogWarning("Settings file ", file_, ": \"", key, "\" holds ", value.dump(),
-               ", which is no setting; ignored");
+    // Not a type read here, but perhaps by a later version of the game: written back as it is.
+    values_.emplace(key, Kept{value.dump()});
   }
 }
 
@@ -222,9 +233,21 @@ bool PlayerPrefs::WriteTemp(const std::string& text) const {
 }
 
 bool PlayerPrefs::Save() {
+  if (keepOffFile_) {  // reported when it was loaded
+    lastWriteFailed_ = true;
+    return false;
+  }
   nlohmann::json json = nlohmann::json::object();
   for (const auto& [key, value] : values_) {
-    std::visit([&json, &key = key](const auto& v) { json[key] = v; }, value);
+    if (const auto* kept = std::get_if<Kept>(&value)) {
+      json[key] = nlohmann::json::parse(kept->json, nullptr, /*allow_exceptions=*/false);
+    } else {
+      std::visit(
+          [&json, &key = key](const auto& v) {
+            if constexpr (!std::is_same_v<std::decay_t<decltype(v)>, Kept>) json[key] = v;
+          },
+          value);
+    }
   }
   // Text that is not UTF-8 is written with replacement characters rather than failing the save.
   const std::string text =

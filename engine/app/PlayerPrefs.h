@@ -1,7 +1,11 @@
 #pragma once
 // Small persisted settings (volumes, language, flags) in one JSON file, written atomically: a
 // crash mid-write keeps the previous file. Values keep their type: reading a key as another type
-// gives the default. Main thread only.
+// gives the default. A value of a type these calls do not read (a bool, an object, a 64-bit
+// integer) is kept as it was and written back unchanged. Main thread only.
+//
+// Nothing here throws: a settings file that cannot be read or written leaves the game on its
+// default settings, with a log line.
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -17,10 +21,12 @@ namespace engine {
 class PlayerPrefs {
  public:
   // The last step of a write: move the finished temp file over the settings file.
-  using RenameStep =
-      std::function<std::error_code(const std::filesystem::path& from, const std::filesystem::path& to)>;
+  using RenameStep = std::function<std::error_code(const std::filesystem::path& from,
+                                                   const std::filesystem::path& to)>;
 
-  // Loads `file` if it exists; a file that is not valid JSON is moved aside to "<file>.bad".
+  // Loads `file` if it exists. A file that cannot be used (not JSON, unreadable, a folder) is
+  // moved aside to the first free "<file>.bad-<n>"; if even that fails it is left in place and
+  // this run does not write over it.
   explicit PlayerPrefs(std::filesystem::path file);
 
   // The settings of this process, kept as "prefs.json" in the application's data folder.
@@ -51,19 +57,24 @@ class PlayerPrefs {
   void SetRenameStep(RenameStep step);
 
  private:
-  using Value = std::variant<std::int32_t, float, std::string>;
+  // A value of another type, kept as its JSON text.
+  struct Kept {
+    std::string json;
+    bool operator==(const Kept&) const = default;
+  };
+  using Value = std::variant<std::int32_t, float, std::string, Kept>;
 
   void Load();
   void Put(std::string_view key, Value value);
   bool WriteTemp(const std::string& text) const;
-  template <typename T>
-  const T* Find(std::string_view key) const;
+  template <typename T> const T* Find(std::string_view key) const;
 
   std::filesystem::path file_;
   std::map<std::string, Value, std::less<>> values_;
   RenameStep rename_;
   bool dirty_ = false;
   bool lastWriteFailed_ = false;
+  bool keepOffFile_ = false;  // an unusable file that could not be moved aside
 
   inline static std::unique_ptr<PlayerPrefs> instance_;
 };

@@ -1,5 +1,8 @@
 #pragma once
-// The one debug log of the game. Shipping builds (CATTOWN_SHIPPING) compile every call away.
+// The one log of the game. Shipping builds (CATTOWN_SHIPPING) compile debug and info lines away;
+// warnings and errors stay, and also go to the log file once one is set (SetLogFile).
+#include <cstddef>
+#include <filesystem>
 #include <functional>
 #include <sstream>
 #include <string>
@@ -12,30 +15,63 @@ enum class LogLevel { Debug, Info, Warning, Error };
 
 using LogSink = std::function<void(LogLevel, std::string_view)>;
 
+#ifdef CATTOWN_SHIPPING
+inline constexpr bool kShippingBuild = true;
+#else
+inline constexpr bool kShippingBuild = false;
+#endif
+
+// Whether lines of `level` are compiled into a build: a shipping build keeps what a player's
+// report needs (warnings and errors) and nothing chattier.
+constexpr bool KeptInBuild(LogLevel level, bool shipping) {
+  return !shipping || level >= LogLevel::Warning;
+}
+
 namespace log_detail {
 void Emit(LogLevel level, const std::string& text);
+
+template <LogLevel kLevel, bool kShipping, typename... Args> void LogIn(const Args&... args) {
+  if constexpr (KeptInBuild(kLevel, kShipping)) {
+    std::ostringstream out;
+    (out << ... << args);
+    Emit(kLevel, out.str());
+  } else {
+    ((void)args, ...);
+  }
 }
+}  // namespace log_detail
 
 // Replaces the sink (default: stderr); returns the previous one.
 LogSink SetLogSink(LogSink sink);
 void SetMinLogLevel(LogLevel level);
 const char* ToString(LogLevel level);
 
-template <typename... Args>
-void Log(LogLevel level, const Args&... args) {
-#ifndef CATTOWN_SHIPPING
+// Warnings and errors are also appended to `file`, whatever the sink; when it grows past `limit`
+// bytes its oldest lines are dropped, keeping about the last half of the limit. An empty path
+// stops writing. A file that cannot be written is reported once on stderr and left alone.
+inline constexpr std::size_t kLogFileLimit = 1024 * 1024;
+void SetLogFile(const std::filesystem::path& file, std::size_t limit = kLogFileLimit);
+
+// The level is only known when the program runs: a shipping build drops debug and info lines
+// here rather than at compile time.
+template <typename... Args> void Log(LogLevel level, const Args&... args) {
+  if (!KeptInBuild(level, kShippingBuild)) return;
   std::ostringstream out;
   (out << ... << args);
   log_detail::Emit(level, out.str());
-#else
-  ((void)args, ...);
-  (void)level;
-#endif
 }
-template <typename... Args> void LogDebug(const Args&... a) { Log(LogLevel::Debug, a...); }
-template <typename... Args> void LogInfo(const Args&... a) { Log(LogLevel::Info, a...); }
-template <typename... Args> void LogWarning(const Args&... a) { Log(LogLevel::Warning, a...); }
-template <typename... Args> void LogError(const Args&... a) { Log(LogLevel::Error, a...); }
+template <typename... Args> void LogDebug(const Args&... a) {
+  log_detail::LogIn<LogLevel::Debug, kShippingBuild>(a...);
+}
+template <typename... Args> void LogInfo(const Args&... a) {
+  log_detail::LogIn<LogLevel::Info, kShippingBuild>(a...);
+}
+template <typename... Args> void LogWarning(const Args&... a) {
+  log_detail::LogIn<LogLevel::Warning, kShippingBuild>(a...);
+}
+template <typename... Args> void LogError(const Args&... a) {
+  log_detail::LogIn<LogLevel::Error, kShippingBuild>(a...);
+}
 
 // Collects log lines while alive (tests use it to check that a fault was reported).
 class LogCapture {

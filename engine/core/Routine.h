@@ -17,6 +17,7 @@
 #include <cstdint>
 #include <exception>
 #include <functional>
+#include <memory>
 #include <utility>
 
 namespace engine {
@@ -25,7 +26,16 @@ class RoutineTask;
 
 class Wait {
  public:
-  enum class Kind { NextFrame, Frames, Seconds, RealSeconds, EndOfFrame, Until, While };
+  enum class Kind : std::uint8_t {
+    NextFrame,
+    Frames,
+    Seconds,
+    RealSeconds,
+    EndOfFrame,
+    Until,
+    While
+  };
+  using Condition = std::function<bool()>;
 
   static Wait NextFrame() { return Wait(Kind::NextFrame); }
   static Wait Frames(int count) { return Wait(Kind::Frames, count < 1 ? 1 : count); }
@@ -33,24 +43,25 @@ class Wait {
   static Wait Seconds(double seconds) { return Wait(Kind::Seconds, seconds); }
   static Wait RealSeconds(double seconds) { return Wait(Kind::RealSeconds, seconds); }
   static Wait EndOfFrame() { return Wait(Kind::EndOfFrame); }
-  static Wait Until(std::function<bool()> condition) {
-    return Wait(Kind::Until, 0, std::move(condition));
-  }
-  static Wait While(std::function<bool()> condition) {
-    return Wait(Kind::While, 0, std::move(condition));
-  }
+  static Wait Until(Condition condition) { return Wait(Kind::Until, std::move(condition)); }
+  static Wait While(Condition condition) { return Wait(Kind::While, std::move(condition)); }
 
   Kind kind() const { return kind_; }
   double amount() const { return amount_; }
-  const std::function<bool()>& condition() const { return condition_; }
+  const std::shared_ptr<const Condition>& condition() const { return condition_; }
 
  private:
-  explicit Wait(Kind kind, double amount = 0, std::function<bool()> condition = {})
-      : kind_(kind), amount_(amount), condition_(std::move(condition)) {}
+  explicit Wait(Kind kind, double amount = 0) : kind_(kind), amount_(amount) {}
+  // The condition sits behind a pointer: a wait is kept in the frame of every routine awaiting
+  // it, and the timed waits that most routines use stay small there.
+  Wait(Kind kind, Condition condition)
+      : kind_(kind),
+        amount_(0),
+        condition_(std::make_shared<const Condition>(std::move(condition))) {}
 
   Kind kind_;
   double amount_;
-  std::function<bool()> condition_;
+  std::shared_ptr<const Condition> condition_;
 };
 
 // Names a started routine; stays valid (reading as not running) after the routine ends.
@@ -110,8 +121,10 @@ class Routine {
 
 namespace routine_detail {
 
+// Holds the wait by reference: a temporary wait lives to the end of the co_await expression, which
+// spans the suspension.
 struct WaitAwaiter {
-  Wait wait;
+  const Wait& wait;
   bool await_ready() const noexcept { return false; }
   void await_suspend(Routine::Handle self);
   void await_resume() const noexcept {}
@@ -133,8 +146,10 @@ struct HandleAwaiter {
 
 }  // namespace routine_detail
 
-inline routine_detail::WaitAwaiter operator co_await(Wait wait) { return {std::move(wait)}; }
-inline routine_detail::NestedAwaiter operator co_await(Routine&& child) { return {std::move(child)}; }
+inline routine_detail::WaitAwaiter operator co_await(const Wait& wait) { return {wait}; }
+inline routine_detail::NestedAwaiter operator co_await(Routine&& child) {
+  return {std::move(child)};
+}
 inline routine_detail::HandleAwaiter operator co_await(RoutineHandle target) { return {target}; }
 
 }  // namespace engine

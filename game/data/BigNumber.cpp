@@ -18,10 +18,11 @@ float PowerOfTen(std::int64_t power) { return std::pow(10.0f, static_cast<float>
 
 // d is taken from the operands as they stand: the caller normalises first where it must.
 // A zero takes no part in the alignment: a purse spent down to 0 x 10^15 must still take a gain
-// of 100, not swallow it as too small to count.
+// of 100, not swallow it as too small to count. The other operand then comes back normalised, as
+// every other sum does.
 BigNumber AlignedAdd(const BigNumber& a, const BigNumber& b) {
-  if (a.IsZero()) return b;
-  if (b.IsZero()) return a;
+  if (a.IsZero()) return BigNumber::Normalize(b);
+  if (b.IsZero()) return BigNumber::Normalize(a);
   const std::int64_t d = std::int64_t{a.Exponent()} - b.Exponent();
   if (d > kAlignLimit) return a;
   if (d < -kAlignLimit) return b;
@@ -30,8 +31,8 @@ BigNumber AlignedAdd(const BigNumber& a, const BigNumber& b) {
 }
 
 BigNumber AlignedSubtract(const BigNumber& a, const BigNumber& b) {
-  if (b.IsZero()) return a;
-  if (a.IsZero()) return BigNumber(-b.Mantissa(), b.Exponent());
+  if (b.IsZero()) return BigNumber::Normalize(a);
+  if (a.IsZero()) return BigNumber::Normalize(BigNumber(-b.Mantissa(), b.Exponent()));
   const std::int64_t d = std::int64_t{a.Exponent()} - b.Exponent();
   if (d > kAlignLimit) return a;
   if (d < -kAlignLimit) return BigNumber(-b.Mantissa(), b.Exponent());
@@ -77,8 +78,7 @@ BigNumber operator+(const BigNumber& a, float f) {
 BigNumber operator-(const BigNumber& a, const BigNumber& b) { return AlignedSubtract(a, b); }
 
 BigNumber operator*(const BigNumber& a, const BigNumber& b) {
-  return BigNumber::Normalize(
-      BigNumber(a.Mantissa() * b.Mantissa(), a.Exponent() + b.Exponent()));
+  return BigNumber::Normalize(BigNumber(a.Mantissa() * b.Mantissa(), a.Exponent() + b.Exponent()));
 }
 
 BigNumber operator*(const BigNumber& a, float f) {
@@ -92,8 +92,7 @@ BigNumber operator/(const BigNumber& a, std::int32_t n) {
 }
 
 BigNumber operator/(const BigNumber& a, const BigNumber& b) {
-  return BigNumber::Normalize(
-      BigNumber(a.Mantissa() / b.Mantissa(), a.Exponent() - b.Exponent()));
+  return BigNumber::Normalize(BigNumber(a.Mantissa() / b.Mantissa(), a.Exponent() - b.Exponent()));
 }
 
 std::partial_ordering operator<=>(const BigNumber& a, const BigNumber& b) {

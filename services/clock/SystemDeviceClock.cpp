@@ -108,6 +108,21 @@ bool SystemDeviceClock::IsPlaying() const {
   return playing_;
 }
 
+DateTime SystemDeviceClock::Floor() const {
+  std::lock_guard lock(mutex_);
+  return lastHandedOut_;
+}
+
+void SystemDeviceClock::RestoreFloor(DateTime floor) {
+  std::lock_guard lock(mutex_);
+  if (floor <= lastHandedOut_) return;
+  lastHandedOut_ = floor;
+  if (playing_ && anchorTime_ < floor) {
+    anchorTime_ = floor;
+    anchorMonotonic_ = sources_.monotonicNow();
+  }
+}
+
 DateTime SystemDeviceClock::BelievedWallTime(DateTime wall, const char* when) {
   if (wall >= lastHandedOut_) return wall;
   engine::LogWarning("Device clock: the wall clock reads ", wall, " ", when,

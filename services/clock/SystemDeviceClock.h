@@ -7,6 +7,10 @@
 // but a step back of more than MaxBackwardDrift or forward of more than MaxForwardDrift is
 // ignored for as long as it lasts. At the start of a period the wall clock is believed again,
 // except that the time handed out never goes back.
+//
+// That floor outlives the process only through the save file: the game saves Floor() with its
+// progress and gives it back with RestoreFloor() when it starts, before the first Now(), so
+// setting the clock back and restarting does not undo time already handed out.
 #include <chrono>
 #include <functional>
 #include <mutex>
@@ -36,6 +40,12 @@ class SystemDeviceClock : public DeviceClock {
   void StartPlayPeriod() override;
   void EndPlayPeriod() override;
   bool IsPlaying() const override;
+
+  // The last time handed out: no later Now() is before it. The value to save.
+  DateTime Floor() const;
+  // Raises the floor to one saved by an earlier run (a lower one changes nothing). A play period
+  // under way goes on from there if its own time is behind it.
+  void RestoreFloor(DateTime floor);
 
  private:
   // The wall clock, held back to the last time handed out.

@@ -2,7 +2,10 @@
 
 #include <sqlite3.h>
 
+#include <unistd.h>
+
 #include <algorithm>
+#include <cerrno>
 #include <chrono>
 #include <cstring>
 #include <initializer_list>
@@ -10,6 +13,7 @@
 #include <utility>
 
 #include "engine/core/Log.h"
+#include "services/save/FaultyDisk.h"
 #include "services/save/SqliteStatement.h"
 
 namespace fs = std::filesystem;
@@ -183,8 +187,8 @@ struct OpenedFile {
 // rejected file and its -wal are left exactly as they were found.
 OpenedFile OpenAndInspect(const fs::path& path) {
   sqlite3* raw = nullptr;
-  const int rc =
-      sqlite3_open_v2(path.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+  const int rc = sqlite3_open_v2(path.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE,
+                                 FaultyDisk::VfsName());
   Connection db(raw);
   if (rc != SQLITE_OK) {
     return {nullptr,
@@ -270,6 +274,7 @@ struct SaveFile::Impl {
   fs::path path;  // empty for a copy made from bytes
   bool readOnly = false;
   std::optional<fs::path> movedAsideTo;
+  std::string problem;  // why progress cannot be saved; empty while it can
   int batchDepth = 0;
   std::string batchFailure;  // why the open batch can no longer be committed; empty while it can
 
@@ -344,8 +349,7 @@ struct SaveFile::Impl {
     return true;
   }
 
-  template <typename Bind>
-  bool Write(std::string_view key, ValueType type, Bind bind) {
+  template <typename Bind> bool Write(std::string_view key, ValueType type, Bind bind) {
     if (!CanWrite("save", key)) return false;
     SqliteStatement::Scope use(upsert);
     sqlite3_stmt* s = use.Get();
@@ -481,12 +485,18 @@ bool Prepare(sqlite3* db, const fs::path& path, bool empty) {
 
 }  // namespace
 
-std::optional<SaveFile> SaveFile::Open(const fs::path& path) {
+std::shared_ptr<SaveFile::Impl> SaveFile::OpenImpl(const fs::path& path, std::string& problem) {
+  auto fail = [&](std::string why) {
+    engine::LogError("Save file ", path.string(), ": ", why);
+    problem = std::move(why);
+    return nullptr;
+  };
   std::error_code ec;
   if (path.has_parent_path()) fs::create_directories(path.parent_path(), ec);
-  if (ec) {
-    engine::LogError("Save file ", path.string(), ": cannot create its folder: ", ec.message());
-    return std::nullopt;
+  if (ec) return fail("cannot create its folder (" + ec.message() + ")");
+  if (fs::is_directory(path, ec)) return fail("a folder is in its place");
+  if (!Exists(path) && path.has_parent_path() && ::access(path.parent_path().c_str(), W_OK) != 0) {
+    return fail("its folder is read-only (" + std::string(std::strerror(errno)) + ")");
   }
 
   OpenedFile opened = OpenAndInspect(path);
@@ -494,7 +504,10 @@ std::optional<SaveFile> SaveFile::Open(const fs::path& path) {
   if (opened.inspection.verdict == Verdict::NotASaveFile) {
     opened.db.reset();
     aside = MoveAside(path);
-    if (!aside) return std::nullopt;
+    if (!aside) {
+      problem = "it is damaged and could not be moved aside";
+      return nullptr;
+    }
     engine::LogWarning("Save file ", path.string(), " is not a readable save file (",
                        opened.inspection.reason, "); kept it as ", aside->string(),
                        " and started a fresh save file");
@@ -502,10 +515,12 @@ std::optional<SaveFile> SaveFile::Open(const fs::path& path) {
   }
   const Verdict verdict = opened.inspection.verdict;
   if (verdict != Verdict::SaveFile && verdict != Verdict::Empty) {
-    engine::LogError("Save file ", path.string(), ": ", opened.inspection.reason);
-    return std::nullopt;
+    return fail(opened.inspection.reason);
   }
-  if (!Prepare(opened.db.get(), path, verdict == Verdict::Empty)) return std::nullopt;
+  if (!Prepare(opened.db.get(), path, verdict == Verdict::Empty)) {
+    problem = std::string("cannot create the save table (") + sqlite3_errmsg(opened.db.get()) + ")";
+    return nullptr;
+  }
 
   auto impl = std::make_shared<Impl>();
   impl->db = std::move(opened.db);
@@ -513,10 +528,80 @@ std::optional<SaveFile> SaveFile::Open(const fs::path& path) {
   impl->movedAsideTo = std::move(aside);
   impl->readOnly = sqlite3_db_readonly(impl->db.get(), "main") == 1;
   if (impl->readOnly) {
+    impl->problem = "it is read-only";
     engine::LogWarning("Save file ", path.string(), " is read-only: progress will not be saved");
   }
-  if (!impl->PrepareStatements()) return std::nullopt;
+  if (!impl->PrepareStatements()) {
+    problem = std::string("cannot prepare its statements (") + sqlite3_errmsg(impl->db.get()) + ")";
+    return nullptr;
+  }
+  return impl;
+}
+
+std::optional<SaveFile> SaveFile::Open(const fs::path& path) {
+  std::string problem;
+  std::shared_ptr<Impl> impl = OpenImpl(path, problem);
+  if (!impl) return std::nullopt;
   return SaveFile(std::move(impl));
+}
+
+SaveFile SaveFile::OpenOrRetryLater(const fs::path& path) {
+  std::string problem;
+  std::shared_ptr<Impl> impl = OpenImpl(path, problem);
+  if (!impl) {
+    impl = std::make_shared<Impl>();
+    impl->path = path;
+    impl->problem = std::move(problem);
+  }
+  return SaveFile(std::move(impl));
+}
+
+bool SaveFile::TryReopen() {
+  if (!impl_) return NotOpen("open again");
+  if (CanSave()) return true;
+  if (impl_->batchDepth > 0) {
+    engine::LogError(impl_->Where(), ": cannot open it again inside a batch");
+    return false;
+  }
+  const fs::path path = impl_->path;
+  if (path.empty()) {
+    engine::LogError(impl_->Where(), ": a copy made from bytes cannot be opened again");
+    return false;
+  }
+  std::string problem;
+  impl_->Close();  // a read-only connection would keep the file busy
+  std::shared_ptr<Impl> fresh = OpenImpl(path, problem);
+  if (!fresh) {
+    impl_ = std::make_shared<Impl>();
+    impl_->path = path;
+    impl_->problem = std::move(problem);
+    return false;
+  }
+  impl_ = std::move(fresh);
+  if (!impl_->readOnly) engine::LogInfo(impl_->Where(), " is open again: progress is saved");
+  return CanSave();
+}
+
+bool SaveFile::CanSave() const { return IsOpen() && !impl_->readOnly; }
+
+const std::string& SaveFile::Problem() const {
+  static const std::string moved = "it was moved away";
+  if (!impl_) return moved;
+  return impl_->problem;
+}
+
+void SaveFile::SimulateDiskFault(DiskFault fault) {
+  switch (fault) {
+    case DiskFault::None:
+      FaultyDisk::FailWrites(SQLITE_OK);
+      break;
+    case DiskFault::Full:
+      FaultyDisk::FailWrites(SQLITE_FULL);
+      break;
+    case DiskFault::IoError:
+      FaultyDisk::FailWrites(SQLITE_IOERR);
+      break;
+  }
 }
 
 std::optional<SaveFile> SaveFile::OpenFromBytes(std::span<const std::uint8_t> bytes) {
@@ -583,45 +668,45 @@ const std::optional<fs::path>& SaveFile::MovedAsideTo() const {
 // ---- values --------------------------------------------------------------------------------
 
 bool SaveFile::SaveInt(std::string_view key, std::int32_t value) {
-  if (!impl_) return NotOpen("save", key);
+  if (!IsOpen()) return NotOpen("save", key);
   return impl_->Write(key, ValueType::Int32,
                       [value](sqlite3_stmt* s, int i) { return sqlite3_bind_int(s, i, value); });
 }
 
 bool SaveFile::SaveLong(std::string_view key, std::int64_t value) {
-  if (!impl_) return NotOpen("save", key);
+  if (!IsOpen()) return NotOpen("save", key);
   return impl_->Write(key, ValueType::Int64,
                       [value](sqlite3_stmt* s, int i) { return sqlite3_bind_int64(s, i, value); });
 }
 
 bool SaveFile::SaveFloat(std::string_view key, float value) {
-  if (!impl_) return NotOpen("save", key);
+  if (!IsOpen()) return NotOpen("save", key);
   return impl_->Write(key, ValueType::Float,
                       [value](sqlite3_stmt* s, int i) { return sqlite3_bind_double(s, i, value); });
 }
 
 bool SaveFile::SaveDouble(std::string_view key, double value) {
-  if (!impl_) return NotOpen("save", key);
+  if (!IsOpen()) return NotOpen("save", key);
   return impl_->Write(key, ValueType::Double,
                       [value](sqlite3_stmt* s, int i) { return sqlite3_bind_double(s, i, value); });
 }
 
 bool SaveFile::SaveBool(std::string_view key, bool value) {
-  if (!impl_) return NotOpen("save", key);
+  if (!IsOpen()) return NotOpen("save", key);
   return impl_->Write(key, ValueType::Bool, [value](sqlite3_stmt* s, int i) {
     return sqlite3_bind_int(s, i, value ? 1 : 0);
   });
 }
 
 bool SaveFile::SaveText(std::string_view key, std::string_view value) {
-  if (!impl_) return NotOpen("save", key);
+  if (!IsOpen()) return NotOpen("save", key);
   return impl_->Write(key, ValueType::Text, [value](sqlite3_stmt* s, int i) {
     return sqlite3_bind_text(s, i, TextData(value), static_cast<int>(value.size()), SQLITE_STATIC);
   });
 }
 
 bool SaveFile::SaveBytes(std::string_view key, std::span<const std::uint8_t> value) {
-  if (!impl_) return NotOpen("save", key);
+  if (!IsOpen()) return NotOpen("save", key);
   return impl_->Write(key, ValueType::Bytes, [value](sqlite3_stmt* s, int i) {
     // A null blob pointer would be stored as NULL, not as empty bytes.
     if (value.empty()) return sqlite3_bind_zeroblob(s, i, 0);
@@ -630,7 +715,7 @@ bool SaveFile::SaveBytes(std::string_view key, std::span<const std::uint8_t> val
 }
 
 bool SaveFile::SaveJson(std::string_view key, const nlohmann::json& value) {
-  if (!impl_) return NotOpen("save", key);
+  if (!IsOpen()) return NotOpen("save", key);
   std::string text;
   try {
     text = value.dump();
@@ -646,7 +731,7 @@ bool SaveFile::SaveJson(std::string_view key, const nlohmann::json& value) {
 }
 
 std::optional<std::int32_t> SaveFile::LoadInt(std::string_view key) const {
-  if (!impl_) {
+  if (!IsOpen()) {
     NotOpen("load", key);
     return std::nullopt;
   }
@@ -656,7 +741,7 @@ std::optional<std::int32_t> SaveFile::LoadInt(std::string_view key) const {
 }
 
 std::optional<std::int64_t> SaveFile::LoadLong(std::string_view key) const {
-  if (!impl_) {
+  if (!IsOpen()) {
     NotOpen("load", key);
     return std::nullopt;
   }
@@ -667,7 +752,7 @@ std::optional<std::int64_t> SaveFile::LoadLong(std::string_view key) const {
 }
 
 std::optional<float> SaveFile::LoadFloat(std::string_view key) const {
-  if (!impl_) {
+  if (!IsOpen()) {
     NotOpen("load", key);
     return std::nullopt;
   }
@@ -677,7 +762,7 @@ std::optional<float> SaveFile::LoadFloat(std::string_view key) const {
 }
 
 std::optional<double> SaveFile::LoadDouble(std::string_view key) const {
-  if (!impl_) {
+  if (!IsOpen()) {
     NotOpen("load", key);
     return std::nullopt;
   }
@@ -687,7 +772,7 @@ std::optional<double> SaveFile::LoadDouble(std::string_view key) const {
 }
 
 std::optional<bool> SaveFile::LoadBool(std::string_view key) const {
-  if (!impl_) {
+  if (!IsOpen()) {
     NotOpen("load", key);
     return std::nullopt;
   }
@@ -697,7 +782,7 @@ std::optional<bool> SaveFile::LoadBool(std::string_view key) const {
 }
 
 std::optional<std::string> SaveFile::LoadText(std::string_view key) const {
-  if (!impl_) {
+  if (!IsOpen()) {
     NotOpen("load", key);
     return std::nullopt;
   }
@@ -707,7 +792,7 @@ std::optional<std::string> SaveFile::LoadText(std::string_view key) const {
 }
 
 std::optional<SaveFile::Bytes> SaveFile::LoadBytes(std::string_view key) const {
-  if (!impl_) {
+  if (!IsOpen()) {
     NotOpen("load", key);
     return std::nullopt;
   }
@@ -719,7 +804,7 @@ std::optional<SaveFile::Bytes> SaveFile::LoadBytes(std::string_view key) const {
 }
 
 std::optional<nlohmann::json> SaveFile::LoadJson(std::string_view key) const {
-  if (!impl_) {
+  if (!IsOpen()) {
     NotOpen("load", key);
     return std::nullopt;
   }
@@ -761,7 +846,7 @@ nlohmann::json SaveFile::LoadJson(std::string_view key, nlohmann::json fallback)
 }
 
 bool SaveFile::HasKey(std::string_view key) const {
-  if (!impl_) return NotOpen("look up", key);
+  if (!IsOpen()) return NotOpen("look up", key);
   SqliteStatement::Scope use(impl_->exists);
   sqlite3_bind_text(use.Get(), 1, TextData(key), static_cast<int>(key.size()), SQLITE_STATIC);
   const int rc = sqlite3_step(use.Get());
@@ -771,7 +856,7 @@ bool SaveFile::HasKey(std::string_view key) const {
 }
 
 bool SaveFile::DeleteKey(std::string_view key) {
-  if (!impl_) return NotOpen("delete", key);
+  if (!IsOpen()) return NotOpen("delete", key);
   if (!impl_->CanWrite("delete", key)) return false;
   SqliteStatement::Scope use(impl_->erase);
   sqlite3_bind_text(use.Get(), 1, TextData(key), static_cast<int>(key.size()), SQLITE_STATIC);
@@ -780,7 +865,7 @@ bool SaveFile::DeleteKey(std::string_view key) {
 
 std::vector<std::string> SaveFile::Keys() const {
   std::vector<std::string> result;
-  if (!impl_) {
+  if (!IsOpen()) {
     NotOpen("list keys");
     return result;
   }
@@ -796,8 +881,8 @@ std::vector<std::string> SaveFile::Keys() const {
 
 // ---- batches -------------------------------------------------------------------------------
 
-bool SaveFile::BeginBatch() { return impl_ ? impl_->BeginBatch() : NotOpen("begin a batch"); }
-bool SaveFile::CommitBatch() { return impl_ ? impl_->CommitBatch() : NotOpen("commit a batch"); }
+bool SaveFile::BeginBatch() { return IsOpen() ? impl_->BeginBatch() : NotOpen("begin a batch"); }
+bool SaveFile::CommitBatch() { return IsOpen() ? impl_->CommitBatch() : NotOpen("commit a batch"); }
 void SaveFile::AbandonBatch() {
   if (impl_) impl_->AbandonBatch();
 }
@@ -823,7 +908,7 @@ bool SaveFile::Batch::Commit() {
 // ---- the file as a whole -------------------------------------------------------------------
 
 SaveFile::Bytes SaveFile::RawBytes() const {
-  if (!impl_) {
+  if (!IsOpen()) {
     NotOpen("read its bytes");
     return {};
   }
@@ -845,7 +930,7 @@ SaveFile::Bytes SaveFile::RawBytes() const {
 }
 
 std::optional<std::int64_t> SaveFile::TimeStamp() const {
-  if (!impl_ || impl_->path.empty()) return std::nullopt;
+  if (!IsOpen() || impl_->path.empty()) return std::nullopt;
   std::error_code ec;
   fs::file_time_type latest = fs::last_write_time(impl_->path, ec);
   if (ec) {
@@ -862,7 +947,7 @@ std::optional<std::int64_t> SaveFile::TimeStamp() const {
 }
 
 bool SaveFile::ReplaceWithBytes(std::span<const std::uint8_t> bytes) {
-  if (!impl_) return NotOpen("replace its content");
+  if (!IsOpen()) return NotOpen("replace its content");
   if (impl_->readOnly || impl_->path.empty()) {
     engine::LogError(impl_->Where(), ": cannot replace the content of a read-only file");
     return false;
@@ -892,8 +977,9 @@ bool SaveFile::ReplaceWithBytes(std::span<const std::uint8_t> bytes) {
   std::string error;
   {
     sqlite3* raw = nullptr;
-    const int rc = sqlite3_open_v2(backupPath.c_str(), &raw,
-                                   SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    const int rc =
+        sqlite3_open_v2(backupPath.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE,
+                        FaultyDisk::VfsName());
     Connection backup(raw);
     if (rc != SQLITE_OK) {
       error = raw ? sqlite3_errmsg(raw) : "out of memory";

@@ -33,6 +33,26 @@ class SaveFile {
   // the file cannot be opened or created at all (permissions, disk), with a log line.
   static std::optional<SaveFile> Open(const std::filesystem::path& path);
 
+  // Like Open, but always gives a SaveFile, so a game can go on and keep trying. When the file
+  // cannot be opened (a folder in its place, a read-only folder, a damaged file that cannot be
+  // moved aside) the SaveFile is closed: IsOpen() and CanSave() are false, Problem() says why in
+  // words a notice can show, and every read and write fails with a log line. A read-only file
+  // opens for reading, with CanSave() false and Problem() set. TryReopen() tries again.
+  static SaveFile OpenOrRetryLater(const std::filesystem::path& path);
+
+  // Opens again a file that could not be opened or was read-only (before each save, say); true
+  // when it can now be written, at once when it already could. Refused inside a batch.
+  bool TryReopen();
+  bool CanSave() const;                // open and writable
+  const std::string& Problem() const;  // empty while CanSave()
+
+  // For tests: from now on every write and sync of every save file fails as a full disk
+  // (SQLITE_FULL) or a failing one (an SQLITE_IOERR code) would, until None. Reads still work.
+  // SQLite rolls back what failed, so a file keeps what its last good commit wrote, and the
+  // commits after None succeed again.
+  enum class DiskFault { None, Full, IoError };
+  static void SimulateDiskFault(DiskFault fault);
+
   // A read-only in-memory copy made from the bytes of a save file (RawBytes of another device).
   // None, with a log line, when the bytes are not a save file.
   static std::optional<SaveFile> OpenFromBytes(std::span<const std::uint8_t> bytes);
@@ -43,8 +63,8 @@ class SaveFile {
   SaveFile& operator=(const SaveFile&) = delete;
   ~SaveFile();  // an uncommitted batch is rolled back
 
-  bool IsOpen() const;                        // false only after a move or a failed reopen
-  bool IsReadOnly() const;                    // true for a copy made from bytes
+  bool IsOpen() const;      // false after a move, or while OpenOrRetryLater could not open it
+  bool IsReadOnly() const;  // true for a copy made from bytes
   const std::filesystem::path& Path() const;  // empty for a copy made from bytes
 
   // Set when Open found an unreadable file and moved it aside; holds where it went.
@@ -123,6 +143,8 @@ class SaveFile {
 
  private:
   explicit SaveFile(std::shared_ptr<Impl> impl);
+  // Null, with `problem` set and logged, when the file cannot be opened.
+  static std::shared_ptr<Impl> OpenImpl(const std::filesystem::path& path, std::string& problem);
 
   std::shared_ptr<Impl> impl_;  // shared only with the weak handles of batches
 };

@@ -19,17 +19,16 @@ struct Entity_Ability {
   std::vector<Param> list;
 
   static const SheetSchema<Param>& Schema() {
-    static const SheetSchema<Param> schema{
-        "Entity_Ability",
-        {
-            Column("index", &Param::index),
-            Column("name", &Param::name),
-            Column("type", &Param::type),
-            Column("subIndex", &Param::subIndex),
-            Column("initValue", &Param::initValue),
-            Column("maxLv", &Param::maxLv),
-            Column("eventType", &Param::eventType),
-        }};
+    static const SheetSchema<Param> schema{"Entity_Ability",
+                                           {
+                                               Column("index", &Param::index),
+                                               Column("name", &Param::name),
+                                               Column("type", &Param::type),
+                                               Column("subIndex", &Param::subIndex),
+                                               Column("initValue", &Param::initValue),
+                                               Column("maxLv", &Param::maxLv),
+                                               Column("eventType", &Param::eventType),
+                                           }};
     return schema;
   }
 };

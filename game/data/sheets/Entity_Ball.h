@@ -20,11 +20,9 @@ struct Entity_Ball {
     static const SheetSchema<Param> schema{
         "Entity_Ball",
         {
-            Column("index", &Param::index),
-            Column("resName", &Param::resName),
-            Column("probability", &Param::probability),
-            Column("rewardType", &Param::rewardType),
-            Column("rewardValue", &Param::rewardValue),
+            Column("index", &Param::index), Column("resName", &Param::resName),
+            Column("probability", &Param::probability), Column("rewardType", &Param::rewardType),
+            Column("rewardValue", &Param::rewardValue).AtLeast(-1),  // -1: a random fish
         }};
     return schema;
   }

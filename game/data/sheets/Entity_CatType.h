@@ -23,21 +23,20 @@ struct Entity_CatType {
   std::vector<Param> list;
 
   static const SheetSchema<Param>& Schema() {
-    static const SheetSchema<Param> schema{
-        "Entity_CatType",
-        {
-            Column("index", &Param::index),
-            Column("resName", &Param::resName),
-            Column("fatFactor", &Param::fatFactor),
-            Column("earSizeX", &Param::earSizeX),
-            Column("earSizeY", &Param::earSizeY),
-            Column("earSizeZ", &Param::earSizeZ),
-            Column("neckSize", &Param::neckSize),
-            Column("cheekSize", &Param::cheekSize),
-            Column("eyeColor", &Param::eyeColor),
-            Column("skill", &Param::skill),
-            Column("type", &Param::type),
-        }};
+    static const SheetSchema<Param> schema{"Entity_CatType",
+                                           {
+                                               Column("index", &Param::index),
+                                               Column("resName", &Param::resName),
+                                               Column("fatFactor", &Param::fatFactor),
+                                               Column("earSizeX", &Param::earSizeX),
+                                               Column("earSizeY", &Param::earSizeY),
+                                               Column("earSizeZ", &Param::earSizeZ),
+                                               Column("neckSize", &Param::neckSize),
+                                               Column("cheekSize", &Param::cheekSize),
+                                               Column("eyeColor", &Param::eyeColor),
+                                               Column("skill", &Param::skill),
+                                               Column("type", &Param::type),
+                                           }};
     return schema;
   }
 };

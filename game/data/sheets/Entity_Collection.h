@@ -19,17 +19,16 @@ struct Entity_Collection {
   std::vector<Param> list;
 
   static const SheetSchema<Param>& Schema() {
-    static const SheetSchema<Param> schema{
-        "Entity_Collection",
-        {
-            Column("index", &Param::index),
-            Column("resName", &Param::resName),
-            Column("type", &Param::type),
-            IntListColumn("value", &Param::value),
-            Column("subindex", &Param::subindex),
-            Column("ability", &Param::ability),
-            Column("abilityLv", &Param::abilityLv),
-        }};
+    static const SheetSchema<Param> schema{"Entity_Collection",
+                                           {
+                                               Column("index", &Param::index),
+                                               Column("resName", &Param::resName),
+                                               Column("type", &Param::type),
+                                               IntListColumn("value", &Param::value),
+                                               Column("subindex", &Param::subindex),
+                                               Column("ability", &Param::ability),
+                                               Column("abilityLv", &Param::abilityLv),
+                                           }};
     return schema;
   }
 };

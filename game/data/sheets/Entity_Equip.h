@@ -21,19 +21,18 @@ struct Entity_Equip {
   std::vector<Param> list;
 
   static const SheetSchema<Param>& Schema() {
-    static const SheetSchema<Param> schema{
-        "Entity_Equip",
-        {
-            Column("index", &Param::index),
-            Column("name", &Param::name),
-            Column("type", &Param::type),
-            Column("resName", &Param::resName),
-            Column("ability", &Param::ability),
-            Column("hideEar", &Param::hideEar),
-            Column("hideAcce", &Param::hideAcce),
-            Column("eventType", &Param::eventType),
-            Column("bk", &Param::bk),
-        }};
+    static const SheetSchema<Param> schema{"Entity_Equip",
+                                           {
+                                               Column("index", &Param::index),
+                                               Column("name", &Param::name),
+                                               Column("type", &Param::type),
+                                               Column("resName", &Param::resName),
+                                               Column("ability", &Param::ability),
+                                               Column("hideEar", &Param::hideEar),
+                                               Column("hideAcce", &Param::hideAcce),
+                                               Column("eventType", &Param::eventType),
+                                               Column("bk", &Param::bk),
+                                           }};
     return schema;
   }
 };

@@ -25,16 +25,14 @@ struct Entity_EventBeginner {
     static const SheetSchema<Param> schema{
         "Entity_EventBeginner",
         {
-            Column("index", &Param::index),
-            Column("season", &Param::season),
+            Column("index", &Param::index), Column("season", &Param::season),
             Column("needUnitCount", &Param::needUnitCount),
-            Column("requireValue", &Param::requireValue),
-            Column("rewardType", &Param::rewardType),
-            Column("rewardValue", &Param::rewardValue),
+            Column("requireValue", &Param::requireValue), Column("rewardType", &Param::rewardType),
+            Column("rewardValue", &Param::rewardValue).AtLeast(-1),  // -1: a random fish
             Column("rewardTypeP1", &Param::rewardTypeP1),
-            Column("rewardValueP1", &Param::rewardValueP1),
+            Column("rewardValueP1", &Param::rewardValueP1).AtLeast(-1),  // -1: a random fish
             Column("rewardTypeP2", &Param::rewardTypeP2),
-            Column("rewardValueP2", &Param::rewardValueP2),
+            Column("rewardValueP2", &Param::rewardValueP2).AtLeast(-1),  // -1: a random fish
         }};
     return schema;
   }

@@ -18,16 +18,15 @@ struct Entity_Fish {
   std::vector<Param> list;
 
   static const SheetSchema<Param>& Schema() {
-    static const SheetSchema<Param> schema{
-        "Entity_Fish",
-        {
-            Column("index", &Param::index),
-            Column("name", &Param::name),
-            Column("probability", &Param::probability),
-            Column("heartValue", &Param::heartValue),
-            Column("grade", &Param::grade),
-            Column("size", &Param::size),
-        }};
+    static const SheetSchema<Param> schema{"Entity_Fish",
+                                           {
+                                               Column("index", &Param::index),
+                                               Column("name", &Param::name),
+                                               Column("probability", &Param::probability),
+                                               Column("heartValue", &Param::heartValue),
+                                               Column("grade", &Param::grade),
+                                               Column("size", &Param::size),
+                                           }};
     return schema;
   }
 };

@@ -21,19 +21,18 @@ struct Entity_Food {
   std::vector<Param> list;
 
   static const SheetSchema<Param>& Schema() {
-    static const SheetSchema<Param> schema{
-        "Entity_Food",
-        {
-            Column("index", &Param::index),
-            Column("name", &Param::name),
-            Column("type", &Param::type),
-            Column("resName", &Param::resName),
-            Column("grade", &Param::grade),
-            Column("cost", &Param::cost),
-            Column("price", &Param::price),
-            Column("costDigit", &Param::costDigit),
-            Column("workIndex", &Param::workIndex),
-        }};
+    static const SheetSchema<Param> schema{"Entity_Food",
+                                           {
+                                               Column("index", &Param::index),
+                                               Column("name", &Param::name),
+                                               Column("type", &Param::type),
+                                               Column("resName", &Param::resName),
+                                               Column("grade", &Param::grade),
+                                               Column("cost", &Param::cost),
+                                               Column("price", &Param::price),
+                                               Column("costDigit", &Param::costDigit),
+                                               Column("workIndex", &Param::workIndex),
+                                           }};
     return schema;
   }
 };

@@ -19,17 +19,16 @@ struct Entity_Furniture {
   std::vector<Param> list;
 
   static const SheetSchema<Param>& Schema() {
-    static const SheetSchema<Param> schema{
-        "Entity_Furniture",
-        {
-            Column("index", &Param::index),
-            Column("resName", &Param::resName),
-            Column("type", &Param::type),
-            Column("onTable", &Param::onTable),
-            Column("eventType", &Param::eventType),
-            Column("subType", &Param::subType),
-            Column("cost", &Param::cost),
-        }};
+    static const SheetSchema<Param> schema{"Entity_Furniture",
+                                           {
+                                               Column("index", &Param::index),
+                                               Column("resName", &Param::resName),
+                                               Column("type", &Param::type),
+                                               Column("onTable", &Param::onTable),
+                                               Column("eventType", &Param::eventType),
+                                               Column("subType", &Param::subType),
+                                               Column("cost", &Param::cost),
+                                           }};
     return schema;
   }
 };

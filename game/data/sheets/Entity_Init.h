@@ -19,7 +19,7 @@ struct Entity_Init {
         "Entity_Init",
         {
             Column("index", &Param::index),
-            Column("value", &Param::value),
+            Column("value", &Param::value).AnySign(),  // tuning values of every kind
         },
         27};
     return schema;

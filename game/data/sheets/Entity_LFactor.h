@@ -15,13 +15,12 @@ struct Entity_LFactor {
 
   // Equipment levels run up to 10, so the factors must reach level 10.
   static const SheetSchema<Param>& Schema() {
-    static const SheetSchema<Param> schema{
-        "Entity_LFactor",
-        {
-            Column("index", &Param::index),
-            Column("value", &Param::value),
-        },
-        10};
+    static const SheetSchema<Param> schema{"Entity_LFactor",
+                                           {
+                                               Column("index", &Param::index),
+                                               Column("value", &Param::value),
+                                           },
+                                           10};
     return schema;
   }
 };

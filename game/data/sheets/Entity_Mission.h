@@ -25,7 +25,7 @@ struct Entity_Mission {
             Column("name", &Param::name),
             Column("type", &Param::type),
             Column("rewardType", &Param::rewardType),
-            Column("rewardValue", &Param::rewardValue),
+            Column("rewardValue", &Param::rewardValue).AtLeast(-1),  // -1: a random fish
             Column("maxValue", &Param::maxValue),
         }};
     return schema;

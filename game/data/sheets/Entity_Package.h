@@ -23,7 +23,7 @@ struct Entity_Package {
             Column("index", &Param::index),
             Column("name", &Param::name),
             Column("rewardType", &Param::rewardType),
-            Column("rewardValue", &Param::rewardValue),
+            Column("rewardValue", &Param::rewardValue).AtLeast(-1),  // -1: a random fish
             Column("period", &Param::period),
         }};
     return schema;

@@ -23,7 +23,7 @@ struct Entity_PushEvent {
         {
             Column("index", &Param::index),
             Column("rewardType", &Param::rewardType),
-            Column("rewardValue", &Param::rewardValue),
+            Column("rewardValue", &Param::rewardValue).AtLeast(-1),  // -1: a random fish
             Column("startTime", &Param::startTime),
             Column("endTime", &Param::endTime),
             Column("dayIndex", &Param::dayIndex),

@@ -31,7 +31,7 @@ struct Entity_Quest {
             Column("addFactor", &Param::addFactor),
             Column("subFactor", &Param::subFactor),
             Column("rewardType", &Param::rewardType),
-            Column("rewardValue", &Param::rewardValue),
+            Column("rewardValue", &Param::rewardValue).AtLeast(-1),  // -1: a random fish
             Column("maxLv", &Param::maxLv),
         }};
     return schema;

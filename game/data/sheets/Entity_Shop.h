@@ -40,10 +40,10 @@ struct Entity_Shop {
             Column("rewardType", &Param::rewardType),
             Column("rewardIndex", &Param::rewardIndex),
             Column("productID", &Param::productID),
-            Column("duration", &Param::duration),
+            Column("duration", &Param::duration).AtLeast(-1),
             Column("bonus", &Param::bonus),
             IntListColumn("subIndex", &Param::subIndex),
-            Column("needWork", &Param::needWork),
+            Column("needWork", &Param::needWork).AtLeast(-1),  // -1: none
             Column("vipPoint", &Param::vipPoint),
         }};
     return schema;

@@ -20,18 +20,17 @@ struct Entity_UnitHeart {
 
   // The last row stands for every level past it, so there must be one.
   static const SheetSchema<Param>& Schema() {
-    static const SheetSchema<Param> schema{
-        "Entity_UnitHeart",
-        {
-            Column("index", &Param::index),
-            Column("exp", &Param::exp),
-            Column("level", &Param::level),
-            Column("materialUp", &Param::materialUp),
-            Column("energyUp", &Param::energyUp),
-            Column("priceUp", &Param::priceUp),
-            Column("criticalUp", &Param::criticalUp),
-        },
-        1};
+    static const SheetSchema<Param> schema{"Entity_UnitHeart",
+                                           {
+                                               Column("index", &Param::index),
+                                               Column("exp", &Param::exp),
+                                               Column("level", &Param::level),
+                                               Column("materialUp", &Param::materialUp),
+                                               Column("energyUp", &Param::energyUp),
+                                               Column("priceUp", &Param::priceUp),
+                                               Column("criticalUp", &Param::criticalUp),
+                                           },
+                                           1};
     return schema;
   }
 };

@@ -33,23 +33,16 @@ struct Entity_Work {
     static const SheetSchema<Param> schema{
         "Entity_Work",
         {
-            Column("index", &Param::index),
-            Column("name", &Param::name),
-            Column("completeTime", &Param::completeTime),
-            Column("needUnit", &Param::needUnit),
-            Column("type", &Param::type),
-            Column("maxValue", &Param::maxValue),
-            Column("cost", &Param::cost),
-            Column("costDigit", &Param::costDigit),
-            Column("costDigit1", &Param::costDigit1),
-            Column("costDigit2", &Param::costDigit2),
-            Column("workAnim", &Param::workAnim),
-            Column("reloadAnim", &Param::reloadAnim),
-            Column("riding", &Param::riding),
-            Column("dailyCount", &Param::dailyCount),
-            Column("baseTile", &Param::baseTile),
+            Column("index", &Param::index), Column("name", &Param::name),
+            Column("completeTime", &Param::completeTime), Column("needUnit", &Param::needUnit),
+            Column("type", &Param::type), Column("maxValue", &Param::maxValue),
+            Column("cost", &Param::cost), Column("costDigit", &Param::costDigit),
+            Column("costDigit1", &Param::costDigit1), Column("costDigit2", &Param::costDigit2),
+            Column("workAnim", &Param::workAnim), Column("reloadAnim", &Param::reloadAnim),
+            Column("riding", &Param::riding).AtLeast(-1),  // -1: none
+            Column("dailyCount", &Param::dailyCount), Column("baseTile", &Param::baseTile),
             Column("eventType", &Param::eventType),
-            Column("needWork", &Param::needWork),
+            Column("needWork", &Param::needWork).AtLeast(-1),  // -1: none
         }};
     return schema;
   }

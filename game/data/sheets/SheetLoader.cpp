@@ -22,8 +22,7 @@ std::string ColumnLabel(std::string_view name, std::size_t index) {
   return name.empty() ? "(column " + Position(index) + ")" : std::string(name);
 }
 
-template <typename Range, typename Value>
-bool Contains(const Range& range, const Value& value) {
+template <typename Range, typename Value> bool Contains(const Range& range, const Value& value) {
   return std::find(std::begin(range), std::end(range), value) != std::end(range);
 }
 
@@ -50,12 +49,16 @@ std::string SheetLoader::Error(std::string_view file, int line, std::string_view
 
 std::string SheetLoader::Expected(ColumnType type, std::string_view found) {
   switch (type) {
-    case ColumnType::Int: return "an integer expected, found " + Quoted(found);
-    case ColumnType::Float: return "a finite number expected, found " + Quoted(found);
-    case ColumnType::Bool: return "true or false expected, found " + Quoted(found);
+    case ColumnType::Int:
+      return "an integer expected, found " + Quoted(found);
+    case ColumnType::Float:
+      return "a finite number expected, found " + Quoted(found);
+    case ColumnType::Bool:
+      return "true or false expected, found " + Quoted(found);
     case ColumnType::IntList:
       return "integers separated by commas expected, found " + Quoted(found);
-    case ColumnType::Text: break;
+    case ColumnType::Text:
+      break;
   }
   return "a text expected";
 }
@@ -63,9 +66,8 @@ std::string SheetLoader::Expected(ColumnType type, std::string_view found) {
 void SheetLoader::ReportCsvProblems(std::string_view file, const engine::CsvTable& table,
                                     const std::vector<std::string_view>& names, Errors& errors) {
   for (const engine::CsvProblem& problem : table.problems) {
-    const std::string column = problem.field < names.size()
-                                   ? std::string(names[problem.field])
-                                   : ColumnLabel({}, problem.field);
+    const std::string column = problem.field < names.size() ? std::string(names[problem.field])
+                                                            : ColumnLabel({}, problem.field);
     errors.push_back(Error(file, problem.line, column, problem.what));
   }
 }
@@ -93,9 +95,9 @@ bool SheetLoader::CheckHeader(std::string_view file, const engine::CsvTable& tab
       errors.push_back(Error(file, header.line, ColumnLabel(found[j], j),
                              "no column of this name expected (position " + Position(j) + ")"));
     } else if (first != found.begin() + static_cast<std::ptrdiff_t>(j)) {
-      errors.push_back(Error(file, header.line, found[j],
-                             "one column of this name expected, found another at position " +
-                                 Position(j)));
+      errors.push_back(
+          Error(file, header.line, found[j],
+                "one column of this name expected, found another at position " + Position(j)));
     }
   }
   if (errors.size() != before) return false;
@@ -116,8 +118,8 @@ bool SheetLoader::CheckFieldCount(std::string_view file, const engine::CsvRecord
   const std::size_t count = record.fields.size();
   if (count < names.size()) {
     errors.push_back(Error(file, record.line, names[count],
-                           "a value expected, the row has only " + std::to_string(count) +
-                               " of " + std::to_string(names.size())));
+                           "a value expected, the row has only " + std::to_string(count) + " of " +
+                               std::to_string(names.size())));
     return false;
   }
   if (count > names.size()) {
@@ -129,31 +131,53 @@ bool SheetLoader::CheckFieldCount(std::string_view file, const engine::CsvRecord
   return true;
 }
 
-bool SheetLoader::Fill(ColumnType type, std::string_view text, services::MaskedInt& out) {
+SheetLoader::Fault SheetLoader::Fill(ColumnType type, std::string_view text,
+                                     services::MaskedInt& out) {
   const auto value = SheetValue::ParseInt(text);
-  if (type != ColumnType::Int || !value) return false;
+  if (type != ColumnType::Int || !value) return Fault::NotOfItsType;
   out = *value;
-  return true;
+  return Fault::None;
 }
 
-bool SheetLoader::Fill(ColumnType type, std::string_view text, services::MaskedFloat& out) {
+SheetLoader::Fault SheetLoader::Fill(ColumnType type, std::string_view text,
+                                     services::MaskedFloat& out) {
   const auto value = SheetValue::ParseFloat(text);
-  if (type != ColumnType::Float || !value) return false;
+  if (type != ColumnType::Float || !value) return Fault::NotOfItsType;
   out = *value;
-  return true;
+  return Fault::None;
 }
 
-bool SheetLoader::Fill(ColumnType type, std::string_view text, services::MaskedBool& out) {
+SheetLoader::Fault SheetLoader::Fill(ColumnType type, std::string_view text,
+                                     services::MaskedBool& out) {
   const auto value = SheetValue::ParseBool(text);
-  if (type != ColumnType::Bool || !value) return false;
+  if (type != ColumnType::Bool || !value) return Fault::NotOfItsType;
   out = *value;
-  return true;
+  return Fault::None;
 }
 
-bool SheetLoader::Fill(ColumnType type, std::string_view text, services::MaskedString& out) {
-  if (type == ColumnType::IntList && !SheetValue::ParseIntList(text)) return false;
+SheetLoader::Fault SheetLoader::Fill(ColumnType type, std::string_view text,
+                                     services::MaskedString& out) {
+  if (type == ColumnType::IntList && !SheetValue::ParseIntList(text)) return Fault::NotOfItsType;
   out = std::string(text);
-  return true;
+  return Fault::None;
+}
+
+bool SheetLoader::Below(ColumnType type, std::string_view text, std::int32_t minimum) {
+  switch (type) {
+    case ColumnType::Int:
+      return SheetValue::ParseInt(text).value_or(minimum) < minimum;
+    case ColumnType::Float:
+      return SheetValue::ParseFloat(text).value_or(0.0f) < static_cast<float>(minimum);
+    case ColumnType::IntList: {
+      const auto values = SheetValue::ParseIntList(text);
+      return values && std::any_of(values->begin(), values->end(),
+                                   [minimum](std::int32_t v) { return v < minimum; });
+    }
+    case ColumnType::Bool:
+    case ColumnType::Text:
+      break;
+  }
+  return false;
 }
 
 }  // namespace game

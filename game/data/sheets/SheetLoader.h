@@ -1,9 +1,12 @@
 #pragma once
 // Reads a sheet from its CSV file into its row list, checking the header against the sheet's
-// columns (names and order) and every value against its column's type. Each problem is reported as
+// columns (names and order) and every value against its column's type and lowest value. Each
+// problem is reported as
 //   "Entity_Work.csv:7: cost: a finite number expected, found \"1,5\""
+//   "Entity_Work.csv:9: maxValue: a value of at least 0 expected, found \"-5\""
 // and all of them are collected; the rows that passed are kept.
 #include <cstddef>
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -55,9 +58,14 @@ class SheetLoader {
       for (std::size_t c = 0; c < schema.columns.size(); ++c) {
         const SheetColumn<Row>& column = schema.columns[c];
         const std::string& value = record.fields[c];
-        const bool filled = std::visit(
+        const Fault fault = std::visit(
             [&](auto member) { return Fill(column.type, value, row.*member); }, column.member);
-        if (!filled) {
+        if (fault == Fault::None && column.minimum && Below(column.type, value, *column.minimum)) {
+          valid = false;
+          errors.push_back(Error(file, record.line, column.name,
+                                 "a value of at least " + std::to_string(*column.minimum) +
+                                     " expected, found \"" + value + "\""));
+        } else if (fault != Fault::None) {
           valid = false;
           errors.push_back(Error(file, record.line, column.name, Expected(column.type, value)));
         }
@@ -76,8 +84,8 @@ class SheetLoader {
     const std::size_t rowCount = table.records.size() - 1;
     if (rowCount < schema.minRows) {
       errors.push_back(Error(file, table.records.back().line + 1, names.front(),
-                             "at least " + std::to_string(schema.minRows) + " rows expected, found " +
-                                 std::to_string(rowCount)));
+                             "at least " + std::to_string(schema.minRows) +
+                                 " rows expected, found " + std::to_string(rowCount)));
     }
   }
 
@@ -95,10 +103,13 @@ class SheetLoader {
   static bool CheckFieldCount(std::string_view file, const engine::CsvRecord& record,
                               const std::vector<std::string_view>& names, Errors& errors);
 
-  static bool Fill(ColumnType type, std::string_view text, services::MaskedInt& out);
-  static bool Fill(ColumnType type, std::string_view text, services::MaskedFloat& out);
-  static bool Fill(ColumnType type, std::string_view text, services::MaskedBool& out);
-  static bool Fill(ColumnType type, std::string_view text, services::MaskedString& out);
+  enum class Fault { None, NotOfItsType };
+  static Fault Fill(ColumnType type, std::string_view text, services::MaskedInt& out);
+  static Fault Fill(ColumnType type, std::string_view text, services::MaskedFloat& out);
+  static Fault Fill(ColumnType type, std::string_view text, services::MaskedBool& out);
+  static Fault Fill(ColumnType type, std::string_view text, services::MaskedString& out);
+  // Whether a number already read (or any number of a list) is below `minimum`.
+  static bool Below(ColumnType type, std::string_view text, std::int32_t minimum);
 };
 
 }  // namespace game

@@ -5,8 +5,13 @@
 //   Column("index", &Param::index)          int, from a MaskedInt
 //   Column("cost", &Param::cost)            float, from a MaskedFloat
 //   IntListColumn("subIndex", &Param::subIndex)   text holding "1,2,3" (or nothing)
+//
+// Numbers are never negative (indexes, counts, costs, chances, levels) unless the column says so:
+//   Column("needWork", &Param::needWork).AtLeast(-1)   -1 stands for "none"
+//   Column("offset", &Param::offset).AnySign()
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string_view>
 #include <variant>
 #include <vector>
@@ -17,17 +22,28 @@ namespace game {
 
 enum class ColumnType { Int, Float, Bool, Text, IntList };
 
-template <typename Row>
-struct SheetColumn {
+template <typename Row> struct SheetColumn {
   using Member = std::variant<services::MaskedInt Row::*, services::MaskedFloat Row::*,
                               services::MaskedBool Row::*, services::MaskedString Row::*>;
   std::string_view name;
   ColumnType type;
   Member member;
+  // The lowest number the column (or each number of a list) may hold; none for any sign.
+  std::optional<std::int32_t> minimum = 0;
+
+  SheetColumn AtLeast(std::int32_t lowest) const {
+    SheetColumn column = *this;
+    column.minimum = lowest;
+    return column;
+  }
+  SheetColumn AnySign() const {
+    SheetColumn column = *this;
+    column.minimum.reset();
+    return column;
+  }
 };
 
-template <typename Row>
-struct SheetSchema {
+template <typename Row> struct SheetSchema {
   std::string_view name;  // the sheet's name; its file is <name>.csv
   std::vector<SheetColumn<Row>> columns;
   std::size_t minRows = 0;  // fewer rows than the rules read by position is an error

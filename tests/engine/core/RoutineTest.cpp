@@ -143,6 +143,64 @@ TEST_F(RoutineTest, RoutinesResumeInStartOrder) {
   EXPECT_EQ(log, (std::vector<std::string>{"a", "b", "c"}));
 }
 
+Routine TagAfter(Wait wait, std::vector<std::string>& log, std::string name) {
+  co_await wait;
+  log.push_back(name);
+}
+
+// Each kind of wait is kept in its own queue; resumes of one frame still follow start order.
+TEST_F(RoutineTest, WaitsOfEveryKindResumeInStartOrder) {
+  int counter = 0;
+  host.StartRoutine(TagAfter(Wait::Frames(2), log, "frames"));
+  host.StartRoutine(TagAfter(Wait::Until([&] { return counter == 2; }), log, "until"));
+  host.StartRoutine(TagAfter(Wait::Seconds(0.2), log, "seconds"));
+  host.StartRoutine(TagAfter(Wait::While([&] { return counter < 2; }), log, "while"));
+  host.StartRoutine(TagAfter(Wait::RealSeconds(0.2), log, "real"));
+  host.StartRoutine(TagAfter(Wait::NextFrame(), log, "next"));
+  ++counter;
+  world.Step(0.1);
+  EXPECT_EQ(log, (std::vector<std::string>{"next"}));
+  ++counter;
+  world.Step(0.1);
+  EXPECT_EQ(log, (std::vector<std::string>{"next", "frames", "until", "seconds", "while", "real"}));
+}
+
+// A routine's place is reused once it ends; what the ended one waited for must not wake the next.
+TEST_F(RoutineTest, AStoppedRoutineIsNotResumedThroughItsOldWait) {
+  auto first = host.StartRoutine(TagAfter(Wait::Seconds(0.1), log, "stopped"));
+  host.StopRoutine(first);
+  host.StartRoutine(TagAfter(Wait::Seconds(0.5), log, "later"));
+  world.Step(0.1);
+  world.Step(0.1);
+  EXPECT_TRUE(log.empty());
+  EXPECT_EQ(world.routines().Count(), 1u);
+  for (int i = 0; i < 3; ++i) world.Step(0.1);
+  EXPECT_EQ(log, (std::vector<std::string>{"later"}));
+}
+
+class StartsInUpdate : public engine::Component {
+ public:
+  bool* flag = nullptr;
+
+ protected:
+  void Update() override {
+    if (flag && !started_)
+      started_ = static_cast<bool>(StartRoutine(SetAfter(Wait::Seconds(0), *flag)));
+  }
+
+ private:
+  bool started_ = false;
+};
+
+TEST_F(RoutineTest, AWaitBegunBeforeTheRoutinesOfAFrameLastsAtLeastOneFrame) {
+  bool done = false;
+  Node::Create("starter").AddComponent<StartsInUpdate>().flag = &done;
+  world.Step(0.1);
+  EXPECT_FALSE(done) << "started in this frame's Update, it waits into the next frame";
+  world.Step(0.1);
+  EXPECT_TRUE(done);
+}
+
 TEST_F(RoutineTest, StopsByHandleOnDestroyAndOnDeactivation) {
   auto& second = Node::Create("second").AddComponent<Host>();
   auto& third = Node::Create("third").AddComponent<Host>();

@@ -11,8 +11,7 @@ namespace {
 
 using B = BigNumber;
 
-template <typename T>
-constexpr bool kDividesByFloat = requires(T a) { a / 2.5f; };
+template <typename T> constexpr bool kDividesByFloat = requires(T a) { a / 2.5f; };
 
 void ExpectAmount(const B& actual, float mantissa, int exponent) {
   EXPECT_FLOAT_EQ(actual.Mantissa(), mantissa) << actual;
@@ -92,6 +91,20 @@ TEST(BigNumber, Subtraction) {
       {"into debt", B(1.0f, 2) - B(3.0f, 2), -2.0f, 2},
       {"a high zero takes no part", B(3.0f, 2) - B(0.0f, 15), 3.0f, 2},
       {"from a high zero", B(0.0f, 15) - B(3.0f, 2), -3.0f, 2},
+  });
+}
+
+// A zero operand takes no part in the alignment, and the other comes back normalised.
+TEST(BigNumber, AZeroOperandGivesTheOtherNormalised) {
+  ExpectAll({
+      {"250 + 0", B(250.0f, 0) + B(0.0f, 0), 2.5f, 2},
+      {"250 + 0f", B(250.0f, 0) + 0.0f, 2.5f, 2},
+      {"0 x 10^9 + 250", B(0.0f, 9) + B(250.0f, 0), 2.5f, 2},
+      {"250 - 0", B(250.0f, 0) - B(0.0f, 0), 2.5f, 2},
+      {"250 - a high zero", B(250.0f, 0) - B(0.0f, 15), 2.5f, 2},
+      {"0 - 250", B(0.0f, 0) - B(250.0f, 0), -2.5f, 2},
+      {"0.05 x 10^3 - 0", B(0.05f, 3) - B(0.0f, -4), 5.0f, 1},
+      {"0 - (-0.5)", B(0.0f, 7) - B(-0.5f, 0), 5.0f, -1},
   });
 }
 

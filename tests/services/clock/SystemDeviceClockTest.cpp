@@ -144,4 +144,43 @@ TEST(SystemDeviceClock, TheRealClockReadsLocalTime) {
   EXPECT_GE(clock.Now(), first);
 }
 
+// A restart is a new clock: only the floor saved with the progress keeps it from going back.
+TEST_F(SystemDeviceClockTest, TheFloorSavedByOneRunHoldsInTheNext) {
+  DateTime saved;
+  {
+    SystemDeviceClock firstRun(FakeSources());
+    firstRun.StartPlayPeriod();
+    Pass(3600);
+    EXPECT_EQ(firstRun.Now(), start_.AddSeconds(3600));
+    saved = firstRun.Floor();
+    EXPECT_EQ(saved, start_.AddSeconds(3600));
+    firstRun.EndPlayPeriod();
+  }
+  SetWallBy(TimeSpan::FromDays(-1));  // then the player sets the clock back and restarts
+
+  engine::LogCapture capture;
+  SystemDeviceClock nextRun(FakeSources());
+  nextRun.RestoreFloor(saved);
+  EXPECT_EQ(nextRun.Now(), saved) << "between play periods";
+  nextRun.StartPlayPeriod();
+  EXPECT_EQ(nextRun.Now(), saved);
+  Pass(10);
+  EXPECT_EQ(nextRun.Now(), saved.AddSeconds(10)) << "time goes on from the floor";
+  EXPECT_EQ(nextRun.Floor(), saved.AddSeconds(10));
+  EXPECT_GE(LinesWith(capture, "before the last time handed out"), 1);
+}
+
+TEST_F(SystemDeviceClockTest, AnOlderFloorChangesNothingAndALaterOneIsTakenInPlay) {
+  SystemDeviceClock clock(FakeSources());
+  clock.StartPlayPeriod();
+  clock.RestoreFloor(start_.AddSeconds(-600));
+  EXPECT_EQ(clock.Now(), start_);
+
+  // Restored late, during play: the period goes on from the floor.
+  clock.RestoreFloor(start_.AddSeconds(60));
+  EXPECT_EQ(clock.Now(), start_.AddSeconds(60));
+  Pass(5);
+  EXPECT_EQ(clock.Now(), start_.AddSeconds(65));
+}
+
 }  // namespace

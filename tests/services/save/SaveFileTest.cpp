@@ -46,7 +46,10 @@ class SaveFileTest : public ::testing::Test {
     fs::remove_all(dir_);
     fs::create_directories(dir_);
   }
-  void TearDown() override { fs::remove_all(dir_); }
+  void TearDown() override {
+    SaveFile::SimulateDiskFault(SaveFile::DiskFault::None);
+    fs::remove_all(dir_);
+  }
 
   fs::path File(const std::string& name = "save.db") const { return dir_ / name; }
 
@@ -557,6 +560,89 @@ TEST_F(SaveFileTest, ReplaceWithBytesImportsAndKeepsTheOldFileAsBackup) {
   EXPECT_FALSE(backup.WasRecovered());
   EXPECT_EQ(backup.LoadInt("tickCount"), 2);
   EXPECT_EQ(backup.LoadBool("only here"), true);
+}
+
+// Commits fail as a full or failing disk makes them fail, through SQLite itself, and succeed again
+// once the disk is back; the file keeps what its last good commit wrote.
+TEST_F(SaveFileTest, WritesFailWhileTheDiskFailsAndSucceedAfterward) {
+  struct Case {
+    SaveFile::DiskFault fault;
+    const char* logged;
+  };
+  const Case cases[] = {{SaveFile::DiskFault::Full, "full"},
+                        {SaveFile::DiskFault::IoError, "disk I/O error"}};
+  for (const Case& c : cases) {
+    fs::remove_all(dir_);
+    {
+      SaveFile file = MustOpen(File());
+      ASSERT_TRUE(file.SaveInt("gold", 1));
+      SaveFile::SimulateDiskFault(c.fault);
+      {
+        engine::LogCapture capture;
+        EXPECT_FALSE(file.SaveInt("gold", 2)) << c.logged;
+        SaveFile::Batch batch(file);
+        file.SaveInt("gems", 5);
+        file.SaveText("mail", "taken");
+        EXPECT_FALSE(batch.Commit()) << c.logged;
+        EXPECT_TRUE(capture.Contains(c.logged)) << c.logged;
+      }
+      EXPECT_EQ(file.LoadInt("gold"), 1) << "reads go on; the failed write is not there";
+      EXPECT_FALSE(file.HasKey("gems"));
+
+      SaveFile::SimulateDiskFault(SaveFile::DiskFault::None);
+      EXPECT_TRUE(file.SaveInt("gold", 3));
+      SaveFile::Batch batch(file);
+      file.SaveInt("gems", 5);
+      file.SaveText("mail", "taken");
+      EXPECT_TRUE(batch.Commit());
+    }
+    SaveFile reloaded = MustOpen(File());
+    EXPECT_FALSE(reloaded.WasRecovered()) << c.logged;
+    EXPECT_EQ(reloaded.LoadInt("gold"), 3) << c.logged;
+    EXPECT_EQ(reloaded.LoadInt("gems"), 5) << c.logged;
+    EXPECT_EQ(reloaded.LoadText("mail"), "taken") << c.logged;
+  }
+}
+
+TEST_F(SaveFileTest, AFileThatCannotBeOpenedSaysWhyAndCanBeTriedAgain) {
+  struct Case {
+    const char* name;
+    fs::path path;
+    std::function<void()> block, unblock;
+    const char* problem;
+  };
+  const fs::path folder = File("save.db");
+  const fs::path plain = File("plain");
+  const Case cases[] = {
+      {"a folder in its place", folder, [&] { fs::create_directories(folder / "inside"); },
+       [&] { fs::remove_all(folder); }, "a folder is in its place"},
+      {"a file where its folder should be", plain / "save.db", [&] { WriteAll(plain, {1}); },
+       [&] { fs::remove(plain); }, "cannot create its folder"},
+  };
+  for (const Case& c : cases) {
+    c.block();
+    engine::LogCapture capture;
+    SaveFile file = SaveFile::OpenOrRetryLater(c.path);
+    EXPECT_FALSE(file.IsOpen()) << c.name;
+    EXPECT_FALSE(file.CanSave()) << c.name;
+    EXPECT_NE(file.Problem().find(c.problem), std::string::npos)
+        << c.name << ": " << file.Problem();
+    EXPECT_TRUE(capture.Contains(c.problem)) << c.name;
+    // Every use fails plainly.
+    EXPECT_FALSE(file.SaveInt("gold", 1)) << c.name;
+    EXPECT_FALSE(file.LoadInt("gold")) << c.name;
+    EXPECT_TRUE(file.Keys().empty()) << c.name;
+    EXPECT_FALSE(file.BeginBatch()) << c.name;
+    EXPECT_TRUE(file.RawBytes().empty()) << c.name;
+    EXPECT_FALSE(file.TryReopen()) << c.name << ": still blocked";
+
+    c.unblock();
+    EXPECT_TRUE(file.TryReopen()) << c.name;
+    EXPECT_TRUE(file.CanSave()) << c.name;
+    EXPECT_TRUE(file.Problem().empty()) << c.name;
+    EXPECT_TRUE(file.SaveInt("gold", 7)) << c.name;
+    EXPECT_EQ(MustOpen(c.path).LoadInt("gold"), 7) << c.name;
+  }
 }
 
 }  // namespace
