@@ -61,7 +61,12 @@ engine::Routine LocalNavMeshBuilder::UpdateNavMesh(bool asyncUpdate) {
         std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     co_return;
   }
-  if (!job_ && isActiveAndEnabled()) StartBake();
+  if (!isActiveAndEnabled()) {
+    engine::LogWarning("Navigation: a bake was asked of a builder that is not running; none made");
+    applied_ = generation;
+    co_return;
+  }
+  if (!job_) StartBake();
   // Polled from a named handle: a capturing condition would be a temporary of the co_await.
   const engine::Handle<LocalNavMeshBuilder> self(this);
   for (;;) {

@@ -21,7 +21,8 @@ struct NavMeshBuildSource {
 class NavMeshSourceTag : public engine::Component {
  public:
   NavMeshSourceTag() = default;
-  NavMeshSourceTag(const NavMeshSourceTag&) = default;
+  // A copy registers its own collider when it is enabled, never the original's.
+  NavMeshSourceTag(const NavMeshSourceTag& other) : Component(other) {}
   ~NavMeshSourceTag() override;
 
   // Empties sources, then adds a box for every registered collider that still exists: its size

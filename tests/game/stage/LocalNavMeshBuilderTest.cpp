@@ -65,6 +65,16 @@ TEST_F(NavMeshTest, ABoxIsGroundAtItsObjectsOriginWhateverItsCentre) {
   ASSERT_EQ(sources.size(), 1u);
   EXPECT_EQ(Vec3(sources[0].transform[3]), Vec3(3.0f, TileField::kTileHeight, 0.0f));
   EXPECT_EQ(sources[0].size, Vec3(1.5f, 0.06f, 1.5f));
+
+  // A copy brings its own box; hiding the copy leaves the original's.
+  Node& copy = Node::Instantiate(node);
+  copy.transform().SetPosition({9, 0, 0});
+  NavMeshSourceTag::Collect(sources);
+  EXPECT_EQ(sources.size(), 2u);
+  copy.SetActive(false);
+  NavMeshSourceTag::Collect(sources);
+  ASSERT_EQ(sources.size(), 1u);
+  EXPECT_EQ(Vec3(sources[0].transform[3]).x, 3.0f);
   node.SetActive(false);
   NavMeshSourceTag::Collect(sources);
   EXPECT_TRUE(sources.empty());
