@@ -12,6 +12,7 @@
 #include "engine/core/Resources.h"
 #include "engine/core/TemplateReader.h"
 #include "engine/core/World.h"
+#include "engine/physics/PhysicsTemplateReaders.h"
 #include "engine/render/Camera.h"
 #include "engine/render/GlRenderer.h"
 #include "engine/render/Mesh.h"
@@ -88,6 +89,7 @@ TEST(GameTemplatesTest, EveryTemplateLoadsCleanlyAndDrawsSomething) {
 
   engine::AtlasLibrary::Instance().Load(CATTOWN_ATLAS_DIR, {"common", "furniture", "equipment"});
   engine::RegisterRenderTemplateReaders();
+  engine::RegisterPhysicsTemplateReaders();
   engine::SetTemplateSpriteLookup([](std::string_view atlas, std::string_view sprite) {
     return &engine::AtlasLibrary::Instance().FindSprite(atlas, sprite);
   });
