@@ -6,6 +6,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/TemplateReader.h"
 #include "engine/core/World.h"
+#include "engine/physics/PhysicsTemplateReaders.h"
 #include "engine/render/RenderTemplateReaders.h"
 #include "engine/render/SpriteAtlas.h"
 #include "game/data/AssetManager.h"
@@ -87,6 +88,7 @@ bool GameLoader::Run(Step step) {
     case Step::Art: {
       engine::AtlasLibrary::Instance().Load(paths_.atlases, kAtlases);
       engine::RegisterRenderTemplateReaders();
+      engine::RegisterPhysicsTemplateReaders();
       engine::SetTemplateSpriteLookup([](std::string_view atlas, std::string_view sprite) {
         return &engine::AtlasLibrary::Instance().FindSprite(atlas, sprite);
       });
