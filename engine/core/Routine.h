@@ -43,6 +43,8 @@ class Wait {
   static Wait Seconds(double seconds) { return Wait(Kind::Seconds, seconds); }
   static Wait RealSeconds(double seconds) { return Wait(Kind::RealSeconds, seconds); }
   static Wait EndOfFrame() { return Wait(Kind::EndOfFrame); }
+  // GCC 12 can destroy the condition of `co_await Wait::Until(...)` twice: let it capture only
+  // plain values and pointers, never an owning object (shared_ptr, Handle); or poll each frame.
   static Wait Until(Condition condition) { return Wait(Kind::Until, std::move(condition)); }
   static Wait While(Condition condition) { return Wait(Kind::While, std::move(condition)); }
 
