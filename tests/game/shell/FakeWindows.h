@@ -50,18 +50,23 @@ inline void RegisterFakeWindows() {
   }
 }
 
-// Registers a fake window of any id and layer (the table's own when it has one) and opens it.
+// Registers a fake window of any id and layer (the table's own when it has one).
+inline engine::Node* RegisterFakeWindow(UIId id, UILayer layer = UILayer::None,
+                                        UIOpenEffect effect = UIOpenEffect::None) {
+  UIManager& manager = UIManager::Instance();
+  if (const UIData* known = manager.Find(id)) return known->root.Get();
+  const UIWindowSpec* spec = FindWindowSpec(id);
+  if (layer == UILayer::None) layer = spec ? spec->layer : UILayer::Screen;
+  engine::Node* node = MakeFakeWindow(id, nullptr);
+  manager.AddUI(id, effect, layer, node, node, UIWindow::kOpenMessage, UIWindow::kCloseMessage,
+                spec ? spec->blurOnOpen : true);
+  return node;
+}
+
 inline void OpenFakeWindow(UIId id, UILayer layer = UILayer::None,
                            UIOpenEffect effect = UIOpenEffect::None) {
-  UIManager& manager = UIManager::Instance();
-  if (!manager.Find(id)) {
-    const UIWindowSpec* spec = FindWindowSpec(id);
-    if (layer == UILayer::None) layer = spec ? spec->layer : UILayer::Screen;
-    engine::Node* node = MakeFakeWindow(id, nullptr);
-    manager.AddUI(id, effect, layer, node, node, UIWindow::kOpenMessage, UIWindow::kCloseMessage,
-                  spec ? spec->blurOnOpen : true);
-  }
-  manager.StartUI(id);
+  RegisterFakeWindow(id, layer, effect);
+  UIManager::Instance().StartUI(id);
 }
 
 }  // namespace game::testing
