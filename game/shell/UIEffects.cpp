@@ -263,12 +263,16 @@ float UIEffects::BlurStrength() const {
   engine::Camera* camera = engine::Camera::main();
   const engine::PostEffect* effect = camera ? camera->GetComponent<engine::PostEffect>() : nullptr;
   if (!effect) return 0.0f;
+  // The strength last written, while it is still this camera's effect; else what it shows.
+  if (blurEffect_.Get() == effect) return blurStrength_;
   return std::clamp((1.0f - effect->contrast()) / kContrastAtFull, 0.0f, 1.0f);
 }
 
-void UIEffects::ApplyBlur(engine::PostEffect& effect, float strength) const {
+void UIEffects::ApplyBlur(engine::PostEffect& effect, float strength) {
   effect.SetBlur(strength * kFullBlurPixels);
   effect.SetContrast(1.0f - kContrastAtFull * strength);
+  blurEffect_ = &effect;
+  blurStrength_ = strength;
 }
 
 engine::Routine UIEffects::Blur(bool on) {

@@ -87,12 +87,14 @@ class UIEffects : public engine::Component {
 
  private:
   engine::PostEffect* MainPostEffect() const;
-  void ApplyBlur(engine::PostEffect& effect, float strength) const;
+  void ApplyBlur(engine::PostEffect& effect, float strength);
   engine::Routine Blur(bool on);
   engine::Routine PressBounce(engine::Handle<engine::Node> node);
   engine::Routine Repeat(engine::Handle<engine::Button> button);
 
   engine::RoutineHandle blurRoutine_;
+  engine::Handle<engine::PostEffect> blurEffect_;
+  float blurStrength_ = 0.0f;
   engine::RoutineHandle repeatRoutine_;
   std::map<const engine::Node*, engine::RoutineHandle> pressTweens_;
   engine::Handle<engine::Node> blackBackdrop_;
