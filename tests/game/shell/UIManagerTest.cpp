@@ -9,10 +9,13 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
+#include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Panel.h"
 #include "game/ports/Ports.h"
+#include "game/shell/BackKey.h"
 #include "game/shell/CommonPopupManager.h"
+#include "game/shell/InterfaceCamera.h"
 #include "game/shell/SoundManager.h"
 #include "game/shell/UIEffects.h"
 #include "game/shell/WindowFactories.h"
@@ -291,6 +294,37 @@ TEST_F(UIManagerTest, AWindowWithNoFactoryLogsOnceAndOpensNothing) {
   EXPECT_EQ(lines, 1);
   EXPECT_EQ(ui().OpenCount(), 0);
   EXPECT_EQ(ui().Find(UIId::Mail), nullptr);
+}
+
+TEST_F(UIManagerTest, ReleasingEscapeOverTheTownAsksToQuitAndAgainClosesTheQuestion) {
+  engine::Input input;
+  engine::Node::Create("keys").AddComponent<BackKey>().SetInput(&input);
+  auto tap = [&] {
+    input.Push({engine::InputEvent::Kind::KeyDown, 0, {}, engine::Key::Escape});
+    input.BeginFrame();
+    world.Step(0.02);
+    input.Push({engine::InputEvent::Kind::KeyUp, 0, {}, engine::Key::Escape});
+    input.BeginFrame();
+    world.Step(0.02);
+  };
+  input.Push({engine::InputEvent::Kind::KeyDown, 0, {}, engine::Key::Escape});
+  input.BeginFrame();
+  world.Step(0.02);
+  EXPECT_EQ(ui().OpenCount(), 0) << "the press alone does nothing";
+  input.Push({engine::InputEvent::Kind::KeyUp, 0, {}, engine::Key::Escape});
+  input.BeginFrame();
+  world.Step(0.02);
+  EXPECT_EQ(OpenIds(), std::vector<int>{999});
+  input.BeginFrame();
+  world.Step(0.02);
+  EXPECT_EQ(OpenIds(), std::vector<int>{999}) << "one release, one action";
+
+  InterfaceCamera::DisableInput(true);
+  tap();
+  EXPECT_EQ(OpenIds(), std::vector<int>{999}) << "ignored while input is off";
+  InterfaceCamera::DisableInput(false);
+  tap();
+  EXPECT_TRUE(OpenIds().empty()) << "the back key closes the question again";
 }
 
 }  // namespace
