@@ -38,8 +38,13 @@ const engine::Sprite* FindSprite(const std::string& atlas, std::string_view name
 
 const engine::Sprite* CommonSprite(std::string_view name) { return FindSprite("common", name); }
 
-engine::UiSprite& AddSprite(Node& node, std::string_view sprite, Vec2 size, bool sliced) {
+// Depth within the popup's panel: the card at 0, what sits on it above.
+constexpr int kOnCard = 2;
+
+engine::UiSprite& AddSprite(Node& node, std::string_view sprite, Vec2 size, bool sliced,
+                            int depth = kOnCard) {
   auto& widget = node.AddComponent<engine::UiSprite>();
+  widget.SetDepth(depth);
   widget.SetSprite(CommonSprite(sprite));
   widget.SetSize(size);
   if (sliced) widget.SetType(engine::UiSprite::Type::Sliced);
@@ -51,6 +56,7 @@ engine::Label& AddLabel(Node& parent, const char* name, Vec2 at, Vec2 size, int 
   Node& node = Node::Create(name, &parent);
   node.transform().SetLocalPosition({at.x, at.y, 0});
   auto& label = node.AddComponent<engine::Label>();
+  label.SetDepth(kOnCard + 2);
   label.SetSize(size);
   label.SetFontSize(fontSize);
   label.SetTextColor(colour);
@@ -75,6 +81,7 @@ void BuildPopup(Node& root, PopupType kind) {
   auto& panel = root.AddComponent<engine::Panel>();
   panel.SetDepth(CommonPopupManager::kPanelDepth);
   panel.SetSize({engine::UiRoot::kWidth, engine::UiRoot::kHeight});
+  panel.SetAnchor(Vec2(0.5f, 0.5f));
   const bool tall = kind == PopupType::Result || kind == PopupType::Offer;
   const Vec2 card(860, tall ? 760 : 560);
   const float bottom = -card.y / 2;
@@ -85,10 +92,11 @@ void BuildPopup(Node& root, PopupType kind) {
     icon.transform().SetLocalPosition({0, 150, 0});
     AddSprite(icon, "icon_gift", {200, 200}, false);
     Node& overlay = Node::Create("Overlay", &icon);
-    AddSprite(overlay, "icon_star", {200, 200}, false);
+    overlay.transform().SetLocalPosition({70, -70, 0});  // a badge on the icon's corner
+    AddSprite(overlay, "icon_star", {100, 100}, false, kOnCard + 1);
   }
   Node& cardNode = Node::Create("Card", &root);
-  AddSprite(cardNode, "panel_cream", card, true).SetReceivesPointer(true);
+  AddSprite(cardNode, "panel_cream", card, true, 0).SetReceivesPointer(true);
   cardNode.SetAsFirstSibling();
   if (kind == PopupType::Result) {
     cardNode.SetSiblingIndex(1);
@@ -215,7 +223,7 @@ void CommonPopupManager::StartPopup(PopupType kind, const std::string& text, Act
   }
   current_ = kind;
   ++shows_;
-  transform().SetLocalPosition({0, 0, 0});
+  SetPopupPosY(0);
   text_ = text;
   text1_ = text1;
   text2_ = text2;
@@ -329,6 +337,10 @@ void CommonPopupManager::SimpleError_PosY(const std::string& text, float y) {
   SetPopupPosY(y);
 }
 
-void CommonPopupManager::SetPopupPosY(float y) { transform().SetLocalPosition({0, y, 0}); }
+void CommonPopupManager::SetPopupPosY(float y) {
+  transform().SetLocalPosition({0, y, 0});
+  // The popups live under the interface root, so they move with the manager by hand.
+  if (Node* popup = PopupObject(current_)) popup->transform().SetLocalPosition({0, y, 0});
+}
 
 }  // namespace game

@@ -52,6 +52,7 @@ engine::Node& MakeBackdrop(const char* name, int depth, engine::Color colour) {
   engine::Node& node = engine::Node::Create(name, InterfaceRoot());
   auto& panel = node.AddComponent<engine::Panel>();
   panel.SetDepth(depth);
+  panel.SetAnchor(engine::Vec2(0.5f, 0.5f));
   panel.SetSize({engine::UiRoot::kWidth * 4, engine::UiRoot::kHeight * 2});
   engine::Node& cover = engine::Node::Create("Cover", &node);
   auto& sprite = cover.AddComponent<engine::UiSprite>();
