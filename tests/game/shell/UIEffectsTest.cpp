@@ -12,6 +12,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Panel.h"
 #include "engine/ui/UiSprite.h"
+#include "services/random/ScriptedRandom.h"
 
 namespace {
 
@@ -224,6 +225,49 @@ TEST_F(UIEffectsTest, TimedTweensAndVisibilityFollowTheirWaits) {
   fx.MoveTargetPos(target.transform(), {1, 0, 0}, 4.0f);
   Steps(1);
   EXPECT_EQ(target.transform().position(), Vec3(1, 0, 0));
+}
+
+TEST_F(UIEffectsTest, TheColourBackdropFadesInAndOutAndWithoutAFadeNeverRunsItsAction) {
+  int done = 0;
+  fx.ShowRigidBg(true, engine::Color(255, 255, 255), true, nullptr, [&] { ++done; });
+  engine::Node* cover = fx.ColourBackdrop();
+  ASSERT_NE(cover, nullptr);
+  auto* panel = cover->GetComponent<engine::Panel>();
+  ASSERT_NE(panel, nullptr);
+  EXPECT_FLOAT_EQ(panel->alpha(), 0.0f);
+  Steps(4);
+  EXPECT_FLOAT_EQ(panel->alpha(), 1.0f);
+  EXPECT_EQ(done, 1);
+  fx.ShowRigidBg(false, engine::Color(255, 255, 255), true, nullptr, [&] { ++done; });
+  Steps(9);
+  EXPECT_FALSE(cover->activeSelf());
+  EXPECT_EQ(done, 2);
+  fx.ShowRigidBg(true, engine::Color(255, 0, 0), false, nullptr, [&] { ++done; });
+  fx.ShowRigidBg(false, engine::Color(255, 0, 0), false, nullptr, [&] { ++done; });
+  Steps(4);
+  EXPECT_EQ(done, 2);
+  EXPECT_FALSE(cover->activeSelf());
+}
+
+TEST_F(UIEffectsTest, ARandomDelayIsOneOfTheShortSharedWaitsOrAFrame) {
+  auto random = std::make_shared<services::ScriptedRandom>();
+  services::Random::SetCurrent(random);
+  dt = 0.05;
+  Steps(1);
+  struct Case {
+    int draw;
+    int frames;
+  };
+  for (const Case& c : {Case{0, 2}, Case{1, 4}, Case{2, 6}, Case{3, 1}}) {
+    random->PushInts({c.draw});
+    int ran = 0;
+    fx.DoRandomDelayAction([&] { ++ran; });
+    Steps(c.frames - 1);
+    EXPECT_EQ(ran, 0) << c.draw;
+    Steps(1);
+    EXPECT_EQ(ran, 1) << c.draw;
+  }
+  services::Random::SetCurrent(nullptr);
 }
 
 }  // namespace
