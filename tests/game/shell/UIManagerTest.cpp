@@ -11,7 +11,10 @@
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Sprite.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Panel.h"
+#include "engine/ui/UiSprite.h"
 #include "game/ports/Ports.h"
 #include "game/shell/BackKey.h"
 #include "game/shell/CommonPopupManager.h"
@@ -282,6 +285,39 @@ TEST_F(UIManagerTest, OpenersMakeTheirWindowOnceAndHandOverBeforeOrAfterOpening)
   EXPECT_FALSE(ui().IsOpen(UIId::EventBeginner));
   ui().OpenSkillInfo(nullptr);
   EXPECT_FALSE(ui().IsOpen(UIId::SkillInfo)) << "no button was pressed";
+}
+
+class RecordingCats : public NullCatScreens {
+ public:
+  void SkillInfoSetSkill(CatUnit* /*unit*/, int abilityId, int level, bool greyed) override {
+    skills.push_back({abilityId, level, greyed});
+  }
+  struct Skill {
+    int id, level;
+    bool greyed;
+    bool operator==(const Skill&) const = default;
+  };
+  std::vector<Skill> skills;
+};
+
+TEST_F(UIManagerTest, TheSkillOpenerReadsTheAbilityFromTheButtonPressedLast) {
+  auto cats = std::make_shared<RecordingCats>();
+  Ports::SetCats(cats);
+  UIManager::SetButtonIdReader([](const engine::Node&) { return 7; });
+  engine::Node& node = engine::Node::Create("ability");
+  node.AddComponent<engine::UiSprite>();
+  auto& button = node.AddComponent<engine::Button>();
+  engine::Node::Create("frame", &node).AddComponent<engine::UiSprite>().SetGreyscale(true);
+  engine::Sprite level;
+  level.name = "skill_level_3";
+  engine::Node::Create("level", &node).AddComponent<engine::UiSprite>().SetSprite(&level);
+  world.Step(0.02);
+  button.OnPointerDown({});
+  ui().OpenSkillInfo(nullptr);
+  EXPECT_TRUE(ui().IsOpen(UIId::SkillInfo));
+  const std::vector<RecordingCats::Skill> expected = {{7, 3, true}};
+  EXPECT_EQ(cats->skills, expected);
+  UIManager::SetButtonIdReader({});
 }
 
 TEST_F(UIManagerTest, AWindowWithNoFactoryLogsOnceAndOpensNothing) {
