@@ -19,11 +19,14 @@
 #include "engine/render/Png.h"
 #include "engine/render/RendererFactory.h"
 #include "engine/ui/UiSystem.h"
+#include "game/shell/BackKey.h"
 #include "game/shell/GameLoader.h"
 #include "game/shell/GameManager.h"
 #include "game/shell/GameScenes.h"
 #include "game/shell/InitLoading.h"
 #include "game/shell/ScenePorts.h"
+#include "game/shell/ScreenShooter.h"
+#include "game/shell/ShellWindows.h"
 #include "services/clock/DeviceClock.h"
 #include "services/mobile/DesktopLocalNotifications.h"
 #include "services/mobile/LocalNotifications.h"
@@ -190,6 +193,13 @@ int main(int argc, char** argv) {
                  options.capture ? "" : "To run without a window, add --headless.\n");
     return 1;
   }
+  game::ScreenShooter::SetRenderer(renderer.get());
+  game::ShellWindows::RegisterWindows();
+  // The back key (Escape) works in every scene: it closes the newest window, else asks to quit.
+  engine::Node& backKey = engine::Node::Create("Back key");
+  engine::DontDestroyOnLoad(backKey);
+  backKey.AddComponent<game::BackKey>();
+
   // The loading screen's own art and texts come first; the start scene loads the rest.
   int loadExitCode = 0;
   auto loader = std::make_shared<game::GameLoader>(
@@ -209,6 +219,7 @@ int main(int argc, char** argv) {
   if (code == 0 && options.capture && !WriteCapture(*renderer, *options.capture)) code = 1;
   world.SendApplicationQuit();
   game::InitLoading::SetLoader(nullptr);
+  game::ScreenShooter::SetRenderer(nullptr);
   engine::PlayerPrefs::Instance().Save();
   engine::AudioDevice::Close();
   return code;

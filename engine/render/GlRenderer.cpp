@@ -164,6 +164,15 @@ void GlRenderer::RenderWorld() {
   glViewport(0, 0, size_.width, size_.height);
 }
 
+bool GlRenderer::RenderCamera(Camera& camera) {
+  if (!context_->MakeCurrent()) return false;
+  if (!inFrame_) state_.Forget();
+  scene_->RenderOne(camera);
+  glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
+  glViewport(0, 0, size_.width, size_.height);
+  return true;
+}
+
 void GlRenderer::FillRect(const Rect& pixels, Color color) {
   DrawList2D list;
   list.AddRect(nullptr, pixels, {0, 0, 1, 1}, color);

@@ -18,6 +18,7 @@
 
 namespace engine {
 
+class Camera;
 class GlContext;
 class RenderTexture;
 class SceneRenderer;
@@ -56,6 +57,9 @@ class GlRenderer : public Renderer {
   bool offscreen() const;
   // The frame drawn so far (off screen: the last frame after EndFrame).
   Image ReadFrame();
+  // Draws one camera at once, inside a frame or outside one (a screenshot into the camera's target
+  // texture); false when the context cannot be made current.
+  bool RenderCamera(Camera& camera);
   // What a render texture holds; an empty image if it cannot be read.
   Image ReadTexture(const RenderTexture& texture);
   const RenderStats& stats() const { return stats_; }

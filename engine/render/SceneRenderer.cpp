@@ -104,6 +104,11 @@ void SceneRenderer::Render() {
   }
 }
 
+void SceneRenderer::RenderOne(Camera& camera) {
+  UpdateBatches();
+  RenderCamera(camera);
+}
+
 void SceneRenderer::UpdateBatches() {
   // A fingerprint of every merged pass; the merged meshes are kept while it stays the same.
   std::uint64_t signature = 1469598103934665603ull;

@@ -33,6 +33,8 @@ class SceneRenderer {
   SceneRenderer& operator=(const SceneRenderer&) = delete;
 
   void Render();
+  // Only this camera, whether or not it is enabled.
+  void RenderOne(Camera& camera);
 
  private:
   struct Batch;

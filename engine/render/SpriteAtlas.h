@@ -59,6 +59,7 @@ class AtlasLibrary {
   void Load(const std::filesystem::path& folder, const std::vector<std::string>& names);
   void Add(std::unique_ptr<SpriteAtlas> atlas);
 
+  bool Has(std::string_view atlas) const { return atlases_.find(atlas) != atlases_.end(); }
   // The atlas, or an empty one that answers every name with the placeholder (logged once).
   const SpriteAtlas& Find(std::string_view atlas);
   const Sprite& FindSprite(std::string_view atlas, std::string_view sprite) {

@@ -42,6 +42,18 @@ template <typename... Args> class EventDelegate {
     return count;
   }
 
+  // Fires only the index-th live callback (counting from 0); nothing when there are fewer.
+  void FireAt(std::size_t index, Args... args) {
+    for (std::size_t i = 0; i < entries_.size(); ++i) {
+      std::shared_ptr<Entry> entry = entries_[i];
+      if (!entry->alive) continue;
+      if (index-- == 0) {
+        entry->callback(args...);
+        return;
+      }
+    }
+  }
+
   void Fire(Args... args) {
     ++firing_;
     const std::size_t count = entries_.size();

@@ -44,7 +44,8 @@ Widget::Widget(const Widget& other)
       color_(other.color_),
       alpha_(other.alpha_),
       stateTint_(other.stateTint_),
-      receivesPointer_(other.receivesPointer_) {}
+      receivesPointer_(other.receivesPointer_),
+      isPanel_(other.isPanel_) {}
 
 void Widget::SetSize(Vec2 size) {
   size = glm::max(size, Vec2(0.0f));

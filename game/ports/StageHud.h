@@ -82,6 +82,11 @@ class StageHud {
   virtual void CastingMagicEfOff() = 0;
   virtual bool CloseBolu() = 0;
   virtual void SetSampleCat(const CatBody& body) = 0;
+  // Hands the small information popup (window 22) what it shows.
+  virtual void MiniPopupSetInfo(const std::string& /*atlas*/, const std::string& /*sprite*/,
+                                const std::string& /*title*/, const std::string& /*description*/,
+                                const std::string& /*subText*/, const std::string& /*buttonText*/,
+                                std::function<void()> /*action*/) {}
 
   // ---- read by the stage and the rules ----
   virtual WorkPlace* SelectedWork() const = 0;

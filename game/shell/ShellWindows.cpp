@@ -1,6 +1,7 @@
 #include "game/shell/ShellWindows.h"
 
 #include <string>
+#include <utility>
 
 #include "engine/core/Log.h"
 #include "engine/core/Node.h"
@@ -14,9 +15,11 @@
 #include "engine/ui/UiRoot.h"
 #include "engine/ui/UiSprite.h"
 #include "engine/ui/UiTexture.h"
+#include "game/shell/UIId.h"
 #include "game/shell/UI_Notice.h"
 #include "game/shell/UI_Quit.h"
 #include "game/shell/UI_Update.h"
+#include "game/shell/WindowFactories.h"
 
 namespace game {
 namespace {
@@ -162,6 +165,17 @@ engine::Node& ShellWindows::InterfaceRoot() {
   engine::World& world = engine::World::Current();
   if (auto* root = world.FindObjectOfType<engine::UiRoot>(true)) return root->node();
   return Node::Create("UI Root").AddComponent<engine::UiRoot>().node();
+}
+
+void ShellWindows::RegisterWindows() {
+  for (const auto& [id, path] :
+       {std::pair{UIId::Quit, kQuitPath}, std::pair{UIId::Notice, kNoticePath}}) {
+    WindowFactories::Register(id, [path = path](engine::Node* parent) {
+      engine::Resources& resources = engine::World::Current().resources();
+      Register(resources);
+      return resources.Instantiate(path, parent ? parent : &InterfaceRoot());
+    });
+  }
 }
 
 engine::Node* ShellWindows::Load(std::string_view path) {

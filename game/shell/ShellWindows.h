@@ -31,6 +31,8 @@ class ShellWindows {
 
   // Teaches the resources the three templates (again is harmless).
   static void Register(engine::Resources& resources);
+  // Lets the window manager make the quit question and the notice window.
+  static void RegisterWindows();
   // A copy of the template under the interface root (made when the scene has none yet); none,
   // with a log line, when the path is not one of these.
   static engine::Node* Load(std::string_view path);

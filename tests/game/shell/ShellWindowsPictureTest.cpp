@@ -17,6 +17,7 @@
 #include "game/ports/Ports.h"
 #include "game/shell/ShellWindows.h"
 #include "game/shell/UIManager.h"
+#include "game/shell/WindowFactories.h"
 #include "tests/engine/render/GlTestScene.h"
 
 namespace {
@@ -40,11 +41,18 @@ class ShellWindowsPictureTest : public ::testing::Test {
     engine::Localization::ResetInstance();
     ASSERT_TRUE(engine::Localization::Instance().LoadFolder(CATTOWN_ASSETS "/lang"));
     game::UIManager::ResetInstance();
+    game::ShellWindows::RegisterWindows();
   }
   void TearDown() override {
+    game::WindowFactories::Clear();
     game::UIManager::ResetInstance();
     engine::Localization::ResetInstance();
     engine::AtlasLibrary::ResetInstance();
+  }
+
+  // Lets a window's pop-in run to its end.
+  void Settle() {
+    for (int frame = 0; frame < 60; ++frame) world_.Step(1.0 / 60.0);
   }
 
   engine::Image Draw() {
@@ -74,6 +82,7 @@ class ShellWindowsPictureTest : public ::testing::Test {
 
 TEST_F(ShellWindowsPictureTest, QuitQuestionIsACreamCardWithAGreenStayAndARoseQuit) {
   game::UIManager::Instance().OpenQuit();
+  Settle();
   const engine::Image image = Draw();
   const Color background(40, 60, 90);
   EXPECT_TRUE(Near(At(image, 40, 960), background)) << "the stage stays visible beside the card";
@@ -97,6 +106,7 @@ TEST_F(ShellWindowsPictureTest, NoticeShowsItsTextOnTheInnerCard) {
   };
   game::Ports::SetOnline(std::make_shared<Notice>());
   game::UIManager::Instance().OpenNotice();
+  Settle();
   const engine::Image image = Draw();
   game::Ports::SetOnline(nullptr);
   EXPECT_TRUE(Near(At(image, 540, 1720), Color(40, 60, 90))) << "above the card";

@@ -24,6 +24,7 @@
 #include "game/shell/UIManager.h"
 #include "game/shell/UI_Quit.h"
 #include "game/shell/UI_Update.h"
+#include "game/shell/WindowFactories.h"
 #include "tests/engine/ui/FakeTextCache.h"
 #include "tests/game/data/PlayerDataFixture.h"
 
@@ -65,8 +66,10 @@ class ShellWindowsTest : public PlayerDataTest {
     ui_->SetInput(&input_);
     Ports::SetOnline(online_);
     Ports::SetHud(hud_);
+    ShellWindows::RegisterWindows();
   }
   void TearDown() override {
+    WindowFactories::Clear();
     world_.reset();
     SoundManager::ClearBank();
     engine::AudioDevice::Close();
@@ -108,13 +111,14 @@ TEST_F(ShellWindowsTest, QuitQuestionOpensUnderTheInterfaceRootAndNoClosesItAlon
   bank.Add(chime);
   SoundManager::SetBank(bank);
   UIManager& windows = UIManager::Instance();
-  windows.OpenUI(UIId::Shop);  // a window beneath, not built here
   windows.OpenQuit();
-  engine::Node* quit = windows.GetUIRoot(UIId::Quit);
+  engine::Transform* quitRoot = windows.GetUIRoot(UIId::Quit);
+  ASSERT_NE(quitRoot, nullptr);
+  engine::Node* quit = &quitRoot->node();
   ASSERT_NE(quit, nullptr);
   EXPECT_EQ(quit->parent(), &ui_->node());
   EXPECT_TRUE(quit->activeInHierarchy());
-  EXPECT_EQ(windows.openList(), (std::vector<UIId>{UIId::Shop, UIId::Quit}));
+  EXPECT_EQ(windows.openList(), std::vector<UIId>{UIId::Quit});
   ASSERT_EQ(null.played().size(), 1u);
   EXPECT_EQ(null.played()[0].clip, chime.name) << "the window-open sound";
   Frame();
@@ -124,12 +128,12 @@ TEST_F(ShellWindowsTest, QuitQuestionOpensUnderTheInterfaceRootAndNoClosesItAlon
 
   Tap(350, 670);  // the no button
   EXPECT_FALSE(quit->activeSelf());
-  EXPECT_EQ(windows.openList(), std::vector<UIId>{UIId::Shop});
+  EXPECT_TRUE(windows.openList().empty());
   EXPECT_FALSE(engine::Application::IsQuitRequested());
 
   // Made once and kept.
   windows.OpenQuit();
-  EXPECT_EQ(windows.GetUIRoot(UIId::Quit), quit);
+  EXPECT_EQ(&windows.GetUIRoot(UIId::Quit)->node(), quit);
   EXPECT_EQ(ui_->node().ChildCount(), 1u);
   EXPECT_TRUE(quit->activeSelf());
 
@@ -149,7 +153,9 @@ TEST_F(ShellWindowsTest, QuitYesWritesTheWaitingSavesThenEndsTheProgram) {
   ASSERT_TRUE(data.Currency().AddGold(1234));  // queued for the end of a frame that never comes
   ASSERT_TRUE(data.PendingSaveCount() > 0);
 
-  auto* quit = Part<UI_Quit>(UIManager::Instance().GetUIRoot(UIId::Quit));
+  engine::Transform* quitRoot = UIManager::Instance().GetUIRoot(UIId::Quit);
+  ASSERT_NE(quitRoot, nullptr);
+  auto* quit = Part<UI_Quit>(&quitRoot->node());
   ASSERT_NE(quit, nullptr);
   quit->ClickYes();
   EXPECT_TRUE(engine::Application::IsQuitRequested());
@@ -175,8 +181,9 @@ TEST_F(ShellWindowsTest, NoticeShowsTheServerNoticeAndClosingClearsTheMarker) {
     online_->notice = notice;
     hud_->noticeMarks.clear();
     UIManager::Instance().OpenNotice();
-    engine::Node* window = UIManager::Instance().GetUIRoot(UIId::Notice);
-    ASSERT_NE(window, nullptr);
+    engine::Transform* root = UIManager::Instance().GetUIRoot(UIId::Notice);
+    ASSERT_NE(root, nullptr);
+    engine::Node* window = &root->node();
     auto* body = Part<engine::Label>(window->GetChild(0));
     ASSERT_NE(body, nullptr);
     EXPECT_EQ(body->text(), notice);

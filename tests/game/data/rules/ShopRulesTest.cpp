@@ -9,11 +9,13 @@
 #include "engine/core/World.h"
 #include "engine/ui/Localization.h"
 #include "game/data/rules/ShopRules.h"
+#include "game/data/text/NumberText.h"
 #include "game/shell/CommonPopupManager.h"
 #include "game/shell/GameManager.h"
-#include "game/data/text/NumberText.h"
 #include "game/shell/UIManager.h"
+#include "game/shell/WindowFactories.h"
 #include "tests/game/data/PlayerDataFixture.h"
+#include "tests/game/shell/FakeWindows.h"
 
 namespace game::testing {
 namespace {
@@ -91,6 +93,7 @@ class ShopRulesTest : public PlayerDataTest {
     PlayerDataTest::SetUp();
     engine::Localization::Instance().LoadFolder(std::string(CATTOWN_ASSETS) + "/lang");
     UIManager::ResetInstance();
+    RegisterFakeWindows();
     Ports::SetOnline(online);
     Ports::SetHud(hud);
     Ports::SetEconomy(economy);
@@ -99,6 +102,7 @@ class ShopRulesTest : public PlayerDataTest {
   void TearDown() override {
     manager.reset();
     UIManager::ResetInstance();
+    WindowFactories::Clear();
     engine::Localization::ResetInstance();
     PlayerDataTest::TearDown();
   }
@@ -108,7 +112,9 @@ class ShopRulesTest : public PlayerDataTest {
     if (!row) throw std::runtime_error("no shop row " + std::to_string(index));
     return *row;
   }
-  static std::string Text(std::string_view key) { return engine::Localization::Instance().Get(key); }
+  static std::string Text(std::string_view key) {
+    return engine::Localization::Instance().Get(key);
+  }
   CommonPopupManager& Popups() { return CommonPopupManager::Instance(); }
   std::vector<std::string> MailTexts(int kind) const {
     std::vector<std::string> texts;
@@ -220,8 +226,7 @@ TEST_F(ShopRulesTest, CompletedPurchaseSendsItsGoodsToTheMailbox) {
 
 TEST_F(ShopRulesTest, TimedPackageMailsEachOfItsDaysOnceUntilItsLastDay) {
   Entity_Package package;
-  package.list = {PackageItem(1, 3, 100, 0), PackageItem(2, 3, 20, 1),
-                  PackageItem(3, 1201, 1, 1)};
+  package.list = {PackageItem(1, 3, 100, 0), PackageItem(2, 3, 20, 1), PackageItem(3, 1201, 1, 1)};
   AssetManager::Instance().Set(package);
   Entity_Shop shop;
   shop.list = {ShopRow(40, 5, 8, 0, "cattown.week", 7, "1,2,3")};
@@ -352,9 +357,8 @@ TEST_F(ShopRulesTest, InGamePriceIsAskedThenPaidWithATimeBoxWhenOneIsOwned) {
     manager->Shop().Purchase(Row(20), [&] { ++done; });
     ASSERT_EQ(Popups().CurrentKind(), PopupType::Question) << c.questionKey;
     const RewardTitle title = manager->Reward().GetRewardTitle(101, 3600);
-    EXPECT_EQ(Popups().Text(),
-              engine::Localization::Instance().Format(c.questionKey, title.title) + "\n" +
-                  title.detail);
+    EXPECT_EQ(Popups().Text(), engine::Localization::Instance().Format(c.questionKey, title.title) +
+                                   "\n" + title.detail);
     Popups().Click_YES();
 
     EXPECT_EQ(manager->Currency().GetGem(), c.gemsAfter) << c.questionKey;
@@ -394,8 +398,8 @@ TEST_F(ShopRulesTest, UnpackPackageKeepsTheListOrderAndSkipsUnknownItems) {
     const char* subIndex;
     std::vector<int> items;
   };
-  for (const Case& c : {Case{"2,1", {2, 1}}, Case{"4,99,3", {4, 3}}, Case{"", {}},
-                        Case{"1;2", {}}}) {
+  for (const Case& c :
+       {Case{"2,1", {2, 1}}, Case{"4,99,3", {4, 3}}, Case{"", {}}, Case{"1;2", {}}}) {
     std::vector<int> items;
     for (const auto* item :
          manager->Shop().UnpackPackage(ShopRow(9, 5, 8, 0, "p", 0, c.subIndex))) {
@@ -407,7 +411,7 @@ TEST_F(ShopRulesTest, UnpackPackageKeepsTheListOrderAndSkipsUnknownItems) {
 
 TEST_F(ShopRulesTest, GrantRefreshesTheShopOnlyWhenItIsOpenOnTheStage) {
   world.scenes().Register(GameManager::kStageSceneName, 1, {});
-  UIManager::Instance().OpenUI(UIId::Shop);
+  OpenFakeWindow(UIId::Shop);
   manager->Shop().PurchaseSuccess("cattown.mole");
   EXPECT_EQ(economy->shopRefreshes, 0) << "not the stage scene";
 

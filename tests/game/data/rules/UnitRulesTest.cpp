@@ -11,10 +11,12 @@
 #include "engine/core/World.h"
 #include "game/data/rules/UnitRules.h"
 #include "game/shell/UIManager.h"
+#include "game/shell/WindowFactories.h"
 #include "game/stage/CatUnit.h"
 #include "game/stage/WorkPlace.h"
 #include "services/random/ScriptedRandom.h"
 #include "tests/game/data/PlayerDataFixture.h"
+#include "tests/game/shell/FakeWindows.h"
 
 namespace game::testing {
 namespace {
@@ -28,6 +30,7 @@ class UnitRulesTest : public PlayerDataTest {
   void SetUp() override {
     PlayerDataTest::SetUp();
     UIManager::ResetInstance();
+    RegisterFakeWindows();
     engine::Application::SetDataFolder(dir_);
     manager = &DataManager::Instance();
     manager->LoadGameData();
@@ -36,6 +39,7 @@ class UnitRulesTest : public PlayerDataTest {
   }
   void TearDown() override {
     UIManager::ResetInstance();
+    WindowFactories::Clear();
     PlayerDataTest::TearDown();
   }
 
@@ -117,10 +121,10 @@ TEST_F(UnitRulesTest, FirstSkillLevelFollowsTheRoll) {
     int roll;
     std::pair<int, int> skill;
   };
-  for (const Case& c : {Case{0, 0, {1, 1}}, Case{1, 400, {2, 1}}, Case{2, 401, {3, 2}},
-                        Case{3, 700, {4, 2}}, Case{0, 701, {1, 3}}, Case{0, 900, {1, 3}},
-                        Case{0, 901, {1, 4}}, Case{0, 980, {1, 4}}, Case{0, 981, {1, 5}},
-                        Case{0, 999, {1, 5}}}) {
+  for (const Case& c :
+       {Case{0, 0, {1, 1}}, Case{1, 400, {2, 1}}, Case{2, 401, {3, 2}}, Case{3, 700, {4, 2}},
+        Case{0, 701, {1, 3}}, Case{0, 900, {1, 3}}, Case{0, 901, {1, 4}}, Case{0, 980, {1, 4}},
+        Case{0, 981, {1, 5}}, Case{0, 999, {1, 5}}}) {
     UnitData cat;
     cat.skills.emplace_back(9, 1);
     random->PushInts({c.pick, c.roll, 0});
@@ -136,8 +140,8 @@ TEST_F(UnitRulesTest, SecondSkillComesAboveEightHundredFromTheSecondPool) {
     Skills skills;
   };
   // A pick past the pool is clamped to its last entry: the event skill 14 is not in the pool.
-  for (const Case& c : {Case{{4, 0, 801, 4}, {{4, 1}, {9, 1}}}, Case{{0, 0, 999, 0}, {{1, 1}, {5, 1}}},
-                        Case{{0, 0, 800}, {{1, 1}}}}) {
+  for (const Case& c : {Case{{4, 0, 801, 4}, {{4, 1}, {9, 1}}},
+                        Case{{0, 0, 999, 0}, {{1, 1}, {5, 1}}}, Case{{0, 0, 800}, {{1, 1}}}}) {
     UnitData cat;
     for (int draw : c.draws) random->PushInts({draw});
     manager->Unit().ResetSkill(cat);
@@ -196,8 +200,8 @@ TEST_F(UnitRulesTest, RandomBreedNeverRepeatsThePreviousOne) {
   struct Case {
     int previous, draw, breed;
   };
-  for (const Case& c : {Case{-1, 5, 5}, Case{-1, 0, 0}, Case{3, 7, 7}, Case{5, 5, 6},
-                        Case{26, 26, 0}}) {
+  for (const Case& c :
+       {Case{-1, 5, 5}, Case{-1, 0, 0}, Case{3, 7, 7}, Case{5, 5, 6}, Case{26, 26, 0}}) {
     random->PushInts({c.draw});
     EXPECT_EQ(manager->Unit().GetRandomCatType(c.previous), c.breed) << c.previous << " " << c.draw;
   }
@@ -265,13 +269,14 @@ TEST_F(UnitRulesTest, FirstSkillRaisesProductionOnlyAtItsOwnWorkplace) {
     int workId;
     float factor;
   };
-  for (const Case& c : {Case{"own workplace", {{1, 2}, {9, 1}}, boardRow, -1, 1.2f},
-                        Case{"saved workplace", {{1, 2}}, nullptr, 4, 1.2f},
-                        Case{"other workplace", {{1, 2}}, kitchenRow, -1, 1.0f},
-                        Case{"second skill only counts first", {{2, 2}, {1, 5}}, boardRow, -1, 1.0f},
-                        Case{"no skill", {}, boardRow, -1, 1.0f},
-                        Case{"unknown skill", {{99, 2}}, boardRow, -1, 1.0f},
-                        Case{"no workplace", {{1, 2}}, nullptr, -1, 1.0f}}) {
+  for (const Case& c :
+       {Case{"own workplace", {{1, 2}, {9, 1}}, boardRow, -1, 1.2f},
+        Case{"saved workplace", {{1, 2}}, nullptr, 4, 1.2f},
+        Case{"other workplace", {{1, 2}}, kitchenRow, -1, 1.0f},
+        Case{"second skill only counts first", {{2, 2}, {1, 5}}, boardRow, -1, 1.0f},
+        Case{"no skill", {}, boardRow, -1, 1.0f},
+        Case{"unknown skill", {{99, 2}}, boardRow, -1, 1.0f},
+        Case{"no workplace", {{1, 2}}, nullptr, -1, 1.0f}}) {
     WorkPlace work;
     work.asset = c.work;
     CatUnit cat;
@@ -298,9 +303,9 @@ TEST_F(UnitRulesTest, UpgradeSpendsLevelTimesTenPlusTenPiecesUpToLevelTen) {
     bool upgraded;
     int levelAfter, piecesAfter;
   };
-  for (const Case& c : {Case{0, 10, true, 1, 0}, Case{0, 9, false, 0, 9}, Case{3, 45, true, 4, 5},
-                        Case{9, 100, true, 10, 0}, Case{9, 99, false, 9, 99},
-                        Case{10, 500, false, 10, 500}}) {
+  for (const Case& c :
+       {Case{0, 10, true, 1, 0}, Case{0, 9, false, 0, 9}, Case{3, 45, true, 4, 5},
+        Case{9, 100, true, 10, 0}, Case{9, 99, false, 9, 99}, Case{10, 500, false, 10, 500}}) {
     EquipData& item = Equip(1);
     item.level = c.level;
     item.pieces = c.pieces;
