@@ -2,6 +2,7 @@
 // The account server's paths, commands and field names, fixed once here and read by both the
 // game's client and tools/account-server, so the two cannot drift apart. Header only: the server
 // includes it without linking the game.
+#include <cstddef>
 #include <string_view>
 
 namespace game::server {
@@ -61,9 +62,9 @@ inline constexpr std::string_view kKeyUserNo = "user_no";
 inline constexpr std::string_view kKeyBlockType = "block_type";
 
 // bottle replies.
-inline constexpr std::string_view kKeyBottleId = "msg_id";    // decimal text, 64 bits
-inline constexpr std::string_view kKeyBottleNumber = "num";   // decimal text
-inline constexpr std::string_view kKeyBottleText = "text";    // percent-encoded
+inline constexpr std::string_view kKeyBottleId = "msg_id";   // decimal text, 64 bits
+inline constexpr std::string_view kKeyBottleNumber = "num";  // decimal text
+inline constexpr std::string_view kKeyBottleText = "text";   // percent-encoded
 inline constexpr std::string_view kKeyBottleReplies = "reply";
 inline constexpr std::string_view kKeyBottleAnswer = "answer";  // percent-encoded
 inline constexpr std::string_view kKeyBottleMark = "mark";      // decimal text, 0 to 255
@@ -78,10 +79,6 @@ inline constexpr std::string_view kFormBottleId = "msg_id";
 inline constexpr std::string_view kFormBottleNumber = "num";
 inline constexpr std::string_view kFormAnswer = "answer";
 inline constexpr std::string_view kFormMark = "mark";
-
-// The one request header every post carries.
-inline constexpr std::string_view kHeaderName = "X-Cattown-Client";
-inline constexpr std::string_view kHeaderValue = "1";
 
 // Limits a reply must keep.
 inline constexpr std::size_t kMaxReplyBytes = 1 << 20;
