@@ -24,8 +24,10 @@ void RewardedAdManager::Init() {
     // Reports may come from a network's own thread: they are carried over to the game thread
     // before they touch anything.
     networks_[static_cast<std::size_t>(i)]->Initialize(
-        [this, i](AdReport report, const std::string& detail) {
-          queue_.Post([this, i, report, detail] { OnReport(i, report, detail); });
+        [this, i, alive = std::weak_ptr<bool>(alive_)](AdReport report, const std::string& detail) {
+          queue_.Post([this, i, alive, report, detail] {
+            if (!alive.expired()) OnReport(i, report, detail);
+          });
         });
   }
   if (networks_[0] != nullptr) networks_[0]->SetVolume(0.3f);

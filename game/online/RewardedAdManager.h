@@ -5,6 +5,7 @@
 // report, from whatever thread, is applied on the game thread.
 #include <array>
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "services/ads/AdNetwork.h"
@@ -67,6 +68,8 @@ class RewardedAdManager {
   Action cancelAction_;
   bool skipOneFrame_ = false;
   bool pendingReward_ = false;
+  // Reports that arrive after the broker is gone are dropped.
+  std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };
 
 }  // namespace game
