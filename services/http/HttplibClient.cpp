@@ -89,6 +89,7 @@ HttpResult HttplibClient::Send(const Job& job) const {
   client.set_write_timeout(timeout);
   client.set_follow_location(false);
   client.set_keep_alive(false);
+  client.set_tcp_nodelay(true);
   client.enable_server_certificate_verification(true);
   if (origin.starts_with("https") && !options_.extraCaFile.empty()) {
     // A CA file given to the library alone would replace the system's authorities; a store

@@ -86,6 +86,7 @@ AccountDatabase::AccountDatabase(const std::filesystem::path& file,
       if (s.Step()) fresh = s.Int(0) == 0;
     }
     Exec("PRAGMA journal_mode=WAL");
+    Exec("PRAGMA synchronous=NORMAL");  // with WAL: still never corrupt, one sync per checkpoint
     Exec(kSchema);
     if (fresh && seed) ApplySeed(*seed);
   } catch (...) {

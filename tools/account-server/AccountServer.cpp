@@ -42,7 +42,11 @@ std::string Encoded(const std::string& text) { return services::PercentEncode(te
 
 }  // namespace
 
-AccountServer::AccountServer(AccountDatabase& db) : db_(db) { Route(); }
+AccountServer::AccountServer(AccountDatabase& db) : db_(db) {
+  // Small replies on kept-alive connections would otherwise wait on delayed acknowledgements.
+  http_.set_tcp_nodelay(true);
+  Route();
+}
 
 AccountServer::~AccountServer() { Stop(); }
 
