@@ -12,6 +12,7 @@
 #include "game/online/OnlineHost.h"
 #include "game/online/OnlineLayer.h"
 #include "game/online/ServerChainHost.h"
+#include "game/online/ServerFields.h"
 #include "game/ports/Ports.h"
 #include "services/ads/SimulatedAdNetwork.h"
 #include "services/http/HttplibClient.h"
@@ -53,7 +54,9 @@ OnlineLayer& InstallOnline(const std::string& serverUrl) {
   UninstallOnline();
   auto installed = std::make_unique<Installed>();
   engine::MainThreadQueue& queue = engine::World::Current().mainThread();
-  installed->http = std::make_unique<services::HttplibClient>(queue);
+  services::HttplibClient::Options http;
+  http.headers = {{std::string(server::kHeaderName), std::string(server::kHeaderValue)}};
+  installed->http = std::make_unique<services::HttplibClient>(queue, http);
   // The simulated networks fill most of the time after a short wait and play for 5 s.
   for (services::SimulatedAdNetwork* network :
        {&installed->first, &installed->second, &installed->third}) {

@@ -59,6 +59,7 @@ void RewardedAdManager::ShowRewardedAds(Action reward, Action cancel, const std:
         message, subText,
         [this, source, network, reward, cancel] {
           confirming_ = false;
+          isShowingAd_ = true;  // busy again should the answer come after the popup went away
           host_.DisableInput(true);
           rewardAction_ = reward;
           if (source == Source::Second) cancelAction_ = cancel;

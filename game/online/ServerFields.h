@@ -80,6 +80,10 @@ inline constexpr std::string_view kFormBottleNumber = "num";
 inline constexpr std::string_view kFormAnswer = "answer";
 inline constexpr std::string_view kFormMark = "mark";
 
+// The one request header every post carries.
+inline constexpr std::string_view kHeaderName = "X-Cattown-Client";
+inline constexpr std::string_view kHeaderValue = "1";
+
 // Limits a reply must keep.
 inline constexpr std::size_t kMaxReplyBytes = 1 << 20;
 inline constexpr int kMaxReplyDepth = 64;

@@ -109,6 +109,8 @@ HttpResult HttplibClient::Send(const Job& job) const {
   request.path = path;
   request.body = job.body;
   request.set_header("Content-Type", "application/x-www-form-urlencoded");
+  for (const auto& [name, value] : options_.headers)
+    request.set_header(name.c_str(), value.c_str());
   std::string body;
   bool tooBig = false;
   request.content_receiver = [&](const char* data, size_t length, uint64_t, uint64_t) {

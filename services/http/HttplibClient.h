@@ -21,6 +21,7 @@ class HttplibClient final : public HttpClient {
   struct Options {
     int timeoutSeconds = kDefaultTimeoutSeconds;
     std::string extraCaFile;  // a PEM file trusted besides the system's authorities
+    FormFields headers;       // sent with every request
   };
 
   // The queue must outlive the client; completions are posted to it.

@@ -120,16 +120,31 @@ TEST_F(ChainTest, TypedTextRoundTripsThroughTheServer) {
   ASSERT_TRUE(testsupport::PumpUntil(queue_, [&] { return writes == 1; }));
   std::optional<std::string> got;
   std::int64_t number = -1;
+  std::int64_t messageId = 0;
   ServerManager other(*http_, Url());
   other.RequestAccessReward([](int, const auto&, const auto&) {}, "someone-else");
   ASSERT_TRUE(testsupport::PumpUntil(queue_, [&] { return other.InFlight() == 0; }));
-  other.RequestBottleGet([&](int, std::int64_t, int n, const std::string& text) {
+  other.RequestBottleGet([&](int, std::int64_t id, int n, const std::string& text) {
+    messageId = id;
     number = n;
     got = text;
   });
   ASSERT_TRUE(testsupport::PumpUntil(queue_, [&] { return got.has_value(); }));
   EXPECT_EQ(*got, typed);
   EXPECT_EQ(number, 0);  // written by user number 0 (no access_reward yet), not 99
+
+  // The answer comes back to the writer with its mark.
+  int evaluated = 0;
+  other.RequestBottleEval([&](int result) { evaluated += result == server::kSuccess; }, messageId,
+                          number, *got, "yes & no = %", 200);
+  ASSERT_TRUE(testsupport::PumpUntil(queue_, [&] { return evaluated == 1; }));
+  std::optional<std::vector<BottleReply>> arrived;
+  server_->RequestBottleArrive([&](int, const std::vector<BottleReply>& r) { arrived = r; });
+  ASSERT_TRUE(testsupport::PumpUntil(queue_, [&] { return arrived.has_value(); }));
+  ASSERT_EQ(arrived->size(), 1u);
+  EXPECT_EQ(arrived->front().text, typed);
+  EXPECT_EQ(arrived->front().answer, "yes & no = %");
+  EXPECT_EQ(arrived->front().mark, 200);
 }
 
 // Each step of the chain fails in every way a transfer or a reply can, through a client that

@@ -61,8 +61,8 @@ class ServerTest : public PlayerDataTest {
     httpServer_ = std::make_unique<accountserver::AccountServer>(*db_);
     port_ = httpServer_->Start("127.0.0.1", 0);
     ASSERT_GT(port_, 0);
-    http_ =
-        std::make_unique<services::HttplibClient>(queue_, services::HttplibClient::Options{1, {}});
+    http_ = std::make_unique<services::HttplibClient>(queue_,
+                                                      services::HttplibClient::Options{1, {}, {}});
     data_ = LoadedManager();
     Restart();
   }

@@ -21,7 +21,7 @@ class HttplibClientTest : public ::testing::Test {
  protected:
   std::optional<HttpResult> Post(const std::string& url, const services::FormFields& fields = {},
                                  int timeoutSeconds = 1) {
-    HttplibClient client(queue_, {timeoutSeconds, {}});
+    HttplibClient client(queue_, {timeoutSeconds, {}, {}});
     std::optional<HttpResult> got;
     client.PostForm(url, fields, [&](const HttpResult& r) { got = r; });
     EXPECT_TRUE(testsupport::PumpUntil(queue_, [&] { return got.has_value(); }));
@@ -43,7 +43,7 @@ TEST_F(HttplibClientTest, PostsTheEncodedFormAndCompletesOnTheMainThread) {
   CannedHttpServer server(CannedHttpServer::Reply(200, R"({"a":1})"));
   const auto mainThread = std::this_thread::get_id();
   std::thread::id ranOn;
-  HttplibClient client(queue_, {1, {}});
+  HttplibClient client(queue_, {1, {}, {{"X-Test", "yes"}}});
   std::optional<HttpResult> got;
   client.PostForm(server.Url("source/x"), {{"text", "a&b=c"}}, [&](const HttpResult& r) {
     ranOn = std::this_thread::get_id();
@@ -56,6 +56,8 @@ TEST_F(HttplibClientTest, PostsTheEncodedFormAndCompletesOnTheMainThread) {
   const std::string request = server.LastRequest();
   EXPECT_TRUE(request.starts_with("POST /source/x HTTP/1.1"));
   EXPECT_NE(request.find("application/x-www-form-urlencoded"), std::string::npos);
+  EXPECT_NE(request.find("X-Test: yes\r\n"), std::string::npos);
+  EXPECT_EQ(request.find("Expect:"), std::string::npos);  // no 100-continue wait
   EXPECT_TRUE(request.ends_with("\r\n\r\ntext=a%26b%3Dc"));
 }
 
@@ -114,7 +116,7 @@ TEST_F(HttplibClientTest, DestroyingTheClientDropsQueuedPosts) {
   CannedHttpServer silent("");
   int calls = 0;
   {
-    HttplibClient client(queue_, {1, {}});
+    HttplibClient client(queue_, {1, {}, {}});
     for (int i = 0; i < 3; ++i)
       client.PostForm(silent.Url(), {}, [&](const HttpResult&) { ++calls; });
   }
@@ -135,7 +137,7 @@ TEST_F(HttplibClientTest, HttpsTrustsTheExtraAuthorityOnly) {
   const std::string url = "https://127.0.0.1:" + std::to_string(port) + "/p";
 
   auto post = [&](const std::string& extraCa) {
-    HttplibClient client(queue_, {1, extraCa});
+    HttplibClient client(queue_, {1, extraCa, {}});
     std::optional<HttpResult> got;
     client.PostForm(url, {}, [&](const HttpResult& r) { got = r; });
     EXPECT_TRUE(testsupport::PumpUntil(queue_, [&] { return got.has_value(); }));
