@@ -1,17 +1,18 @@
 #include "engine/app/Application.h"
 #include "engine/core/Log.h"
+#include "engine/core/Node.h"
 #include "engine/ui/Localization.h"
 #include "game/online/ServerChainHost.h"
 #include "game/ports/Ports.h"
 #include "game/shell/CommonPopupManager.h"
 #include "game/shell/GameManager.h"
+#include "game/shell/ShellWindows.h"
 
 namespace game {
 
 namespace {
 
 constexpr std::string_view kUpdateOptionalKey = "update_optional";
-constexpr std::string_view kUpdateForcedKey = "update_forced";
 // The store page of the game; opened by the update prompts.
 constexpr const char* kStorePageUrl = "https://cattown.invalid/store";
 
@@ -19,16 +20,14 @@ constexpr const char* kStorePageUrl = "https://cattown.invalid/store";
 
 std::string GameServerChainHost::AppVersion() { return engine::Application::Version(); }
 
-// The shell keeps no language index yet; the server's notices are not split by language.
-int GameServerChainHost::LanguageIndex() { return 0; }
+int GameServerChainHost::LanguageIndex() { return GameManager::Instance().languageIndex(); }
 
 bool GameServerChainHost::IsStageScene() { return GameManager::Instance().IsStageScene(); }
 
-// Until the forced-update window exists, a notice whose only button opens the store page.
+// The forced-update screen opens the store page and quits by itself once its bar is full.
 void GameServerChainHost::ShowForcedUpdate() {
-  CommonPopupManager::Instance().StartPopup(PopupType::Notice,
-                                            engine::Localization::Instance().Get(kUpdateForcedKey),
-                                            [this] { GotoStore(); });
+  if (GameManager::Instance().ResourcesLoadGUI(ShellWindows::kUpdatePath) == nullptr)
+    engine::LogWarning("account server: the forced-update screen did not load");
 }
 
 void GameServerChainHost::ShowUpdatePopup(std::function<void()> yes) {
