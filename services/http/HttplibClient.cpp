@@ -38,6 +38,7 @@ HttplibClient::~HttplibClient() {
   {
     std::lock_guard lock(mutex_);
     stopping_ = true;
+    if (active_ != nullptr) active_->stop();  // only shuts its socket: safe from this thread
     jobs_.clear();
   }
   wake_.notify_all();
@@ -63,13 +64,17 @@ void HttplibClient::Run() {
       jobs_.pop_front();
     }
     HttpResult result = Send(job);
+    {
+      std::lock_guard lock(mutex_);
+      if (stopping_) return;
+    }
     mainThread_.Post([done = std::move(job.done), r = std::move(result)] {
       if (done) done(r);
     });
   }
 }
 
-HttpResult HttplibClient::Send(const Job& job) const {
+HttpResult HttplibClient::Send(const Job& job) {
   const int timeoutSeconds = timeoutSeconds_.load();
   HttpResult result;
   std::string origin;
@@ -121,7 +126,19 @@ HttpResult HttplibClient::Send(const Job& job) const {
     body.append(data, length);
     return true;
   };
+  {
+    std::lock_guard lock(mutex_);
+    if (stopping_) {
+      result.error = "client closing";
+      return result;
+    }
+    active_ = &client;
+  }
   httplib::Result reply = client.send(request);
+  {
+    std::lock_guard lock(mutex_);
+    active_ = nullptr;
+  }
   if (tooBig) {
     result.status = reply ? reply->status : 0;
     result.error = "reply larger than 1 MiB";

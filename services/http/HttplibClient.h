@@ -13,6 +13,9 @@
 namespace engine {
 class MainThreadQueue;
 }
+namespace httplib {
+class Client;
+}
 
 namespace services {
 
@@ -27,8 +30,8 @@ class HttplibClient final : public HttpClient {
   // The queue must outlive the client; completions are posted to it.
   explicit HttplibClient(engine::MainThreadQueue& mainThread);
   HttplibClient(engine::MainThreadQueue& mainThread, Options options);
-  // Waits for the request in progress (at most the time-out); requests not yet started are dropped
-  // and their callbacks never run.
+  // Cuts the request in progress short and drops those not yet started; their callbacks never
+  // run, so quitting never waits on a slow server.
   ~HttplibClient() override;
   HttplibClient(const HttplibClient&) = delete;
   HttplibClient& operator=(const HttplibClient&) = delete;
@@ -46,7 +49,7 @@ class HttplibClient final : public HttpClient {
   };
 
   void Run();
-  HttpResult Send(const Job& job) const;
+  HttpResult Send(const Job& job);
 
   engine::MainThreadQueue& mainThread_;
   Options options_;
@@ -55,6 +58,7 @@ class HttplibClient final : public HttpClient {
   std::condition_variable wake_;
   std::deque<Job> jobs_;
   bool stopping_ = false;
+  httplib::Client* active_ = nullptr;  // the transfer under way, under mutex_
   std::thread worker_;
 };
 

@@ -8,6 +8,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <condition_variable>
 #include <functional>
 #include <mutex>
 #include <string>
@@ -20,6 +21,8 @@ namespace testsupport {
 class CannedHttpServer {
  public:
   // answer empty: connections are left waiting in the backlog and never read or answered.
+  // kHang: each request is read, then never answered until the server goes.
+  static inline const std::string kHang = "\x01hang";
   explicit CannedHttpServer(std::string answer) : answer_(std::move(answer)) {
     listener_ = ::socket(AF_INET, SOCK_STREAM, 0);
     sockaddr_in address{};
@@ -34,7 +37,11 @@ class CannedHttpServer {
     if (!answer_.empty()) thread_ = std::thread([this] { Serve(); });
   }
   ~CannedHttpServer() {
-    stopping_ = true;
+    {
+      std::lock_guard lock(mutex_);
+      stopping_ = true;
+    }
+    gotRequest_.notify_all();
     ::shutdown(listener_, SHUT_RDWR);
     if (thread_.joinable()) thread_.join();
     ::close(listener_);
@@ -49,6 +56,11 @@ class CannedHttpServer {
   std::string LastRequest() const {
     std::lock_guard lock(mutex_);
     return lastRequest_;
+  }
+  // Waits until a whole request has arrived; false after the time-out.
+  bool WaitForRequest(std::chrono::milliseconds timeout) const {
+    std::unique_lock lock(mutex_);
+    return gotRequest_.wait_for(lock, timeout, [this] { return !lastRequest_.empty(); });
   }
 
   static std::string Reply(int status, const std::string& body, const std::string& extra = "") {
@@ -77,8 +89,14 @@ class CannedHttpServer {
         request.append(buffer, static_cast<std::size_t>(got));
       }
       {
-        std::lock_guard lock(mutex_);
+        std::unique_lock lock(mutex_);
         lastRequest_ = request;
+        gotRequest_.notify_all();
+        if (answer_ == kHang) {
+          gotRequest_.wait(lock, [this] { return stopping_.load(); });
+          ::close(connection);
+          return;
+        }
       }
       ::send(connection, answer_.data(), answer_.size(), MSG_NOSIGNAL);
       ::shutdown(connection, SHUT_RDWR);
@@ -91,6 +109,7 @@ class CannedHttpServer {
   int port_ = 0;
   std::atomic<bool> stopping_{false};
   mutable std::mutex mutex_;
+  mutable std::condition_variable gotRequest_;
   std::string lastRequest_;
   std::thread thread_;
 };

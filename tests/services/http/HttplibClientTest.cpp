@@ -152,6 +152,21 @@ TEST_F(HttplibClientTest, HttpsTrustsTheExtraAuthorityOnly) {
   EXPECT_FALSE(untrusted.ok);
 }
 
+// Quitting while a server sits on a request neither waits for its time-out nor calls back.
+TEST_F(HttplibClientTest, DestroyingTheClientCutsATransferShort) {
+  CannedHttpServer hanging(CannedHttpServer::kHang);
+  int calls = 0;
+  const auto start = std::chrono::steady_clock::now();
+  {
+    HttplibClient client(queue_, {30, {}, {}});
+    client.PostForm(hanging.Url(), {}, [&](const HttpResult&) { ++calls; });
+    ASSERT_TRUE(hanging.WaitForRequest(std::chrono::seconds(20)));
+  }
+  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(20));
+  queue_.Drain();
+  EXPECT_EQ(calls, 0);
+}
+
 TEST(FakeHttpClientTest, AnswersThroughTheQueueOrHolds) {
   engine::MainThreadQueue queue;
   services::FakeHttpClient fake(queue);
