@@ -3,8 +3,16 @@
 namespace engine {
 
 void MainThreadQueue::Post(std::function<void()> work) {
-  std::lock_guard lock(mutex_);
-  queue_.push_back(std::move(work));
+  {
+    std::lock_guard lock(mutex_);
+    queue_.push_back(std::move(work));
+  }
+  posted_.notify_all();
+}
+
+bool MainThreadQueue::WaitForWork(std::chrono::milliseconds timeout) const {
+  std::unique_lock lock(mutex_);
+  return posted_.wait_for(lock, timeout, [this] { return !queue_.empty(); });
 }
 
 void MainThreadQueue::Drain() {
