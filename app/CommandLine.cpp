@@ -14,6 +14,8 @@ const char* UsageText() {
          "                    else ~/.local/share/cattown)\n"
          "  --capture FILE    with --headless and --frames N: draw off screen at 540 x 960\n"
          "                    and write the last frame to FILE as PNG (a test tool)\n"
+         "  --server URL      talk to the account server at URL, such as http://127.0.0.1:8080/\n"
+         "                    (default: $CATTOWN_SERVER, else play offline)\n"
          "  --help            show this text\n";
 }
 
@@ -61,6 +63,15 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
         return result;
       }
       options.capture = *text;
+    } else if (arg == "--server") {
+      const std::string* text = value("--server");
+      if (!text) return result;
+      if (text->rfind("http://", 0) != 0 && text->rfind("https://", 0) != 0) {
+        result.error =
+            "--server wants an address that starts with http:// or https://, not '" + *text + "'";
+        return result;
+      }
+      options.server = *text;
     } else {
       result.error = "unknown option '" + arg + "'";
       return result;

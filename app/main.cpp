@@ -19,6 +19,7 @@
 #include "engine/render/Png.h"
 #include "engine/render/RendererFactory.h"
 #include "engine/ui/UiSystem.h"
+#include "game/online/OnlineSetup.h"
 #include "game/shell/BackKey.h"
 #include "game/shell/GameLoader.h"
 #include "game/shell/GameManager.h"
@@ -207,6 +208,10 @@ int main(int argc, char** argv) {
   loader->onFailure = [&loadExitCode](const game::GameLoader& failed) {
     ReportLoadFailure(failed, loadExitCode);
   };
+  if (!loader->RunAll(static_cast<int>(game::GameLoader::Step::Sheets) + 1)) return loadExitCode;
+  // After the sheets (the player data reads its starting values), before the shell and the
+  // player data start the ads and the store through the port.
+  game::InstallOnline(game::ServerUrlSetting(options.server));
   if (!loader->RunAll(game::GameLoader::kScreenSteps)) return loadExitCode;
   game::InitLoading::SetLoader(loader);
   game::GameScenes::Register(world.scenes());
@@ -220,6 +225,7 @@ int main(int argc, char** argv) {
   world.SendApplicationQuit();
   game::InitLoading::SetLoader(nullptr);
   game::ScreenShooter::SetRenderer(nullptr);
+  game::UninstallOnline();
   engine::PlayerPrefs::Instance().Save();
   engine::AudioDevice::Close();
   return code;

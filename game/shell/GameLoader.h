@@ -13,9 +13,10 @@ namespace game {
 
 class GameLoader {
  public:
-  enum class Step { Art, Texts, Sheets, Save, Sound };
-  // The steps the loading screen itself needs.
-  static constexpr int kScreenSteps = 2;
+  enum class Step { Art, Sheets, Texts, Save, Sound };
+  // The steps before the loading screen shows: its art and texts, and the sheets, which the
+  // player data (made as soon as the online layer is installed) reads its starting values from.
+  static constexpr int kScreenSteps = 3;
   static constexpr int kStepCount = 5;
 
   struct Paths {

@@ -25,8 +25,7 @@ class AssetManagerTest : public ::testing::Test {
   }
 };
 
-template <typename Sheet>
-std::vector<int> Indexes(const AssetManager& assets) {
+template <typename Sheet> std::vector<int> Indexes(const AssetManager& assets) {
   std::vector<int> indexes;
   for (const auto& row : assets.Get<Sheet>().list) indexes.push_back(row.index);
   return indexes;
@@ -55,6 +54,17 @@ TEST_F(AssetManagerTest, FixtureSetLoadsWithEveryFixedRoleRow) {
   EXPECT_EQ(assets.Get<Entity_Init>().list.size(), InitConstants::kCount);
   const auto foods = Indexes<Entity_Food>(assets);
   EXPECT_EQ(*std::min_element(foods.begin(), foods.end()), 1);  // 0 means "nothing collected"
+}
+
+TEST_F(AssetManagerTest, TablesReadBeforeTheSheetsLoadedReadTheLoadedOnes) {
+  {
+    engine::LogCapture early;  // the empty sheets warn
+    EXPECT_EQ(InitConstants::Instance().StartGold(), 0);
+  }
+  ASSERT_EQ(AssetManager::Instance().LoadAll(kFixtures), std::vector<std::string>{});
+  const Entity_Init& init = AssetManager::Instance().Get<Entity_Init>();
+  EXPECT_EQ(InitConstants::Instance().StartGold(), static_cast<int>(init.list[1].value.Get()));
+  EXPECT_NE(InitConstants::Instance().StartGold(), 0);
 }
 
 TEST_F(AssetManagerTest, GameDataLoadsWithoutAWord) {
