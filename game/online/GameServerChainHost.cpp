@@ -13,6 +13,7 @@ namespace game {
 namespace {
 
 constexpr std::string_view kUpdateOptionalKey = "update_optional";
+constexpr std::string_view kUpdateButtonKey = "update_button";
 // The store page of the game; opened by the update prompts.
 constexpr const char* kStorePageUrl = "https://cattown.invalid/store";
 
@@ -33,7 +34,7 @@ void GameServerChainHost::ShowForcedUpdate() {
 void GameServerChainHost::ShowUpdatePopup(std::function<void()> yes) {
   CommonPopupManager::Instance().StartPopup(
       PopupType::Notice, engine::Localization::Instance().Get(kUpdateOptionalKey), std::move(yes),
-      {}, {}, "Update");
+      {}, {}, engine::Localization::Instance().Get(kUpdateButtonKey));
 }
 
 void GameServerChainHost::NoticeOn() { Ports::Hud().NoticeOn(true); }
