@@ -14,6 +14,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -53,6 +54,9 @@ class PlayerStore {
   // Opened on first use. An unreadable file is moved aside by SaveFile and a fresh one is used;
   // none only when no file can be opened at all (then nothing is saved, and that is logged).
   services::SaveFile* File();
+  // Why progress cannot be saved now (a folder in the file's place, a read-only folder...), in
+  // words a notice can show; empty while it can. Every save tries the file again.
+  std::string SaveUnavailableReason();
   const std::filesystem::path& SaveFilePath();
 
   // ---- reading, for the loader ----
@@ -63,7 +67,8 @@ class PlayerStore {
   bool Load(SavedValue value);
 
   // ---- saving ----
-  // Writes the value as its timing in the table says. False when nothing was written.
+  // Writes the value as its timing in the table says. False when nothing was written; then the
+  // value stays queued with the rest, and the next commit that succeeds writes all of it.
   bool Save(SavedValue value);
   // Puts the value in the pending queue unless it is already there. While an engine World
   // exists, queuing arranges FlushIfQueued at the end of the frame by itself; a program without
@@ -72,7 +77,8 @@ class PlayerStore {
   // The ground's season, which is not a field of the record; written at once.
   void SaveSeason(int season);
   // Runs change; every value it saves at once lands in one transaction, so a payment and what it
-  // bought are written together or not at all.
+  // bought are written together or not at all. When that transaction fails, everything it held
+  // and everything pending before stays queued, so the next commit writes the change whole.
   void WriteTogether(const std::function<void()>& change);
   // Writes every pending value in one transaction and empties the queue (the cloud upload
   // calls it before reading the file's bytes).
@@ -87,11 +93,15 @@ class PlayerStore {
 
  private:
   // Writes the value at once (with the pending queue once the record is loaded).
-  bool SaveNow(SavedValue value);
+  bool CommitNow(SavedValue value);
   // Writes one value of the record under its key.
   bool Write(services::SaveFile& file, SavedValue value);
-  template <typename WriteFn>
-  bool CommitNow(SavedValue value, WriteFn&& write);
+  // The values a commit has written leave the queue.
+  void Written(const std::vector<SavedValue>& values);
+  // The file when it can be written, tried again when it could not.
+  services::SaveFile* WritableFile();
+  // Logs when saving stops or starts working again.
+  void ReportSaveProblem();
   void ArmEndOfFrameFlush();
 
   GameData data_;
@@ -100,8 +110,12 @@ class PlayerStore {
 
   std::filesystem::path saveFilePath_;  // empty: the default, not yet looked up
   std::optional<services::SaveFile> file_;
-  bool fileOpenTried_ = false;
+  std::string reportedProblem_;
   std::vector<SavedValue> pending_;
+  std::optional<int> season_;  // the last ground season saved
+  int togetherDepth_ = 0;
+  std::vector<SavedValue> together_;  // written inside WriteTogether, not yet committed
+  bool queuedSinceFailure_ = false;
 
   // The end-of-frame hook holds a weak reference to this token, so a hook left in a World
   // after the store is gone does nothing; hookMarker_ expires when the World drops the hook.
