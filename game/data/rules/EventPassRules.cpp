@@ -19,7 +19,6 @@
 namespace game {
 namespace {
 
-
 constexpr std::string_view kPassMailKey = "event_pass_mail";
 
 const std::vector<Entity_EventBeginner::Param>& Steps() {
@@ -57,9 +56,8 @@ bool EventPassRules::IsEnableMainEvent() {
   EventPassData& pass = data_.eventPass;
   if (pass.season > SharedIntConfig::maxMainEventIndex) return false;
   const auto& steps = Steps();
-  const auto first = std::find_if(steps.begin(), steps.end(), [&](const auto& row) {
-    return row.season == pass.season;
-  });
+  const auto first = std::find_if(steps.begin(), steps.end(),
+                                  [&](const auto& row) { return row.season == pass.season; });
   if (first == steps.end()) return false;
   if (static_cast<std::int64_t>(data_.units.size()) < first->needUnitCount) return false;
   if (pass.isActive) return true;
@@ -119,7 +117,10 @@ bool EventPassRules::ClaimEventPremiumStepReward(int step) {
 
 void EventPassRules::PayOrMail(int rewardType, int rewardValue, int mailKind) {
   if (rewardType == 0) return;
-  if (reward_.GetReward(rewardType, rewardValue, true) || !IsRefusedWhenFull(rewardType)) return;
+  if (reward_.GetReward(rewardType, rewardValue, true) != RewardResult::Refused ||
+      !IsRefusedWhenFull(rewardType)) {
+    return;
+  }
   engine::LogInfo("Event pass: prize ", rewardType, " x ", rewardValue,
                   " does not fit and goes to the mailbox");
   const std::string title = reward_.GetRewardTitle(rewardType, rewardValue).title;

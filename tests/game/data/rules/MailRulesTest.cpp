@@ -87,7 +87,7 @@ TEST_F(MailRulesTest, TakingPaysTheRewardAndRemovesTheMailUnlessItDoesNotFit) {
          return d.gold == BigNumber(500, 0) + BigNumber(2147483647.0f, 0);
        }},
       {"no reward", 0, 100, {}, {}, false, false, [](GameData& d) { return d.gem == 50; }},
-      {"furniture, paid although the answer is false", 6, 3, {}, {}, false, false,
+      {"furniture", 6, 3, {}, {}, true, false,
        [](GameData& d) { return d.furniture.size() == 1; }},
       {"a fish with 40 held", 7, 2, {},
        [](GameData& d) { d.fishes.assign(40, services::MaskedInt(1)); }, false, true,

@@ -9,9 +9,9 @@
 #include "engine/core/World.h"
 #include "engine/ui/Localization.h"
 #include "game/data/rules/ShopRules.h"
+#include "game/data/text/NumberText.h"
 #include "game/shell/CommonPopupManager.h"
 #include "game/shell/GameManager.h"
-#include "game/data/text/NumberText.h"
 #include "game/shell/UIManager.h"
 #include "tests/game/data/PlayerDataFixture.h"
 
@@ -108,7 +108,9 @@ class ShopRulesTest : public PlayerDataTest {
     if (!row) throw std::runtime_error("no shop row " + std::to_string(index));
     return *row;
   }
-  static std::string Text(std::string_view key) { return engine::Localization::Instance().Get(key); }
+  static std::string Text(std::string_view key) {
+    return engine::Localization::Instance().Get(key);
+  }
   CommonPopupManager& Popups() { return CommonPopupManager::Instance(); }
   std::vector<std::string> MailTexts(int kind) const {
     std::vector<std::string> texts;
@@ -220,8 +222,7 @@ TEST_F(ShopRulesTest, CompletedPurchaseSendsItsGoodsToTheMailbox) {
 
 TEST_F(ShopRulesTest, TimedPackageMailsEachOfItsDaysOnceUntilItsLastDay) {
   Entity_Package package;
-  package.list = {PackageItem(1, 3, 100, 0), PackageItem(2, 3, 20, 1),
-                  PackageItem(3, 1201, 1, 1)};
+  package.list = {PackageItem(1, 3, 100, 0), PackageItem(2, 3, 20, 1), PackageItem(3, 1201, 1, 1)};
   AssetManager::Instance().Set(package);
   Entity_Shop shop;
   shop.list = {ShopRow(40, 5, 8, 0, "cattown.week", 7, "1,2,3")};
@@ -352,9 +353,8 @@ TEST_F(ShopRulesTest, InGamePriceIsAskedThenPaidWithATimeBoxWhenOneIsOwned) {
     manager->Shop().Purchase(Row(20), [&] { ++done; });
     ASSERT_EQ(Popups().CurrentKind(), PopupType::Question) << c.questionKey;
     const RewardTitle title = manager->Reward().GetRewardTitle(101, 3600);
-    EXPECT_EQ(Popups().Text(),
-              engine::Localization::Instance().Format(c.questionKey, title.title) + "\n" +
-                  title.detail);
+    EXPECT_EQ(Popups().Text(), engine::Localization::Instance().Format(c.questionKey, title.title) +
+                                   "\n" + title.detail);
     Popups().Click_YES();
 
     EXPECT_EQ(manager->Currency().GetGem(), c.gemsAfter) << c.questionKey;
@@ -389,13 +389,42 @@ TEST_F(ShopRulesTest, FurnitureOfferIsSoldOnceADay) {
   EXPECT_EQ(manager->Currency().GetCoin(), 20);
 }
 
+TEST_F(ShopRulesTest, GoodsThatAreRefusedCostNothing) {
+  struct Case {
+    const char* what;
+    int rewardType;
+    int rewardIndex;
+    int gemsAfter;
+  };
+  manager->Work().UnlockWork(105, true);
+  for (const Case& c : {Case{"a gold box into a slot of 98", 1101, 5, 80},
+                        Case{"a workplace already unlocked", 12, 105, 80},
+                        Case{"a perk only the store grants", 13, 0, 80},
+                        Case{"a gold box that fits", 1101, 1, 70}}) {
+    Entity_Shop::Param row = ShopRow(50, 3, c.rewardType, c.rewardIndex, "", 0);
+    row.cost = 10;
+    manager->Data().gem = 80;
+    manager->Data().goldBoxes[0] = 98;
+    manager->Data().goldBoxes[1] = 0;  // an hour box would pay an income article instead
+    hud->toasts.clear();
+
+    manager->Shop().Purchase(row, {});
+    ASSERT_EQ(Popups().CurrentKind(), PopupType::Question) << c.what;
+    Popups().Click_YES();
+
+    EXPECT_EQ(manager->Currency().GetGem(), c.gemsAfter) << c.what;
+    EXPECT_EQ(OpenFile().LoadInt("gem").value_or(80), c.gemsAfter) << c.what;
+    EXPECT_EQ(hud->toasts.size(), c.gemsAfter == 80 ? 0u : 1u) << c.what;
+  }
+}
+
 TEST_F(ShopRulesTest, UnpackPackageKeepsTheListOrderAndSkipsUnknownItems) {
   struct Case {
     const char* subIndex;
     std::vector<int> items;
   };
-  for (const Case& c : {Case{"2,1", {2, 1}}, Case{"4,99,3", {4, 3}}, Case{"", {}},
-                        Case{"1;2", {}}}) {
+  for (const Case& c :
+       {Case{"2,1", {2, 1}}, Case{"4,99,3", {4, 3}}, Case{"", {}}, Case{"1;2", {}}}) {
     std::vector<int> items;
     for (const auto* item :
          manager->Shop().UnpackPackage(ShopRow(9, 5, 8, 0, "p", 0, c.subIndex))) {
