@@ -1,6 +1,8 @@
 #include "game/data/PlayerStore.h"
 
 #include <algorithm>
+#include <cstdio>
+#include <string>
 #include <utility>
 
 #include "engine/app/Application.h"
@@ -49,7 +51,9 @@ services::SaveFile* PlayerStore::WritableFile() {
     ReportSaveProblem();
     file = file_->IsOpen() ? &*file_ : nullptr;
   }
-  return file && file->CanSave() ? file : nullptr;
+  if (!file || !file->CanSave()) return nullptr;
+  if (!damagedKeys_.empty() && !damagedCopyKept_ && !file->InBatch()) KeepDamagedCopy(*file);
+  return file;
 }
 
 std::string PlayerStore::SaveUnavailableReason() {
@@ -90,7 +94,37 @@ bool PlayerStore::HasStored(SavedValue value) {
 bool PlayerStore::Load(SavedValue value) {
   const services::SaveFile* file = File();
   const SavedValueSpec& spec = SpecOf(value);
-  return file && spec.read && spec.read(*file, spec.key, data_);
+  if (!file || !spec.read) return false;
+  if (spec.read(*file, spec.key, data_)) return true;
+  // Present but unreadable: it loads as absent, and the file is copied aside before the first
+  // write replaces it.
+  if (file->HasKey(spec.key)) damagedKeys_.emplace_back(spec.key);
+  return false;
+}
+
+void PlayerStore::KeepDamagedCopy(const services::SaveFile& file) {
+  damagedCopyKept_ = true;
+  std::string keys;
+  for (const std::string& key : damagedKeys_) keys += (keys.empty() ? "'" : ", '") + key + "'";
+  const services::SaveFile::Bytes bytes = file.RawBytes();
+  for (int n = 1; n < 1000 && !bytes.empty(); ++n) {
+    std::filesystem::path copy = saveFilePath_;
+    copy += ".damaged-" + std::to_string(n);
+    // "x": never over an earlier copy, even one made since the check.
+    std::FILE* out = std::fopen(copy.c_str(), "wbx");
+    if (!out) continue;
+    const bool written = std::fwrite(bytes.data(), 1, bytes.size(), out) == bytes.size();
+    if (std::fclose(out) == 0 && written) {
+      engine::LogWarning("Player data: saved value ", keys,
+                         " could not be read and loads as absent; the whole file was copied to ",
+                         copy.string(), " before anything is written over it");
+      return;
+    }
+    engine::LogError("Player data: could not write the copy ", copy.string());
+    return;
+  }
+  engine::LogError("Player data: saved value ", keys,
+                   " could not be read and loads as absent; no copy of the file could be made");
 }
 
 bool PlayerStore::CommitNow(SavedValue value) {
@@ -219,6 +253,8 @@ void PlayerStore::Reset() {
   pending_.clear();
   together_.clear();
   season_.reset();
+  damagedKeys_.clear();
+  damagedCopyKept_ = false;
   for (auto& list : derived_.recipesByCategory) list.clear();
   for (auto& list : derived_.equipsByKind) list.clear();
   for (auto& list : derived_.furnitureBySlot) list.clear();

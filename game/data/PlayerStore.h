@@ -63,7 +63,8 @@ class PlayerStore {
   // The file holds the value's key.
   bool HasStored(SavedValue value);
   // Reads the stored value into the record; false, with the record unchanged, when there is
-  // none or it is unreadable.
+  // none or it is unreadable. An unreadable one has the whole file copied aside
+  // ("save.db.damaged-<n>") before the first write after it.
   bool Load(SavedValue value);
 
   // ---- saving ----
@@ -100,6 +101,8 @@ class PlayerStore {
   void Written(const std::vector<SavedValue>& values);
   // The file when it can be written, tried again when it could not.
   services::SaveFile* WritableFile();
+  // Copies the whole file to "<name>.damaged-<n>" (the first n free) and says so.
+  void KeepDamagedCopy(const services::SaveFile& file);
   // Logs when saving stops or starts working again.
   void ReportSaveProblem();
   void ArmEndOfFrameFlush();
@@ -116,6 +119,8 @@ class PlayerStore {
   int togetherDepth_ = 0;
   std::vector<SavedValue> together_;  // written inside WriteTogether, not yet committed
   bool queuedSinceFailure_ = false;
+  std::vector<std::string> damagedKeys_;  // present in the file but unreadable at the load
+  bool damagedCopyKept_ = false;
 
   // The end-of-frame hook holds a weak reference to this token, so a hook left in a World
   // after the store is gone does nothing; hookMarker_ expires when the World drops the hook.

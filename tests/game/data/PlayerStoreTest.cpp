@@ -1,8 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <fstream>
+#include <iterator>
 #include <set>
 #include <string>
+#include <vector>
 
+#include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "game/data/PlayerStore.h"
 #include "tests/game/data/PlayerDataFixture.h"
@@ -199,6 +204,39 @@ TEST_F(PlayerStoreTest, ASaveFileThatCannotBeOpenedIsReportedAndTriedAgainAtEach
   EXPECT_EQ(manager->SaveUnavailableReason(), "");
   EXPECT_EQ(OpenFile().LoadInt("gem"), 42) << "what could not be saved before went with it";
   EXPECT_EQ(OpenFile().LoadInt("coin"), 8);
+}
+
+// Each load of a file with an unreadable value keeps a copy of its own before the first write,
+// and a value the game cannot hold is never written back as null.
+TEST_F(PlayerStoreTest, ADamagedValueLoadsAsAbsentAfterTheWholeFileIsCopiedAside) {
+  const nlohmann::json damaged[] = {
+      {{"m", 1e39}, {"e", 2}},          // past the float range
+      {{"m", nullptr}, {"e", 2}},       // a NaN once written out
+      {{"m", 2.5}, {"e", 5000000000}},  // past a 32-bit exponent
+      {{"mantissa", 2.5}},              // the wrong shape
+  };
+  for (std::size_t i = 0; i < std::size(damaged); ++i) {
+    SCOPED_TRACE(damaged[i].dump());
+    OpenFile().SaveJson("gold", damaged[i]);
+    engine::LogCapture capture;
+    auto manager = LoadedManager();
+    EXPECT_EQ(manager->Data().gold,
+              BigNumber(static_cast<float>(InitConstants::Instance().StartGold()), 0));
+    manager->Currency().AddGold(5);
+    manager->FlushPendingSaves();
+
+    fs::path copy = SavePath();
+    copy += ".damaged-" + std::to_string(i + 1);
+    ASSERT_TRUE(fs::exists(copy));
+    EXPECT_TRUE(capture.Contains(copy.string()));
+    std::ifstream in(copy, std::ios::binary);
+    const std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)),
+                                          std::istreambuf_iterator<char>());
+    std::optional<services::SaveFile> kept = services::SaveFile::OpenFromBytes(bytes);
+    ASSERT_TRUE(kept);
+    EXPECT_EQ(kept->LoadJson("gold"), damaged[i]) << "the old value is kept in the copy";
+    EXPECT_EQ(StoredGold(), manager->Data().gold);
+  }
 }
 
 }  // namespace
