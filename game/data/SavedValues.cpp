@@ -129,6 +129,8 @@ constexpr std::array kTable{
     SavedValueSpec{SpeedBoostEnd, "speedBoostEnd", Long, AtOnce,
                    CATTOWN_FIELD(Time, speedBoostEnd)},
     SavedValueSpec{SpecialOrder, "specialOrder", Json, AtOnce, CATTOWN_FIELD(Json, specialOrder)},
+    SavedValueSpec{SpecialOrderPaid, "specialOrderPaid", Bool, AtOnce,
+                   CATTOWN_FIELD(Bool, specialOrderPaid)},
     SavedValueSpec{DailyRewards, "dailyRewards", Json, AtOnce, CATTOWN_FIELD(Json, dailyRewards)},
     SavedValueSpec{NextTickTime, "nextTickTime", Long, AtOnce, CATTOWN_FIELD(Time, nextTickTime)},
     SavedValueSpec{Weather, "weather", Int, AtOnce, CATTOWN_FIELD(Int, weather)},

@@ -38,7 +38,7 @@ TEST_F(PlayerStoreTest, EveryValueHasItsOwnKey) {
   for (int v = 0; v <= static_cast<int>(SavedValue::Season); ++v) {
     keys.insert(std::string(PlayerStore::KeyOf(static_cast<SavedValue>(v))));
   }
-  EXPECT_EQ(keys.size(), 43u);  // the 42 loaded values and the ground's season
+  EXPECT_EQ(keys.size(), 44u);  // the 43 loaded values and the ground's season
   EXPECT_EQ(keys.count("unknown"), 0u);
 }
 
