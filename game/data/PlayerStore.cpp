@@ -255,10 +255,9 @@ void PlayerStore::Reset() {
   season_.reset();
   damagedKeys_.clear();
   damagedCopyKept_ = false;
-  for (auto& list : derived_.recipesByCategory) list.clear();
-  for (auto& list : derived_.equipsByKind) list.clear();
-  for (auto& list : derived_.furnitureBySlot) list.clear();
+  derived_ = DerivedValues();
   data_ = GameData();
+  generation_ = std::make_shared<char>();
 }
 
 void PlayerStore::SaveSeason(int season) {

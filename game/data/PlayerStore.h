@@ -88,9 +88,12 @@ class PlayerStore {
   void FlushIfQueued();
   std::size_t PendingSaveCount() const { return pending_.size(); }
 
-  // Starts over with a new record: the loaded flag off, the queue dropped unwritten, the
-  // groupings emptied.
+  // Starts over with a new record: the loaded flag off, the queue dropped unwritten, every
+  // derived value back to its first state, and a new generation.
   void Reset();
+  // Expires at the next Reset and with the store: a callback that outlives the record it was
+  // made for (a pickup on screen during a cloud import) checks it before touching anything.
+  std::weak_ptr<void> Generation() const { return generation_; }
 
  private:
   // Writes the value at once (with the pending queue once the record is loaded).
@@ -125,6 +128,7 @@ class PlayerStore {
   // The end-of-frame hook holds a weak reference to this token, so a hook left in a World
   // after the store is gone does nothing; hookMarker_ expires when the World drops the hook.
   std::shared_ptr<PlayerStore*> selfToken_;
+  std::shared_ptr<char> generation_ = std::make_shared<char>();
   std::weak_ptr<void> hookMarker_;
   engine::World* hookWorld_ = nullptr;
   int hookId_ = 0;
