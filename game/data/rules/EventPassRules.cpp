@@ -84,17 +84,19 @@ bool EventPassRules::ClaimEventPremiumStep(int step) {
   return Book(data_.eventPass.claimedPremium, step);
 }
 
-const Entity_EventBeginner::Param* EventPassRules::FindSeasonStep(int step) const {
-  for (const auto& row : Steps()) {
-    if (IsCurrentSeasonRow(row) && row.requireValue == step) return &row;
-  }
-  return nullptr;
+const Entity_EventBeginner::Param* EventPassRules::FindStepRow(int step) const {
+  // The step's id (its day) names the prize row by its index, over the whole sheet; the sheet
+  // gives the rows of a season that can run an index equal to their day.
+  const auto& steps = Steps();
+  const auto found = std::find_if(steps.begin(), steps.end(),
+                                  [step](const auto& row) { return row.index == step; });
+  return found == steps.end() ? nullptr : &*found;
 }
 
 // The step is booked before its prizes are paid, and the booking is written in the same
 // transaction as the prizes' own saves: a crash can neither pay a step twice nor lose it.
 bool EventPassRules::ClaimEventStepReward(int step) {
-  const Entity_EventBeginner::Param* row = FindSeasonStep(step);
+  const Entity_EventBeginner::Param* row = FindStepRow(step);
   if (!row || !CanBook(data_.eventPass.claimedFree, step)) return false;
   data_.eventPass.claimedFree.emplace_back(step);
   store_.QueueSave(SavedValue::EventPass);
@@ -105,7 +107,7 @@ bool EventPassRules::ClaimEventStepReward(int step) {
 
 bool EventPassRules::ClaimEventPremiumStepReward(int step) {
   if (!shop_.IsAlreadyPurchase(ShopRow::PremiumPass)) return false;
-  const Entity_EventBeginner::Param* row = FindSeasonStep(step);
+  const Entity_EventBeginner::Param* row = FindStepRow(step);
   if (!row || !CanBook(data_.eventPass.claimedPremium, step)) return false;
   data_.eventPass.claimedPremium.emplace_back(step);
   store_.QueueSave(SavedValue::EventPass);
