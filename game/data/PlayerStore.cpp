@@ -1,6 +1,7 @@
 #include "game/data/PlayerStore.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
 #include <string>
 #include <utility>
@@ -52,7 +53,8 @@ services::SaveFile* PlayerStore::WritableFile() {
     file = file_->IsOpen() ? &*file_ : nullptr;
   }
   if (!file || !file->CanSave()) return nullptr;
-  if (!damagedKeys_.empty() && !damagedCopyKept_ && !file->InBatch()) KeepDamagedCopy(*file);
+  // A value found damaged after an earlier copy (the load writes as it goes) gets a copy too.
+  if (damagedKeys_.size() > keysCopied_ && !file->InBatch()) KeepDamagedCopy(*file);
   return file;
 }
 
@@ -103,16 +105,19 @@ bool PlayerStore::Load(SavedValue value) {
 }
 
 void PlayerStore::KeepDamagedCopy(const services::SaveFile& file) {
-  damagedCopyKept_ = true;
   std::string keys;
-  for (const std::string& key : damagedKeys_) keys += (keys.empty() ? "'" : ", '") + key + "'";
+  for (std::size_t i = keysCopied_; i < damagedKeys_.size(); ++i) {
+    keys += (keys.empty() ? "'" : ", '") + damagedKeys_[i] + "'";
+  }
+  keysCopied_ = damagedKeys_.size();
   const services::SaveFile::Bytes bytes = file.RawBytes();
   for (int n = 1; n < 1000 && !bytes.empty(); ++n) {
     std::filesystem::path copy = saveFilePath_;
     copy += ".damaged-" + std::to_string(n);
     // "x": never over an earlier copy, even one made since the check.
     std::FILE* out = std::fopen(copy.c_str(), "wbx");
-    if (!out) continue;
+    if (!out && errno == EEXIST) continue;
+    if (!out) break;
     const bool written = std::fwrite(bytes.data(), 1, bytes.size(), out) == bytes.size();
     if (std::fclose(out) == 0 && written) {
       engine::LogWarning("Player data: saved value ", keys,
@@ -254,7 +259,7 @@ void PlayerStore::Reset() {
   together_.clear();
   season_.reset();
   damagedKeys_.clear();
-  damagedCopyKept_ = false;
+  keysCopied_ = 0;
   derived_ = DerivedValues();
   data_ = GameData();
   generation_ = std::make_shared<char>();

@@ -123,7 +123,7 @@ class PlayerStore {
   std::vector<SavedValue> together_;  // written inside WriteTogether, not yet committed
   bool queuedSinceFailure_ = false;
   std::vector<std::string> damagedKeys_;  // present in the file but unreadable at the load
-  bool damagedCopyKept_ = false;
+  std::size_t keysCopied_ = 0;            // damaged keys a copy of the file was made for
 
   // The end-of-frame hook holds a weak reference to this token, so a hook left in a World
   // after the store is gone does nothing; hookMarker_ expires when the World drops the hook.
