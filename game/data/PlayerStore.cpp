@@ -133,7 +133,7 @@ void PlayerStore::KeepDamagedCopy(const services::SaveFile& file) {
 }
 
 bool PlayerStore::CommitNow(SavedValue value) {
-  services::SaveFile* file = WritableFile();
+  services::SaveFile* file = holdWrites_ > 0 ? nullptr : WritableFile();
   // Before loading has finished the queued savers would write nothing; they wait for later.
   if (file && !loaded_) {
     if (Write(*file, value)) return true;
@@ -216,7 +216,11 @@ void PlayerStore::FlushPendingSaves() {
 void PlayerStore::WriteTogether(const std::function<void()>& change) {
   services::SaveFile* file = WritableFile();
   if (!file) {
-    change();  // its saves fail and stay queued
+    // Its saves wait in the queue, to be written together by the next commit, rather than each
+    // trying the file again and landing apart.
+    ++holdWrites_;
+    change();
+    --holdWrites_;
     return;
   }
   const std::vector<SavedValue> before = pending_;

@@ -120,6 +120,7 @@ class PlayerStore {
   std::vector<SavedValue> pending_;
   std::optional<int> season_;  // the last ground season saved
   int togetherDepth_ = 0;
+  int holdWrites_ = 0;                // inside a WriteTogether that found no writable file
   std::vector<SavedValue> together_;  // written inside WriteTogether, not yet committed
   bool queuedSinceFailure_ = false;
   std::vector<std::string> damagedKeys_;  // present in the file but unreadable at the load
