@@ -1,6 +1,7 @@
 // What the player data costs to save and load: one int field through its saver, the works list of
 // a big town, a flush of every deferred value, a whole start-up load, and the same single-int write
-// made with bare SQLite calls, which the saver should stay within about 1.5 times of.
+// and works bytes written with bare SQLite calls, which the savers should stay within about 1.5
+// and 3 times of.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
@@ -65,6 +66,23 @@ void BM_SaveWorksOf40Workplaces(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_SaveWorksOf40Workplaces);
+
+// The yardstick of BM_SaveWorksOf40Workplaces: the bytes that save writes, upserted with bare
+// SQLite calls. The saver should stay within 3 times of it.
+void BM_BareSqliteUpsertTheWorksBytes(benchmark::State& state) {
+  BenchScene scene("bare-upsert-works");
+  if (!scene.Ok()) return state.SkipWithError("the sheets did not load");
+  std::string text;
+  {
+    auto manager = Loaded(scene);
+    bench::FillTown(manager->Data());
+    manager->Store().Save(SavedValue::Works);
+    text = manager->File()->LoadJson(PlayerStore::KeyOf(SavedValue::Works))->dump();
+  }
+  RunBareSqliteUpsertText(state, fs::path(scene.File()).replace_filename("bare.db"),
+                          std::move(text));
+}
+BENCHMARK(BM_BareSqliteUpsertTheWorksBytes);
 
 void BM_FlushEveryDeferredValue(benchmark::State& state) {
   BenchScene scene("flush-deferred");

@@ -1,6 +1,7 @@
 #include "game/data/BigNumber.h"
 
 #include <cmath>
+#include <cstdint>
 #include <limits>
 #include <ostream>
 #include <sstream>
@@ -131,7 +132,25 @@ void to_json(nlohmann::json& json, const BigNumber& value) {
 }
 
 void from_json(const nlohmann::json& json, BigNumber& value) {
-  value = BigNumber(json.at("m").get<float>(), json.at("e").get<std::int32_t>());
+  const nlohmann::json& m = json.at("m");
+  const nlohmann::json& e = json.at("e");
+  // A cast would turn a mantissa past the float range into an infinity and wrap an exponent past
+  // 32 bits; the value is refused instead, as any other unreadable one.
+  const double mantissa = m.is_number() ? m.get<double>() : std::nan("");
+  const bool mantissaFits =
+      std::isfinite(mantissa) && std::fabs(mantissa) <= std::numeric_limits<float>::max();
+  const bool exponentFits =
+      e.is_number_integer() &&
+      (e.is_number_unsigned()
+           ? e.get<std::uint64_t>() <= std::uint64_t{std::numeric_limits<std::int32_t>::max()}
+           : e.get<std::int64_t>() >= std::numeric_limits<std::int32_t>::min() &&
+                 e.get<std::int64_t>() <= std::numeric_limits<std::int32_t>::max());
+  if (!mantissaFits || !exponentFits) {
+    throw nlohmann::json::out_of_range::create(
+        406, "a big number needs a finite mantissa within the float range and a 32-bit exponent",
+        &json);
+  }
+  value = BigNumber(static_cast<float>(mantissa), static_cast<std::int32_t>(e.get<std::int64_t>()));
 }
 
 }  // namespace game

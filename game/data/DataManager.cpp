@@ -103,6 +103,7 @@ void DataManager::LoadGameData() {
   if (!store_.Load(SavedValue::OfflineEnergy)) Data().offlineEnergy = BigNumber();
   if (!store_.Load(SavedValue::OfflineMinutes)) Data().offlineMinutes = 0;
   if (!store_.Load(SavedValue::SpeedBoostEnd)) Data().speedBoostEnd = now;
+  if (!store_.Load(SavedValue::SpecialOrderPaid)) Data().specialOrderPaid = false;
   if (!store_.Load(SavedValue::SpecialOrder))
     Data().specialOrder = std::array<services::MaskedInt, 3>{0, 0, 0};
 

@@ -62,6 +62,8 @@ class DataManager : public services::Singleton<DataManager> {
   const DerivedValues& Derived() const { return store_.Derived(); }
   bool IsLoaded() const { return store_.IsLoaded(); }
   services::SaveFile* File() { return store_.File(); }
+  // Why progress cannot be saved now, for the shell to tell the player; empty while it can.
+  std::string SaveUnavailableReason() { return store_.SaveUnavailableReason(); }
   void FlushPendingSaves() { store_.FlushPendingSaves(); }
   void FlushIfQueued() { store_.FlushIfQueued(); }
   std::size_t PendingSaveCount() const { return store_.PendingSaveCount(); }

@@ -55,8 +55,6 @@ struct DerivedValues {
   // ---- collection book and special order ----
   // Book row index to one mark per member: obtained since the book was last closed.
   std::map<int, std::vector<bool>> collectionNew;
-  // The live special order has been paid; a new draw clears it.
-  bool specialOrderPaid = false;
 };
 
 }  // namespace game

@@ -98,6 +98,7 @@ void to_json(nlohmann::json& json, const GameData& data) {
   json["eventPass2"] = data.eventPass2;
   json["dailyRewards"] = data.dailyRewards;
   json["specialOrder"] = data.specialOrder;
+  json["specialOrderPaid"] = data.specialOrderPaid;
   json["goldBoxes"] = data.goldBoxes;
   json["energyBoxes"] = data.energyBoxes;
   json["specialBoxes"] = data.specialBoxes;
@@ -141,6 +142,7 @@ void from_json(const nlohmann::json& json, GameData& data) {
   ReadField(json, "eventPass2", data.eventPass2);
   ReadField(json, "dailyRewards", data.dailyRewards);
   ReadField(json, "specialOrder", data.specialOrder);
+  ReadField(json, "specialOrderPaid", data.specialOrderPaid);
   ReadField(json, "goldBoxes", data.goldBoxes);
   ReadField(json, "energyBoxes", data.energyBoxes);
   ReadField(json, "specialBoxes", data.specialBoxes);

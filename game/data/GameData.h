@@ -73,6 +73,7 @@ struct GameData {
   EventPassData eventPass2;  // loaded and kept; no rule uses it
   std::array<services::MaskedInt, 3> dailyRewards{0, 0, 0};
   std::array<services::MaskedInt, 3> specialOrder{0, 0, 0};  // food, target, delivered
+  services::MaskedBool specialOrderPaid = false;  // the live order was paid; a new draw clears it
   std::array<services::MaskedInt, 3> goldBoxes{0, 0, 0};
   std::array<services::MaskedInt, 3> energyBoxes{0, 0, 0};
   std::array<services::MaskedInt, 2> specialBoxes{0, 0};

@@ -1,6 +1,9 @@
 #include "game/data/PlayerStore.h"
 
 #include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <string>
 #include <utility>
 
 #include "engine/app/Application.h"
@@ -30,26 +33,54 @@ const std::filesystem::path& PlayerStore::SaveFilePath() {
 }
 
 services::SaveFile* PlayerStore::File() {
-  if (file_) return &*file_;
-  if (fileOpenTried_) return nullptr;
-  fileOpenTried_ = true;
-  file_ = services::SaveFile::Open(SaveFilePath());
   if (!file_) {
-    engine::LogError("Player data: no save file could be opened at ", saveFilePath_.string(),
-                     "; this session's progress will not be saved");
-    return nullptr;
+    file_ = services::SaveFile::OpenOrRetryLater(SaveFilePath());
+    if (file_->WasRecovered()) {
+      engine::LogWarning("Player data: the save file was unreadable; it was kept as ",
+                         file_->MovedAsideTo()->string(), " and the game starts fresh");
+    }
+    ReportSaveProblem();
   }
-  if (file_->WasRecovered()) {
-    engine::LogWarning("Player data: the save file was unreadable; it was kept as ",
-                       file_->MovedAsideTo()->string(), " and the game starts fresh");
+  return file_->IsOpen() ? &*file_ : nullptr;
+}
+
+services::SaveFile* PlayerStore::WritableFile() {
+  services::SaveFile* file = File();
+  // A file that could not be opened or written is tried again at each save.
+  if (!file_->CanSave() && !file_->InBatch()) {
+    file_->TryReopen();
+    ReportSaveProblem();
+    file = file_->IsOpen() ? &*file_ : nullptr;
   }
-  return &*file_;
+  if (!file || !file->CanSave()) return nullptr;
+  // A value found damaged after an earlier copy (the load writes as it goes) gets a copy too.
+  if (damagedKeys_.size() > keysCopied_ && !file->InBatch()) KeepDamagedCopy(*file);
+  return file;
+}
+
+std::string PlayerStore::SaveUnavailableReason() {
+  File();
+  return file_->CanSave() ? std::string() : file_->Problem();
+}
+
+void PlayerStore::ReportSaveProblem() {
+  const std::string problem = file_->CanSave() ? std::string() : file_->Problem();
+  if (problem == reportedProblem_) return;
+  if (problem.empty()) {
+    engine::LogInfo("Player data: the save file at ", saveFilePath_.string(),
+                    " can be written again; progress is saved");
+  } else {
+    engine::LogError("Player data: progress cannot be saved to ", saveFilePath_.string(), ": ",
+                     problem, "; it is tried again at each save");
+  }
+  reportedProblem_ = problem;
 }
 
 // ---- writing ----------------------------------------------------------------------------------
 
 bool PlayerStore::Write(services::SaveFile& file, SavedValue value) {
   const SavedValueSpec& spec = SpecOf(value);
+  if (value == SavedValue::Season) return season_ && file.SaveInt(spec.key, *season_);
   if (!spec.write) {
     engine::LogError("Player data: '", spec.key, "' is not a field of the record; nothing written");
     return false;
@@ -65,38 +96,82 @@ bool PlayerStore::HasStored(SavedValue value) {
 bool PlayerStore::Load(SavedValue value) {
   const services::SaveFile* file = File();
   const SavedValueSpec& spec = SpecOf(value);
-  return file && spec.read && spec.read(*file, spec.key, data_);
-}
-
-template <typename WriteFn>
-bool PlayerStore::CommitNow(SavedValue value, WriteFn&& write) {
-  services::SaveFile* file = File();
-  if (!file) return false;
-  // Before loading has finished the queued savers would write nothing; they wait for later.
-  if (!loaded_ || pending_.empty()) return write(*file);
-
-  std::vector<SavedValue> pending = std::exchange(pending_, {});
-  services::SaveFile::Batch batch(*file);
-  for (std::size_t i = 0; i < pending.size(); ++i) {
-    if (pending[i] != value) Write(*file, pending[i]);
-  }
-  write(*file);
-  if (batch.Commit()) return true;
-  // Nothing of the batch was kept: the queue stays for the next attempt.
-  for (SavedValue queued : pending) QueueSave(queued);
+  if (!file || !spec.read) return false;
+  if (spec.read(*file, spec.key, data_)) return true;
+  // Present but unreadable: it loads as absent, and the file is copied aside before the first
+  // write replaces it.
+  if (file->HasKey(spec.key)) damagedKeys_.emplace_back(spec.key);
   return false;
 }
 
-bool PlayerStore::SaveNow(SavedValue value) {
-  return CommitNow(value, [&](services::SaveFile& file) { return Write(file, value); });
+void PlayerStore::KeepDamagedCopy(const services::SaveFile& file) {
+  std::string keys;
+  for (std::size_t i = keysCopied_; i < damagedKeys_.size(); ++i) {
+    keys += (keys.empty() ? "'" : ", '") + damagedKeys_[i] + "'";
+  }
+  keysCopied_ = damagedKeys_.size();
+  const services::SaveFile::Bytes bytes = file.RawBytes();
+  for (int n = 1; n < 1000 && !bytes.empty(); ++n) {
+    std::filesystem::path copy = saveFilePath_;
+    copy += ".damaged-" + std::to_string(n);
+    // "x": never over an earlier copy, even one made since the check.
+    std::FILE* out = std::fopen(copy.c_str(), "wbx");
+    if (!out && errno == EEXIST) continue;
+    if (!out) break;
+    const bool written = std::fwrite(bytes.data(), 1, bytes.size(), out) == bytes.size();
+    if (std::fclose(out) == 0 && written) {
+      engine::LogWarning("Player data: saved value ", keys,
+                         " could not be read and loads as absent; the whole file was copied to ",
+                         copy.string(), " before anything is written over it");
+      return;
+    }
+    engine::LogError("Player data: could not write the copy ", copy.string());
+    return;
+  }
+  engine::LogError("Player data: saved value ", keys,
+                   " could not be read and loads as absent; no copy of the file could be made");
+}
+
+bool PlayerStore::CommitNow(SavedValue value) {
+  services::SaveFile* file = holdWrites_ > 0 ? nullptr : WritableFile();
+  // Before loading has finished the queued savers would write nothing; they wait for later.
+  if (file && !loaded_) {
+    if (Write(*file, value)) return true;
+  } else if (file) {
+    const std::vector<SavedValue> pending = pending_;
+    services::SaveFile::Batch batch(*file);
+    for (SavedValue queued : pending) {
+      if (queued != value) Write(*file, queued);
+    }
+    const bool wrote = Write(*file, value);
+    if (wrote && batch.Commit()) {
+      Written(pending);
+      Written({value});
+      return true;
+    }
+  }
+  // Nothing of the batch was kept: the queue stays, and the value joins it, for the next commit.
+  QueueSave(value);
+  return false;
+}
+
+void PlayerStore::Written(const std::vector<SavedValue>& values) {
+  for (SavedValue value : values) {
+    // Inside WriteTogether the outer commit may still drop these: they are kept until it ends.
+    if (togetherDepth_ > 0 &&
+        std::find(together_.begin(), together_.end(), value) == together_.end()) {
+      together_.push_back(value);
+    }
+    std::erase(pending_, value);
+  }
 }
 
 bool PlayerStore::Save(SavedValue value) {
   switch (SpecOf(value).timing) {
     case SaveTiming::AtOnce:
-      return SaveNow(value);
+      return CommitNow(value);
     case SaveTiming::WhenLoaded:
-      return loaded_ && SaveNow(value);
+      return loaded_ && CommitNow(value);
   }
   return false;
 }
@@ -105,49 +180,70 @@ void PlayerStore::QueueSave(SavedValue value) {
   if (std::find(pending_.begin(), pending_.end(), value) == pending_.end()) {
     pending_.push_back(value);
   }
+  queuedSinceFailure_ = true;
   ArmEndOfFrameFlush();
 }
 
 void PlayerStore::FlushPendingSaves() {
   engine::LogDebug("Player data: writing ", pending_.size(), " pending saves");
-  services::SaveFile* file = File();
-  if (!file || pending_.empty()) {
+  if (pending_.empty()) return;
+  if (!loaded_) {
+    // Queued before the load: the load writes what it sets itself.
     pending_.clear();
     return;
   }
-  services::SaveFile::Batch batch(*file);
-  // An entry may queue another; the length is read again after each one.
-  for (std::size_t i = 0; i < pending_.size(); ++i) {
-    if (loaded_) Write(*file, pending_[i]);
+  queuedSinceFailure_ = false;
+  services::SaveFile* file = WritableFile();
+  if (file) {
+    const std::vector<SavedValue> pending = pending_;
+    services::SaveFile::Batch batch(*file);
+    for (SavedValue queued : pending) Write(*file, queued);
+    if (batch.Commit()) {
+      Written(pending);
+      flushFailing_ = false;
+      return;
+    }
   }
-  if (batch.Commit()) {
-    pending_.clear();
-    flushFailing_ = false;
-    return;
-  }
-  // Nothing was written: keep the queue for the next flush rather than lose those values. The
-  // retry comes every frame, so only the first failure in a row is logged.
+  // Nothing was written: keep the queue for the next commit rather than lose those values. Only
+  // the first failure in a row is logged.
   if (!flushFailing_) {
     engine::LogWarning("Deferred saves could not be written; ", pending_.size(),
                        " values stay queued for the next try");
   }
   flushFailing_ = true;
-  if (!loaded_) pending_.clear();
 }
 
 void PlayerStore::WriteTogether(const std::function<void()>& change) {
-  services::SaveFile* file = File();
+  services::SaveFile* file = WritableFile();
   if (!file) {
+    // Its saves wait in the queue, to be written together by the next commit, rather than each
+    // trying the file again and landing apart.
+    ++holdWrites_;
     change();
+    --holdWrites_;
     return;
   }
-  services::SaveFile::Batch batch(*file);
-  change();
-  if (!batch.Commit()) engine::LogError("A change could not be written together; it was not saved");
+  const std::vector<SavedValue> before = pending_;
+  ++togetherDepth_;
+  bool committed = false;
+  {
+    services::SaveFile::Batch batch(*file);
+    change();
+    committed = batch.Commit();
+  }
+  if (--togetherDepth_ > 0) return;  // the outermost change decides
+  std::vector<SavedValue> written = std::exchange(together_, {});
+  if (committed) return;
+  // The outer commit dropped every write of the change: all of it, and what was pending before,
+  // goes back in the queue, so the next commit writes the change whole.
+  engine::LogError("A change could not be written together; it stays queued for the next save");
+  for (SavedValue value : before) QueueSave(value);
+  for (SavedValue value : written) QueueSave(value);
 }
 
 void PlayerStore::FlushIfQueued() {
-  if (loaded_ && !pending_.empty()) FlushPendingSaves();
+  // After a failed commit the next try waits for the next save, not the next frame.
+  if (loaded_ && !pending_.empty() && (queuedSinceFailure_ || !flushFailing_)) FlushPendingSaves();
 }
 
 void PlayerStore::ArmEndOfFrameFlush() {
@@ -164,16 +260,18 @@ void PlayerStore::ArmEndOfFrameFlush() {
 void PlayerStore::Reset() {
   loaded_ = false;
   pending_.clear();
-  for (auto& list : derived_.recipesByCategory) list.clear();
-  for (auto& list : derived_.equipsByKind) list.clear();
-  for (auto& list : derived_.furnitureBySlot) list.clear();
+  together_.clear();
+  season_.reset();
+  damagedKeys_.clear();
+  keysCopied_ = 0;
+  derived_ = DerivedValues();
   data_ = GameData();
+  generation_ = std::make_shared<char>();
 }
 
 void PlayerStore::SaveSeason(int season) {
-  CommitNow(SavedValue::Season, [&](services::SaveFile& file) {
-    return file.SaveInt(KeyOf(SavedValue::Season), season);
-  });
+  season_ = season;
+  CommitNow(SavedValue::Season);
 }
 
 }  // namespace game

@@ -9,6 +9,7 @@
 #include "engine/app/Application.h"
 #include "engine/core/Log.h"
 #include "game/data/records/JsonSupport.h"
+#include "game/data/records/JsonText.h"
 #include "services/clock/DeviceClock.h"
 
 namespace game {
@@ -36,12 +37,26 @@ template <auto Field> bool WriteText(SaveFile& file, std::string_view key, const
 template <auto Field> bool WriteJson(SaveFile& file, std::string_view key, const GameData& data) {
   return file.SaveJson(key, data.*Field);
 }
-// Lists of shared records go through their own to_json (records/JsonSupport.h).
+// Lists of shared records go through their own to_json (records/JsonSupport.h), or, when the
+// record has one, its WriteJson straight to text: the same JSON without building a tree.
 template <auto Field>
 bool WriteRecordList(SaveFile& file, std::string_view key, const GameData& data) {
-  nlohmann::json json;
-  to_json(json, data.*Field);
-  return file.SaveJson(key, json);
+  const auto& list = data.*Field;
+  using Record = typename std::remove_cvref_t<decltype(list)>::value_type::element_type;
+  if constexpr (requires(JsonText & text, const Record& record) { WriteJson(text, record); }) {
+    JsonText text;
+    text.Reserve(list.size() * 160 + 2);
+    text.BeginList();
+    for (const auto& record : list) {
+      if (record) WriteJson(text, *record);
+    }
+    text.EndList();
+    return file.SaveJsonText(key, text.Text());
+  } else {
+    nlohmann::json json;
+    to_json(json, list);
+    return file.SaveJson(key, json);
+  }
 }
 bool WriteVersion(SaveFile& file, std::string_view key, const GameData& /*data*/) {
   return file.SaveText(key, engine::Application::Version());
@@ -129,6 +144,8 @@ constexpr std::array kTable{
     SavedValueSpec{SpeedBoostEnd, "speedBoostEnd", Long, AtOnce,
                    CATTOWN_FIELD(Time, speedBoostEnd)},
     SavedValueSpec{SpecialOrder, "specialOrder", Json, AtOnce, CATTOWN_FIELD(Json, specialOrder)},
+    SavedValueSpec{SpecialOrderPaid, "specialOrderPaid", Bool, AtOnce,
+                   CATTOWN_FIELD(Bool, specialOrderPaid)},
     SavedValueSpec{DailyRewards, "dailyRewards", Json, AtOnce, CATTOWN_FIELD(Json, dailyRewards)},
     SavedValueSpec{NextTickTime, "nextTickTime", Long, AtOnce, CATTOWN_FIELD(Time, nextTickTime)},
     SavedValueSpec{Weather, "weather", Int, AtOnce, CATTOWN_FIELD(Int, weather)},

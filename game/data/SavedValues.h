@@ -32,6 +32,7 @@ enum class SavedValue {
   OfflineMinutes,
   SpeedBoostEnd,
   SpecialOrder,
+  SpecialOrderPaid,
   DailyRewards,
   NextTickTime,
   Weather,

@@ -714,6 +714,13 @@ bool SaveFile::SaveBytes(std::string_view key, std::span<const std::uint8_t> val
   });
 }
 
+bool SaveFile::SaveJsonText(std::string_view key, std::string_view json) {
+  if (!IsOpen()) return NotOpen("save", key);
+  return impl_->Write(key, ValueType::Json, [json](sqlite3_stmt* s, int i) {
+    return sqlite3_bind_text(s, i, TextData(json), static_cast<int>(json.size()), SQLITE_STATIC);
+  });
+}
+
 bool SaveFile::SaveJson(std::string_view key, const nlohmann::json& value) {
   if (!IsOpen()) return NotOpen("save", key);
   std::string text;

@@ -80,6 +80,9 @@ class SaveFile {
   bool SaveText(std::string_view key, std::string_view value);
   bool SaveBytes(std::string_view key, std::span<const std::uint8_t> value);
   bool SaveJson(std::string_view key, const nlohmann::json& value);
+  // Stores text that already is JSON (a record list written straight to text) as SaveJson
+  // stores its tree; LoadJson reads it back. The caller vouches that it is valid JSON.
+  bool SaveJsonText(std::string_view key, std::string_view json);
 
   // None when the key is absent (silently) or holds another type (with a log line naming both).
   std::optional<std::int32_t> LoadInt(std::string_view key) const;

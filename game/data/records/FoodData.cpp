@@ -1,6 +1,7 @@
 #include "game/data/records/FoodData.h"
 
 #include "game/data/records/JsonSupport.h"
+#include "game/data/records/JsonText.h"
 
 namespace game {
 
@@ -9,6 +10,15 @@ void to_json(nlohmann::json& json, const FoodData& food) {
           {"price", food.price},
           {"madeTicks", food.madeTicks},
           {"isCritical", food.isCritical}};
+}
+
+void WriteJson(JsonText& json, const FoodData& food) {
+  json.BeginObject()
+      .Field("index", food.index)
+      .Field("price", food.price)
+      .Field("madeTicks", food.madeTicks)
+      .Field("isCritical", food.isCritical)
+      .EndObject();
 }
 
 void from_json(const nlohmann::json& json, FoodData& food) {

@@ -9,6 +9,8 @@
 
 namespace game {
 
+class JsonText;
+
 struct FoodData {
   int index = 0;  // Entity_Food row index
   BigNumber price;
@@ -19,6 +21,8 @@ struct FoodData {
 using FoodList = std::vector<std::shared_ptr<FoodData>>;
 
 void to_json(nlohmann::json& json, const FoodData& food);
+// The same object as to_json, written straight to text.
+void WriteJson(JsonText& json, const FoodData& food);
 void from_json(const nlohmann::json& json, FoodData& food);
 
 }  // namespace game

@@ -11,6 +11,8 @@
 
 namespace game {
 
+class JsonText;
+
 struct WorkData {
   int id = 0;  // its position in the works list when it was built; cats name it by this
   services::MaskedInt workIndex = 0;
@@ -25,6 +27,8 @@ struct WorkData {
 using WorkList = std::vector<std::shared_ptr<WorkData>>;
 
 void to_json(nlohmann::json& json, const WorkData& work);
+// The same object as to_json, written straight to text.
+void WriteJson(JsonText& json, const WorkData& work);
 void from_json(const nlohmann::json& json, WorkData& work);
 
 }  // namespace game

@@ -15,7 +15,7 @@
 namespace game {
 namespace {
 
-constexpr std::int64_t kWalletCap = 99999;  // gems and coins
+constexpr std::int64_t kWalletCap = 99999;   // gems and coins
 constexpr std::int64_t kBoxSlotLimit = 100;  // a box slot holds at most 99
 
 enum class Money { Gold, Energy, Gem, Coin };
@@ -62,20 +62,28 @@ void RefreshLabel(Money money, bool gain) {
   constexpr bool kFromWorld = false;
   switch (money) {
     case Money::Gold:
-      if (from) hud.RefreshGoldUI(*from, kFromWorld);
-      else hud.RefreshGoldUI();
+      if (from)
+        hud.RefreshGoldUI(*from, kFromWorld);
+      else
+        hud.RefreshGoldUI();
       break;
     case Money::Energy:
-      if (from) hud.RefreshEnergyUI(*from, kFromWorld);
-      else hud.RefreshEnergyUI();
+      if (from)
+        hud.RefreshEnergyUI(*from, kFromWorld);
+      else
+        hud.RefreshEnergyUI();
       break;
     case Money::Gem:
-      if (from) hud.RefreshGemUI(*from, kFromWorld);
-      else hud.RefreshGemUI();
+      if (from)
+        hud.RefreshGemUI(*from, kFromWorld);
+      else
+        hud.RefreshGemUI();
       break;
     case Money::Coin:
-      if (from) hud.RefreshCoinUI(*from, kFromWorld);
-      else hud.RefreshCoinUI();
+      if (from)
+        hud.RefreshCoinUI(*from, kFromWorld);
+      else
+        hud.RefreshCoinUI();
       break;
   }
 }
@@ -93,9 +101,8 @@ bool AddToWallet(services::MaskedInt& balance, int amount, Money money) {
 
 enum class BoxAdd { Done, Overflow, Refused };
 
-template <std::size_t N>
-BoxAdd AddToBoxSlot(std::array<services::MaskedInt, N>& slots, const char* kind, int slot,
-                    int amount) {
+template <std::size_t N> BoxAdd AddToBoxSlot(std::array<services::MaskedInt, N>& slots,
+                                             const char* kind, int slot, int amount) {
   if (slot < 0 || slot >= static_cast<int>(N)) {
     engine::LogWarning("There is no ", kind, " box slot ", slot, " (0 to ", N - 1,
                        "); nothing changed");
@@ -160,6 +167,44 @@ bool CurrencyRules::AddCoin(int amount) {
   store_.Save(SavedValue::Coin);
   RefreshLabel(Money::Coin, amount > 0);
   return true;
+}
+
+bool CurrencyRules::CanPay(int costType, int costValue) const {
+  if (costValue > 0) return false;
+  const BigNumber price(static_cast<float>(costValue), 0);
+  auto walletHolds = [&](const services::MaskedInt& balance, Money money) {
+    if (std::int64_t{balance.Get()} + costValue >= 0) return true;
+    ShowShortage(money);
+    return false;
+  };
+  auto boxHolds = [&](const auto& slots, int slot) {
+    return slot >= 0 && slot < static_cast<int>(slots.size()) &&
+           std::int64_t{slots[static_cast<std::size_t>(slot)].Get()} + costValue >= 0;
+  };
+  switch (costType) {
+    case CostType::Gold:
+      if (!(data_.gold + price).IsNegative()) return true;
+      ShowShortage(Money::Gold);
+      return false;
+    case CostType::Energy:
+      if (!(data_.energy + price).IsNegative()) return true;
+      ShowShortage(Money::Energy);
+      return false;
+    case CostType::Gem:
+      return walletHolds(data_.gem, Money::Gem);
+    case CostType::Coin:
+      return walletHolds(data_.coin, Money::Coin);
+    case RewardType::FirstGoldBox:
+    case RewardType::FirstGoldBox + 1:
+    case RewardType::FirstGoldBox + 2:
+      return boxHolds(data_.goldBoxes, costType - RewardType::FirstGoldBox);
+    case RewardType::FirstEnergyBox:
+    case RewardType::FirstEnergyBox + 1:
+    case RewardType::FirstEnergyBox + 2:
+      return boxHolds(data_.energyBoxes, costType - RewardType::FirstEnergyBox);
+    default:
+      return false;
+  }
 }
 
 bool CurrencyRules::PayCost(int costType, int costValue) {

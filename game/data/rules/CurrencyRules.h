@@ -29,6 +29,9 @@ class CurrencyRules {
   bool AddGem(int amount);
   bool AddCoin(int amount);
   // Pays a price in sheet form: a money or box code and a value of 0 or below.
+  // Whether PayCost would take this price now; shows the shortage as PayCost would. Changes
+  // nothing, so goods can be granted first and the price taken only once they were.
+  bool CanPay(int costType, int costValue) const;
   bool PayCost(int costType, int costValue);
 
   // Box counts of slot 0 to 2 (extra boxes: 0 to 1); a slot holds at most 99. An energy box

@@ -128,7 +128,7 @@ void DailyRules::ClearPushEvents() {
 }
 
 bool DailyRules::IsNewDay(services::DateTime lastDay, services::DateTime now) {
-  return now.Date() != lastDay.Date();
+  return now.Date() > lastDay.Date();
 }
 
 void DailyRules::StartNewDay() {

@@ -40,8 +40,9 @@ class DailyRules {
   bool IsPushEventDone(int position) const;
   void ClearPushEvents();
 
-  // The day has changed between the two readings: any change of calendar date, so a player
-  // back on the same day of another month still gets a new day.
+  // Today's calendar date is later than the date of the last new day (lastLoginTime, saved when
+  // the day is stamped). A clock moved back starts none, so moving it back and forth gives at
+  // most one new day per date reached.
   static bool IsNewDay(services::DateTime lastDay, services::DateTime now);
   // The data side of a new day, in order: queues the works' save, draws the card, clears the
   // missions, expires mail, draws the furniture offer, ends timed purchases, resets the

@@ -19,7 +19,6 @@
 namespace game {
 namespace {
 
-
 constexpr std::string_view kPassMailKey = "event_pass_mail";
 
 const std::vector<Entity_EventBeginner::Param>& Steps() {
@@ -57,9 +56,8 @@ bool EventPassRules::IsEnableMainEvent() {
   EventPassData& pass = data_.eventPass;
   if (pass.season > SharedIntConfig::maxMainEventIndex) return false;
   const auto& steps = Steps();
-  const auto first = std::find_if(steps.begin(), steps.end(), [&](const auto& row) {
-    return row.season == pass.season;
-  });
+  const auto first = std::find_if(steps.begin(), steps.end(),
+                                  [&](const auto& row) { return row.season == pass.season; });
   if (first == steps.end()) return false;
   if (static_cast<std::int64_t>(data_.units.size()) < first->needUnitCount) return false;
   if (pass.isActive) return true;
@@ -86,17 +84,19 @@ bool EventPassRules::ClaimEventPremiumStep(int step) {
   return Book(data_.eventPass.claimedPremium, step);
 }
 
-const Entity_EventBeginner::Param* EventPassRules::FindSeasonStep(int step) const {
-  for (const auto& row : Steps()) {
-    if (IsCurrentSeasonRow(row) && row.requireValue == step) return &row;
-  }
-  return nullptr;
+const Entity_EventBeginner::Param* EventPassRules::FindStepRow(int step) const {
+  // The step's id (its day) names the prize row by its index, over the whole sheet; the sheet
+  // gives the rows of a season that can run an index equal to their day.
+  const auto& steps = Steps();
+  const auto found = std::find_if(steps.begin(), steps.end(),
+                                  [step](const auto& row) { return row.index == step; });
+  return found == steps.end() ? nullptr : &*found;
 }
 
 // The step is booked before its prizes are paid, and the booking is written in the same
 // transaction as the prizes' own saves: a crash can neither pay a step twice nor lose it.
 bool EventPassRules::ClaimEventStepReward(int step) {
-  const Entity_EventBeginner::Param* row = FindSeasonStep(step);
+  const Entity_EventBeginner::Param* row = FindStepRow(step);
   if (!row || !CanBook(data_.eventPass.claimedFree, step)) return false;
   data_.eventPass.claimedFree.emplace_back(step);
   store_.QueueSave(SavedValue::EventPass);
@@ -107,7 +107,7 @@ bool EventPassRules::ClaimEventStepReward(int step) {
 
 bool EventPassRules::ClaimEventPremiumStepReward(int step) {
   if (!shop_.IsAlreadyPurchase(ShopRow::PremiumPass)) return false;
-  const Entity_EventBeginner::Param* row = FindSeasonStep(step);
+  const Entity_EventBeginner::Param* row = FindStepRow(step);
   if (!row || !CanBook(data_.eventPass.claimedPremium, step)) return false;
   data_.eventPass.claimedPremium.emplace_back(step);
   store_.QueueSave(SavedValue::EventPass);
@@ -119,7 +119,10 @@ bool EventPassRules::ClaimEventPremiumStepReward(int step) {
 
 void EventPassRules::PayOrMail(int rewardType, int rewardValue, int mailKind) {
   if (rewardType == 0) return;
-  if (reward_.GetReward(rewardType, rewardValue, true) || !IsRefusedWhenFull(rewardType)) return;
+  if (reward_.GetReward(rewardType, rewardValue, true) != RewardResult::Refused ||
+      !IsRefusedWhenFull(rewardType)) {
+    return;
+  }
   engine::LogInfo("Event pass: prize ", rewardType, " x ", rewardValue,
                   " does not fit and goes to the mailbox");
   const std::string title = reward_.GetRewardTitle(rewardType, rewardValue).title;

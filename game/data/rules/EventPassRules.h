@@ -50,8 +50,8 @@ class EventPassRules {
   RewardRules& reward_;
   ShopRules& shop_;
 
-  // The step's row in the pass's season, or none.
-  const Entity_EventBeginner::Param* FindSeasonStep(int step) const;
+  // The prize row of the step: the sheet's row whose index is the step, or none.
+  const Entity_EventBeginner::Param* FindStepRow(int step) const;
   bool CanBook(const std::vector<services::MaskedInt>& claimed, int step) const;
   bool Book(std::vector<services::MaskedInt>& claimed, int step);
   // Grants the prize; a prize refused for lack of room becomes a mail of that kind.

@@ -23,8 +23,8 @@ std::optional<services::DateTime> EndOfLife(const MailData& mail) {
   return mail.time.AddDays(mail.kind == MailKind::PackageDay ? kWeekLongDays : kDefaultLifeDays);
 }
 
-// Grants that answer false only when they refused (a shortage, a full box slot, a full fish
-// inventory). Equipment, furniture and workplace grants answer false even when they paid.
+// Refusals that may pass once there is room or money (a shortage, a full box slot, a full fish
+// inventory): the mail waits for them. Any other refusal can never be paid, and the mail goes.
 bool GrantReportsRefusal(int rewardType) {
   switch (rewardType) {
     case RewardType::Gold:
@@ -48,8 +48,7 @@ bool GrantReportsRefusal(int rewardType) {
 // The amount as a whole reward value, cut to its whole part; an amount past the int range
 // gives the nearest int instead of an undefined conversion.
 int AmountAsValue(const BigNumber& amount) {
-  const float value =
-      amount.Mantissa() * std::pow(10.0f, static_cast<float>(amount.Exponent()));
+  const float value = amount.Mantissa() * std::pow(10.0f, static_cast<float>(amount.Exponent()));
   constexpr float kIntLimit = 2147483648.0f;  // 2^31
   if (std::isnan(value)) return 0;
   if (value >= kIntLimit) return std::numeric_limits<std::int32_t>::max();
@@ -99,10 +98,10 @@ bool MailRules::TakeMail(MailData& mail) {
   bool granted = false;
   if (const int type = held->rewardType; type != 0) {
     const int value = held->amount.IsZero() ? held->rewardValue.Get() : AmountAsValue(held->amount);
-    granted = reward_.GetReward(type, value, false);
+    granted = reward_.GetReward(type, value, false) != RewardResult::Refused;
     if (!granted && GrantReportsRefusal(type) && !RewardRules::MissingRowSheet(type, value)) {
-      engine::LogInfo("Mailbox: the reward of \"", held->text, "\" (type ", type, ", value ",
-                      value, ") cannot be taken now; the mail stays");
+      engine::LogInfo("Mailbox: the reward of \"", held->text, "\" (type ", type, ", value ", value,
+                      ") cannot be taken now; the mail stays");
       mails.insert(mails.begin() + static_cast<std::ptrdiff_t>(std::min(position, mails.size())),
                    held);
       return false;

@@ -1,6 +1,7 @@
 #include "game/data/rules/RewardRules.h"
 
 #include <array>
+#include <cstddef>
 #include <string_view>
 
 #include "engine/core/Log.h"
@@ -37,14 +38,14 @@ constexpr std::string_view kGoldNameKey = "reward_name_gold";
 constexpr std::string_view kEnergyNameKey = "reward_name_energy";
 constexpr std::string_view kGemNameKey = "reward_name_gem";
 constexpr std::string_view kCoinNameKey = "reward_name_coin";
-constexpr std::string_view kCoinCountKey = "reward_coin_count";  // name, count
-constexpr std::string_view kEquipNamePrefix = "equip_name_";    // + resName
+constexpr std::string_view kCoinCountKey = "reward_coin_count";       // name, count
+constexpr std::string_view kEquipNamePrefix = "equip_name_";          // + resName
 constexpr std::string_view kFurnitureNamePrefix = "furniture_name_";  // + subType
 constexpr std::string_view kAnyFurnitureKey = "reward_furniture_any";
 constexpr std::string_view kPackageKey = "reward_package";
 constexpr std::string_view kWorkPackageKey = "reward_work_package";
-constexpr std::string_view kWorkNamePrefix = "work_name_";  // + workplace index
-constexpr std::string_view kWorkDescPrefix = "work_desc_";  // + workplace index
+constexpr std::string_view kWorkNamePrefix = "work_name_";           // + workplace index
+constexpr std::string_view kWorkDescPrefix = "work_desc_";           // + workplace index
 constexpr std::string_view kIncomeTitleKey = "reward_income_title";  // name, hours
 constexpr std::string_view kIncomeDetailKey = "reward_income_detail";
 constexpr std::string_view kGoldBoxTitleKey = "reward_gold_box_title";
@@ -54,7 +55,7 @@ constexpr std::string_view kEnergyBoxDetailKey = "reward_energy_box_detail";
 constexpr std::array<int, RewardType::TimeBoxSlots> kTimeBoxHours = {1, 3, 6};
 // Nothing spends the extra boxes, so their names stay the program's own.
 constexpr std::array<std::string_view, RewardType::ExtraBoxSlots> kExtraBoxTitles = {"Extra Box 1",
-                                                                          "Extra Box 2"};
+                                                                                     "Extra Box 2"};
 
 // ---- icons ----
 constexpr std::string_view kGoldSprite = "icon_gold";
@@ -67,8 +68,8 @@ constexpr std::array<std::string_view, RewardType::TimeBoxSlots> kGoldBoxSprites
     "icon_gold_box_1", "icon_gold_box_2", "icon_gold_box_3"};
 constexpr std::array<std::string_view, RewardType::TimeBoxSlots> kEnergyBoxSprites = {
     "icon_energy_box_1", "icon_energy_box_2", "icon_energy_box_3"};
-constexpr std::array<std::string_view, RewardType::ExtraBoxSlots> kExtraBoxSprites = {"icon_extra_box_1",
-                                                                           "icon_extra_box_2"};
+constexpr std::array<std::string_view, RewardType::ExtraBoxSlots> kExtraBoxSprites = {
+    "icon_extra_box_1", "icon_extra_box_2"};
 constexpr std::string_view kFishSpritePrefix = "fish_";  // + fish index
 constexpr std::string_view kWorkSpritePrefix = "work_";  // + workplace index
 
@@ -106,9 +107,8 @@ const char* RewardRules::MissingRowSheet(int rewardType, int rewardValue) {
   const AssetManager& assets = AssetManager::Instance();
   switch (rewardType) {
     case RewardType::RandomEquip:
-      return rewardValue != kRandomEquip && !assets.Find<Entity_Equip>(rewardValue)
-                 ? "Entity_Equip"
-                 : nullptr;
+      return rewardValue != kRandomEquip && !assets.Find<Entity_Equip>(rewardValue) ? "Entity_Equip"
+                                                                                    : nullptr;
     case RewardType::Furniture:
       return assets.Find<Entity_Furniture>(rewardValue) ? nullptr : "Entity_Furniture";
     case RewardType::Fish:
@@ -119,12 +119,19 @@ const char* RewardRules::MissingRowSheet(int rewardType, int rewardValue) {
   }
 }
 
-bool RewardRules::GetReward(int rewardType, int rewardValue, bool toMail) {
+RewardResult RewardRules::GetReward(int rewardType, int rewardValue, bool toMail) {
   if (const char* sheet = MissingRowSheet(rewardType, rewardValue)) {
     engine::LogWarning("Reward type ", rewardType, " names ", sheet, " row ", rewardValue,
                        ", which does not exist; nothing is granted");
-    return false;
+    return RewardResult::Refused;
   }
+  const std::size_t mailsBefore = data_.mails.size();
+  if (!Grant(rewardType, rewardValue, toMail)) return RewardResult::Refused;
+  // Only what did not fit is ever mailed by a grant.
+  return data_.mails.size() > mailsBefore ? RewardResult::Mailed : RewardResult::Granted;
+}
+
+bool RewardRules::Grant(int rewardType, int rewardValue, bool toMail) {
   switch (rewardType) {
     case RewardType::Gold:
       return currency_.AddGold(rewardValue);
@@ -135,12 +142,11 @@ bool RewardRules::GetReward(int rewardType, int rewardValue, bool toMail) {
     case RewardType::Coin:
       return currency_.AddCoin(rewardValue);
     case RewardType::RandomEquip:
-      unit_.AddNewRndEquip(InitConstants::Instance().EquipRewardDraws(), rewardValue);
-      return false;
+      return !unit_.AddNewRndEquip(InitConstants::Instance().EquipRewardDraws(), rewardValue)
+                  .pieces.empty();
     case RewardType::Furniture:
-      furniture_.AddFurniture(AssetManager::Instance().Find<Entity_Furniture>(rewardValue), true,
-                              1);
-      return false;
+      return furniture_.AddFurniture(AssetManager::Instance().Find<Entity_Furniture>(rewardValue),
+                                     true, 1);
     case RewardType::Fish:
       return furniture_.AddNewFish(rewardValue, toMail) >= 0;
     case RewardType::Package:
@@ -148,8 +154,9 @@ bool RewardRules::GetReward(int rewardType, int rewardValue, bool toMail) {
     case RewardType::Perk:
       return false;  // the shop grants these itself
     case RewardType::UnlockWork:
+      if (work_.IsWorkUnlocked(rewardValue)) return false;
       work_.UnlockWork(rewardValue, true);
-      return false;
+      return true;
     case RewardType::GoldIncome:
       return currency_.AddGold(offline_.GetAverageGoldIncome() * static_cast<float>(rewardValue));
     case RewardType::EnergyIncome:
@@ -158,13 +165,16 @@ bool RewardRules::GetReward(int rewardType, int rewardValue, bool toMail) {
     default:
       break;
   }
-  if (const int slot = BoxSlot(rewardType, RewardType::FirstGoldBox, RewardType::TimeBoxSlots); slot >= 0) {
+  if (const int slot = BoxSlot(rewardType, RewardType::FirstGoldBox, RewardType::TimeBoxSlots);
+      slot >= 0) {
     return currency_.AddGoldBox(slot, rewardValue, false);
   }
-  if (const int slot = BoxSlot(rewardType, RewardType::FirstEnergyBox, RewardType::TimeBoxSlots); slot >= 0) {
+  if (const int slot = BoxSlot(rewardType, RewardType::FirstEnergyBox, RewardType::TimeBoxSlots);
+      slot >= 0) {
     return currency_.AddEnergyBox(slot, rewardValue, toMail);
   }
-  if (const int slot = BoxSlot(rewardType, RewardType::FirstExtraBox, RewardType::ExtraBoxSlots); slot >= 0) {
+  if (const int slot = BoxSlot(rewardType, RewardType::FirstExtraBox, RewardType::ExtraBoxSlots);
+      slot >= 0) {
     return currency_.AddExtraBox(slot, rewardValue, false);
   }
   if (rewardType != 0) {
@@ -236,7 +246,8 @@ RewardTitle RewardRules::GetRewardTitle(int rewardType, int rewardValue) {
     return {Texts().Format(gold ? kGoldBoxTitleKey : kEnergyBoxTitleKey, span),
             Texts().Format(gold ? kGoldBoxDetailKey : kEnergyBoxDetailKey, span)};
   }
-  if (const int slot = BoxSlot(rewardType, RewardType::FirstExtraBox, RewardType::ExtraBoxSlots); slot >= 0) {
+  if (const int slot = BoxSlot(rewardType, RewardType::FirstExtraBox, RewardType::ExtraBoxSlots);
+      slot >= 0) {
     return {std::string(kExtraBoxTitles[static_cast<std::size_t>(slot)]), {}};
   }
   return {};  // fish and unknown codes have no text of their own
@@ -280,13 +291,16 @@ RewardIcon RewardRules::GetRewardIcon(int rewardType, int rewardValue) {
     default:
       break;
   }
-  if (const int slot = BoxSlot(rewardType, RewardType::FirstGoldBox, RewardType::TimeBoxSlots); slot >= 0) {
+  if (const int slot = BoxSlot(rewardType, RewardType::FirstGoldBox, RewardType::TimeBoxSlots);
+      slot >= 0) {
     return CommonIcon(kGoldBoxSprites[static_cast<std::size_t>(slot)], count);
   }
-  if (const int slot = BoxSlot(rewardType, RewardType::FirstEnergyBox, RewardType::TimeBoxSlots); slot >= 0) {
+  if (const int slot = BoxSlot(rewardType, RewardType::FirstEnergyBox, RewardType::TimeBoxSlots);
+      slot >= 0) {
     return CommonIcon(kEnergyBoxSprites[static_cast<std::size_t>(slot)], count);
   }
-  if (const int slot = BoxSlot(rewardType, RewardType::FirstExtraBox, RewardType::ExtraBoxSlots); slot >= 0) {
+  if (const int slot = BoxSlot(rewardType, RewardType::FirstExtraBox, RewardType::ExtraBoxSlots);
+      slot >= 0) {
     return CommonIcon(kExtraBoxSprites[static_cast<std::size_t>(slot)], count);
   }
   return {};

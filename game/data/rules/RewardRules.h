@@ -24,6 +24,10 @@ class WorkRules;
 // The icon atlases a reward is drawn from.
 enum class RewardAtlas { None, Common, Fish, Furniture, Equip, Food, Work };
 
+// What a grant did: paid the reward, sent it (or what did not fit) to the mailbox, or refused it
+// and changed nothing.
+enum class RewardResult { Granted, Mailed, Refused };
+
 struct RewardTitle {
   std::string title;
   std::string detail;
@@ -44,9 +48,10 @@ class RewardRules {
   RewardRules& operator=(const RewardRules&) = delete;
 
   // Grants the reward through the operation of its kind, which saves what it changes. toMail
-  // sends a fish or an energy box that does not fit to the mailbox instead of refusing it. The
-  // result tells only money, boxes and fish apart from a refusal.
-  bool GetReward(int rewardType, int rewardValue, bool toMail);
+  // sends a fish or an energy box that does not fit to the mailbox instead of refusing it.
+  // Refused for a shortage, a full box slot or inventory, a workplace already unlocked, an
+  // unknown code, a missing sheet row, and the goods only the shop grants (packages, perks).
+  RewardResult GetReward(int rewardType, int rewardValue, bool toMail);
   // The reward's name and its description, localised.
   RewardTitle GetRewardTitle(int rewardType, int rewardValue);
   // Where the reward's icon comes from and its amount text.
@@ -75,6 +80,8 @@ class RewardRules {
   // The sheet of the equipment, furniture or fish row the reward names when no such row
   // exists (a random draw names none); nullptr when there is nothing missing.
   static const char* MissingRowSheet(int rewardType, int rewardValue);
+  // Pays the reward; false when it refused.
+  bool Grant(int rewardType, int rewardValue, bool toMail);
 };
 
 }  // namespace game

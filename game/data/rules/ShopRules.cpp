@@ -27,8 +27,6 @@
 namespace game {
 namespace {
 
-
-
 constexpr int kRainWeather = 2;
 constexpr int kToastEffect = 0;
 constexpr int kToastHeight = 600;
@@ -112,9 +110,9 @@ void ShopRules::PurchaseByAd(const Entity_Shop::Param& row, std::function<void()
     PurchaseSuccess(productId);
     if (done) done();
   };
-  Ports::Online().ShowRewardedAds(std::move(reward), {}, Text(kAdPromptKey),
-                                  NumberText::GetStringNumber(int{row.rewardIndex},
-                                                              int{row.rewardType}));
+  Ports::Online().ShowRewardedAds(
+      std::move(reward), {}, Text(kAdPromptKey),
+      NumberText::GetStringNumber(int{row.rewardIndex}, int{row.rewardType}));
 }
 
 void ShopRules::PurchaseInStore(const Entity_Shop::Param& row) {
@@ -163,7 +161,8 @@ void ShopRules::PurchaseInGame(const Entity_Shop::Param& row, std::function<void
   }
 
   // A furniture article names the piece on offer today, not its row's placeholder value.
-  const int titleValue = rewardType == RewardType::Furniture ? furnitureIndex : int{row.rewardIndex};
+  const int titleValue =
+      rewardType == RewardType::Furniture ? furnitureIndex : int{row.rewardIndex};
   const RewardTitle title = reward_.GetRewardTitle(rewardType, titleValue);
   std::string question = engine::Localization::Instance().Format(
       paidWithBox ? kBuyWithBoxQuestionKey : kBuyQuestionKey, title.title);
@@ -180,20 +179,26 @@ void ShopRules::PurchaseInGame(const Entity_Shop::Param& row, std::function<void
       return;
     }
     bool bought = false;
-    // The price and the goods are written together: a crash never keeps one without the other.
+    // The goods and the price are written together: a crash never keeps one without the other.
+    // The goods come first, and the price is taken only once they were granted.
     store_.WriteTogether([&] {
-      if (!currency_.PayCost(costType, costValue)) return;  // the money rule showed the shortage
+      if (!currency_.CanPay(costType, costValue)) return;  // the money rule showed the shortage
       if (furniture) {
         const auto* piece = AssetManager::Instance().Find<Entity_Furniture>(furnitureIndex);
         if (!furniture_.AddFurniture(piece, true, 1)) {
-          engine::LogError("Shop: furniture ", furnitureIndex, " was paid but could not be added");
+          engine::LogError("Shop: furniture ", furnitureIndex,
+                           " could not be added; nothing is paid");
           return;
         }
         daily_.MarkDailyFurnitureSold(slot);
         furniture_.CheckCollection(CollectionKind::Furniture, furnitureIndex);
-      } else {
-        reward_.GetReward(article.rewardType, RewardValue(article), true);
+      } else if (reward_.GetReward(article.rewardType, RewardValue(article), true) ==
+                 RewardResult::Refused) {
+        engine::LogWarning("Shop: article ", int{article.index},
+                           " was refused by its reward rule; nothing is paid");
+        return;
       }
+      currency_.PayCost(costType, costValue);
       bought = true;
     });
     if (!bought) return;

@@ -69,7 +69,7 @@ std::vector<int> SpecialOrderRules::SpecialOrderCandidates() {
 
 void SpecialOrderRules::RefreshSpecialOrder() {
   SpecialOrder& order = data_.specialOrder;
-  derived_.specialOrderPaid = false;
+  data_.specialOrderPaid = false;
   const std::vector<int> foods = SpecialOrderCandidates();
   if (foods.empty()) {
     engine::LogWarning("No learned recipe of a built kitchen to order; no special order for now");
@@ -81,6 +81,8 @@ void SpecialOrderRules::RefreshSpecialOrder() {
     order[kTarget] = random.Range(kTargetMin, kTargetEnd);
     order[kDelivered] = 0;
   }
+  // The new order and the cleared mark land together.
+  store_.QueueSave(SavedValue::SpecialOrderPaid);
   store_.Save(SavedValue::SpecialOrder);
 }
 
@@ -106,13 +108,18 @@ void SpecialOrderRules::PaySpecialOrderReward() {
                        " of ", target, ") is not delivered; nothing paid");
     return;
   }
-  if (derived_.specialOrderPaid) {
+  if (data_.specialOrderPaid) {
     engine::LogInfo("Special order for food ", order[kFood].Get(), " is already paid");
     return;
   }
-  if (!currency_.AddGold(CalculateSpecialOrderReward())) return;
-  derived_.specialOrderPaid = true;
-  quest_.AddQuestValue(QuestType::SpecialOrder);
+  // The gold, the quest count and the paid mark are written in one transaction: a restart
+  // between them would pay the order twice.
+  store_.WriteTogether([&] {
+    if (!currency_.AddGold(CalculateSpecialOrderReward())) return;
+    quest_.AddQuestValue(QuestType::SpecialOrder);
+    data_.specialOrderPaid = true;
+    store_.Save(SavedValue::SpecialOrderPaid);
+  });
 }
 
 }  // namespace game

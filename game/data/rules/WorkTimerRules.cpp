@@ -19,14 +19,12 @@
 namespace game {
 namespace {
 
-
-
 // One ad grants this much boost; an end further ahead did not come from a grant.
 constexpr double kLongestSpeedBoostSeconds = 300;
 
 int ClampToInt(std::int64_t value) {
   return static_cast<int>(std::clamp<std::int64_t>(value, std::numeric_limits<int>::min(),
-                                                    std::numeric_limits<int>::max()));
+                                                   std::numeric_limits<int>::max()));
 }
 
 }  // namespace
@@ -200,9 +198,11 @@ bool WorkTimerRules::AddEnergyByRest(WorkPlace& work, const engine::Vec3& positi
     engine::LogError("AddEnergyByRest: the workplace has no record or no sheet row");
     return false;
   }
-  // The pickup may outlive the stage's workplace object; it holds the record and the row.
+  // The pickup may outlive the stage's workplace object, and the record it was made for (a cloud
+  // import); it holds the record and the row, and pays nothing once the record is replaced.
   Ports::Hud().ShowEnergyIcon(
-      position, [this, record = work.data, row = work.asset] {
+      position, [this, generation = store_.Generation(), record = work.data, row = work.asset] {
+        if (generation.expired()) return;
         const BigNumber amount = RestEnergy(*row, *record);
         record->count = 0;
         store_.QueueSave(SavedValue::Works);

@@ -360,6 +360,34 @@ TEST_F(DataManagerTest, ResetStartsOverWithANewRecordAndDropsThePendingSaves) {
   EXPECT_FALSE(manager->File()->HasKey("gold"));
 }
 
+// What the rules worked out from the old record goes with it: an import must not keep the old
+// town's bonuses, offline cap or free cells.
+TEST_F(DataManagerTest, ResetGameDataAlsoForgetsTheValuesWorkedOutFromTheRecord) {
+  auto manager = LoadedManager();
+  DerivedValues& derived = manager->Derived();
+  derived.abilityValues[3] = 25.0f;
+  derived.maxOfflineMinutes = 480;
+  derived.buildCells = {GridCell{1, 2}};
+  derived.hasFreeCell = true;
+  derived.highestWorkIndex = 7;
+  derived.lastEnergyGain = BigNumber(5, 0);
+  derived.averageFoodPrice[1] = BigNumber(3, 2);
+  derived.cookCycleSeconds[2] = 40;
+  derived.collectionNew[1] = {true};
+
+  manager->ResetGameData();
+
+  EXPECT_TRUE(derived.abilityValues.empty());
+  EXPECT_EQ(derived.maxOfflineMinutes, 0);
+  EXPECT_TRUE(derived.buildCells.empty());
+  EXPECT_FALSE(derived.hasFreeCell);
+  EXPECT_EQ(derived.highestWorkIndex, 0);
+  EXPECT_TRUE(derived.lastEnergyGain.IsZero());
+  EXPECT_TRUE(derived.averageFoodPrice[1].IsZero());
+  EXPECT_EQ(derived.cookCycleSeconds[2], 0);
+  EXPECT_TRUE(derived.collectionNew.empty());
+}
+
 TEST_F(DataManagerTest, TheSharedInstanceUsesTheDataFolderAndStartsTheStore) {
   struct RecordingOnline : NullOnlineServices {
     int inits = 0;

@@ -1,8 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <fstream>
+#include <iterator>
 #include <set>
 #include <string>
+#include <vector>
 
+#include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "game/data/PlayerStore.h"
 #include "tests/game/data/PlayerDataFixture.h"
@@ -18,6 +23,14 @@ class PlayerStoreTest : public PlayerDataTest {
     if (!json) return std::nullopt;
     return json->get<BigNumber>();
   }
+  void TearDown() override {
+    services::SaveFile::SimulateDiskFault(services::SaveFile::DiskFault::None);
+    PlayerDataTest::TearDown();
+  }
+  static void FailCommits(bool fail) {
+    services::SaveFile::SimulateDiskFault(fail ? services::SaveFile::DiskFault::Full
+                                               : services::SaveFile::DiskFault::None);
+  }
 };
 
 TEST_F(PlayerStoreTest, EveryValueHasItsOwnKey) {
@@ -25,7 +38,7 @@ TEST_F(PlayerStoreTest, EveryValueHasItsOwnKey) {
   for (int v = 0; v <= static_cast<int>(SavedValue::Season); ++v) {
     keys.insert(std::string(PlayerStore::KeyOf(static_cast<SavedValue>(v))));
   }
-  EXPECT_EQ(keys.size(), 43u);  // the 42 loaded values and the ground's season
+  EXPECT_EQ(keys.size(), 44u);  // the 43 loaded values and the ground's season
   EXPECT_EQ(keys.count("unknown"), 0u);
 }
 
@@ -114,6 +127,116 @@ TEST_F(PlayerStoreTest, GroundSeasonIsStoredWithoutARecordField) {
   auto manager = NewManager();
   manager->Store().SaveSeason(3);
   EXPECT_EQ(OpenFile().LoadInt("groundSeason"), 3);
+}
+
+// A disk that fills and empties again: every save made while commits fail is written by the
+// first commit that succeeds, and a reload finds it all.
+TEST_F(PlayerStoreTest, SavesMadeWhileCommitsFailAreWrittenByTheNextCommit) {
+  {
+    auto manager = LoadedManager();
+    manager->FlushPendingSaves();
+    manager->Mail().AddMail(2, 3, 10, "gift", true);  // ten gems
+    const int gems = manager->Data().gem;
+
+    FailCommits(true);
+    ASSERT_TRUE(manager->Mail().TakeMail(*manager->Data().mails.front()));
+    manager->Data().gold = BigNumber(7, 4);  // unrelated gold, queued
+    manager->Store().QueueSave(SavedValue::Gold);
+    manager->FlushPendingSaves();
+    EXPECT_EQ(manager->Data().gem, gems + 10);
+    EXPECT_EQ(OpenFile().LoadInt("gem").value_or(gems), gems) << "nothing reached the file yet";
+
+    FailCommits(false);
+    manager->Store().SaveSeason(2);  // the next at-once save writes everything pending with it
+    EXPECT_EQ(manager->PendingSaveCount(), 0u);
+  }
+  auto reloaded = LoadedManager();
+  EXPECT_TRUE(reloaded->Data().mails.empty()) << "the mail was taken";
+  EXPECT_EQ(reloaded->Data().gem, 50 + 10) << "and its gems arrived";
+  EXPECT_EQ(reloaded->Data().gold, BigNumber(7, 4));
+  EXPECT_EQ(OpenFile().LoadInt("groundSeason"), 2);
+}
+
+// The outer commit of a change written together fails: the change and the queue before it stay
+// pending, and land whole with the next commit.
+TEST_F(PlayerStoreTest, AChangeWrittenTogetherThatFailsStaysQueuedWhole) {
+  {
+    auto manager = LoadedManager();
+    manager->FlushPendingSaves();
+    manager->Data().gold = BigNumber(7, 4);
+    manager->Store().QueueSave(SavedValue::Gold);
+
+    FailCommits(true);
+    manager->Store().WriteTogether([&] {
+      manager->Data().gem = 40;  // the price
+      manager->Store().Save(SavedValue::Gem);
+      manager->Data().coin = 9;  // the goods
+      manager->Store().Save(SavedValue::Coin);
+    });
+    EXPECT_EQ(manager->PendingSaveCount(), 3u);
+    EXPECT_EQ(StoredGold(), std::nullopt);
+
+    FailCommits(false);
+    manager->FlushIfQueued();  // the next frame's flush
+    EXPECT_EQ(manager->PendingSaveCount(), 0u);
+  }
+  auto reloaded = LoadedManager();
+  EXPECT_EQ(reloaded->Data().gold, BigNumber(7, 4));
+  EXPECT_EQ(reloaded->Data().gem, 40);
+  EXPECT_EQ(reloaded->Data().coin, 9);
+}
+
+// A folder where the save file should be: the game plays on, says why nothing is saved, and
+// saves again once the file can be made.
+TEST_F(PlayerStoreTest, ASaveFileThatCannotBeOpenedIsReportedAndTriedAgainAtEachSave) {
+  fs::create_directories(SavePath());
+  auto manager = LoadedManager();
+  const std::string reason = manager->SaveUnavailableReason();
+  EXPECT_FALSE(reason.empty());
+
+  manager->Data().gem = 42;
+  EXPECT_FALSE(manager->Store().Save(SavedValue::Gem));
+  EXPECT_EQ(manager->SaveUnavailableReason(), reason);
+
+  fs::remove_all(SavePath());
+  manager->Data().coin = 8;
+  EXPECT_TRUE(manager->Store().Save(SavedValue::Coin));
+  EXPECT_EQ(manager->SaveUnavailableReason(), "");
+  EXPECT_EQ(OpenFile().LoadInt("gem"), 42) << "what could not be saved before went with it";
+  EXPECT_EQ(OpenFile().LoadInt("coin"), 8);
+}
+
+// Each load of a file with an unreadable value keeps a copy of its own before the first write,
+// and a value the game cannot hold is never written back as null.
+TEST_F(PlayerStoreTest, ADamagedValueLoadsAsAbsentAfterTheWholeFileIsCopiedAside) {
+  const nlohmann::json damaged[] = {
+      {{"m", 1e39}, {"e", 2}},          // past the float range
+      {{"m", nullptr}, {"e", 2}},       // a NaN once written out
+      {{"m", 2.5}, {"e", 5000000000}},  // past a 32-bit exponent
+      {{"mantissa", 2.5}},              // the wrong shape
+  };
+  for (std::size_t i = 0; i < std::size(damaged); ++i) {
+    SCOPED_TRACE(damaged[i].dump());
+    OpenFile().SaveJson("gold", damaged[i]);
+    engine::LogCapture capture;
+    auto manager = LoadedManager();
+    EXPECT_EQ(manager->Data().gold,
+              BigNumber(static_cast<float>(InitConstants::Instance().StartGold()), 0));
+    manager->Currency().AddGold(5);
+    manager->FlushPendingSaves();
+
+    fs::path copy = SavePath();
+    copy += ".damaged-" + std::to_string(i + 1);
+    ASSERT_TRUE(fs::exists(copy));
+    EXPECT_TRUE(capture.Contains(copy.string()));
+    std::ifstream in(copy, std::ios::binary);
+    const std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)),
+                                          std::istreambuf_iterator<char>());
+    std::optional<services::SaveFile> kept = services::SaveFile::OpenFromBytes(bytes);
+    ASSERT_TRUE(kept);
+    EXPECT_EQ(kept->LoadJson("gold"), damaged[i]) << "the old value is kept in the copy";
+    EXPECT_EQ(StoredGold(), manager->Data().gold);
+  }
 }
 
 }  // namespace

@@ -148,7 +148,7 @@ TEST_F(DailyRulesTest, DayStartKeepsTheFractionOfASecond) {
   EXPECT_EQ(manager->Daily().GetNextMidnight(), DateTime(2024, 3, 2, 0, 0, 0, 250));
 }
 
-TEST_F(DailyRulesTest, NewDayIsAnyChangeOfCalendarDate) {
+TEST_F(DailyRulesTest, NewDayIsALaterCalendarDate) {
   using services::DateTime;
   const DateTime last(2024, 3, 1, 12);
   struct Case {
@@ -161,8 +161,33 @@ TEST_F(DailyRulesTest, NewDayIsAnyChangeOfCalendarDate) {
       {DateTime(2024, 3, 2), true},
       {DateTime(2024, 4, 1, 12), true},  // the same day of the next month
       {DateTime(2025, 3, 1, 12), true},
+      {DateTime(2024, 2, 29, 23), false},  // a clock moved back starts no day
+      {DateTime(2023, 3, 5, 12), false},
   };
   for (const Case& c : cases) EXPECT_EQ(DailyRules::IsNewDay(last, c.now), c.newDay) << c.now;
+}
+
+// A clock moved back and forth across restarts gives one new day per date reached, not one per
+// move: the date of the last new day is saved, and only a later one starts another.
+TEST_F(DailyRulesTest, MovingTheClockBackAndForthAcrossRestartsStartsOneDayPerDate) {
+  using services::DateTime;
+  manager.reset();
+  int newDays = 0;
+  auto playAt = [&](DateTime now) {
+    clock_->Set(now);
+    auto game = LoadedManager();
+    if (!DailyRules::IsNewDay(game->GetClockTime(), now)) return;
+    game->StampClockTime();
+    game->Daily().StartNewDay();
+    ++newDays;
+  };
+  playAt(DateTime(2024, 3, 1, 12));  // the first run stamps its own day
+  for (const DateTime now :
+       {DateTime(2024, 3, 2, 9), DateTime(2024, 3, 1, 9), DateTime(2024, 3, 2, 10),
+        DateTime(2024, 2, 20, 8), DateTime(2024, 3, 2, 11), DateTime(2024, 3, 3, 9)}) {
+    playAt(now);
+  }
+  EXPECT_EQ(newDays, 2);  // the 2nd and the 3rd of March
 }
 
 TEST_F(DailyRulesTest, NewDayRedrawsAndClearsTheDaysData) {

@@ -159,6 +159,18 @@ TEST_F(EventPassRulesTest, SeasonEndMailsThePaidPremiumPrizesNotClaimed) {
   EXPECT_TRUE(manager->Data().mails.empty());
 }
 
+// The prize row is the one whose index is the step, wherever its own day sits in the sheet.
+TEST_F(EventPassRulesTest, AStepsPrizesComeFromTheRowOfItsIndex) {
+  Entity_EventBeginner sheet = AssetManager::Instance().Get<Entity_EventBeginner>();
+  std::swap(sheet.list[0].requireValue, sheet.list[1].requireValue);  // days 2 and 1
+  AssetManager::Instance().Set(sheet);
+  OpenPass(1);
+  manager->Data().gem = 0;
+
+  EXPECT_TRUE(manager->EventPass().ClaimEventStepReward(1));
+  EXPECT_EQ(manager->Currency().GetGem(), 10) << "row index 1: 10 gems";
+}
+
 TEST_F(EventPassRulesTest, ClaimPaysThePrizeAndBooksTheStepTogether) {
   OpenPass(1);
   manager->Data().gem = 0;

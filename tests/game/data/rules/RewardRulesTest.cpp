@@ -63,37 +63,34 @@ TEST_F(RewardRulesTest, EachCodeGrantsThroughItsRule) {
   const struct {
     int type;
     int value;
-    bool result;
     std::function<bool()> granted;
   } cases[] = {
-      {1, 500, true,
-       [&] { return manager->Currency().GetGold() == start.gold + BigNumber(500, 0); }},
-      {2, 40, true,
-       [&] { return manager->Currency().GetEnergy() == start.energy + BigNumber(40, 0); }},
-      {3, 7, true, [&] { return manager->Currency().GetGem() == start.gem + 7; }},
-      {4, 3, true, [&] { return manager->Currency().GetCoin() == start.coin + 3; }},
-      // The reward's draws all give the named item its fixed pieces; the answer stays false.
-      {5, 2, false,
+      {1, 500, [&] { return manager->Currency().GetGold() == start.gold + BigNumber(500, 0); }},
+      {2, 40, [&] { return manager->Currency().GetEnergy() == start.energy + BigNumber(40, 0); }},
+      {3, 7, [&] { return manager->Currency().GetGem() == start.gem + 7; }},
+      {4, 3, [&] { return manager->Currency().GetCoin() == start.coin + 3; }},
+      // The reward's draws all give the named item its fixed pieces.
+      {5, 2,
        [&] {
          const InitConstants& constants = InitConstants::Instance();
          return PiecesOf(2) == constants.EquipRewardDraws() * constants.FixedEquipPieces();
        }},
-      {6, 3, false,
-       [&] { return FurnitureCount(3) == 1 && Saved(SavedValue::Furniture).size() == 1; }},
-      {7, 2, true, [&] { return Saved(SavedValue::Fishes) == nlohmann::json::array({2}); }},
-      {12, 105, false,
+      {6, 3, [&] { return FurnitureCount(3) == 1 && Saved(SavedValue::Furniture).size() == 1; }},
+      {7, 2, [&] { return Saved(SavedValue::Fishes) == nlohmann::json::array({2}); }},
+      {12, 105,
        [&] {
          return manager->Work().IsWorkUnlocked(105) &&
                 Saved(SavedValue::UnlockedWorks) == nlohmann::json::array({105});
        }},
-      {1101, 2, true, [&] { return manager->Data().goldBoxes[0] == 2; }},
-      {1103, 1, true, [&] { return manager->Data().goldBoxes[2] == 1; }},
-      {1202, 4, true, [&] { return manager->Data().energyBoxes[1] == 4; }},
-      {1302, 5, true, [&] { return manager->Data().specialBoxes[1] == 5; }},
+      {1101, 2, [&] { return manager->Data().goldBoxes[0] == 2; }},
+      {1103, 1, [&] { return manager->Data().goldBoxes[2] == 1; }},
+      {1202, 4, [&] { return manager->Data().energyBoxes[1] == 4; }},
+      {1302, 5, [&] { return manager->Data().specialBoxes[1] == 5; }},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.type);
-    EXPECT_EQ(manager->Reward().GetReward(c.type, c.value, false), c.result);
+    // Equipment, furniture and a workplace are granted too, not only money, boxes and fish.
+    EXPECT_EQ(manager->Reward().GetReward(c.type, c.value, false), RewardResult::Granted);
     EXPECT_TRUE(c.granted());
   }
 }
@@ -120,7 +117,7 @@ TEST_F(RewardRulesTest, ShopOnlyUnknownAndMissingRowRewardsChangeNothing) {
   for (const auto& c : cases) {
     SCOPED_TRACE(std::to_string(c.type) + "/" + std::to_string(c.value));
     engine::LogCapture capture;
-    EXPECT_FALSE(manager->Reward().GetReward(c.type, c.value, true));
+    EXPECT_EQ(manager->Reward().GetReward(c.type, c.value, true), RewardResult::Refused);
     if (c.log) {
       EXPECT_TRUE(capture.Contains(c.log));
     }
@@ -135,17 +132,17 @@ TEST_F(RewardRulesTest, FullInventoriesAndShortagesRefuseUnlessTheRewardMayBeMai
     int value;
     bool toMail;
     std::size_t fishHeld;
-    bool result;
+    RewardResult result;
     std::size_t fishAfter;
     std::size_t mails;
   } cases[] = {
-      {"a random fish with room for one", 7, -1, false, 39, true, 40, 0},
-      {"a random fish with 40 held", 7, -1, false, 40, false, 40, 0},
-      {"a fish with 40 held, mailed", 7, 3, true, 40, true, 40, 1},
-      {"an energy box past 99", 1201, 5, false, 0, false, 0, 0},
-      {"an energy box past 99, mailed", 1201, 5, true, 0, true, 0, 1},
-      {"a gold box past 99 is never mailed", 1101, 5, true, 0, false, 0, 0},
-      {"a spend of more gems than held", 3, -5, false, 0, false, 0, 0},
+      {"a random fish with room for one", 7, -1, false, 39, RewardResult::Granted, 40, 0},
+      {"a random fish with 40 held", 7, -1, false, 40, RewardResult::Refused, 40, 0},
+      {"a fish with 40 held, mailed", 7, 3, true, 40, RewardResult::Mailed, 40, 1},
+      {"an energy box past 99", 1201, 5, false, 0, RewardResult::Refused, 0, 0},
+      {"an energy box past 99, mailed", 1201, 5, true, 0, RewardResult::Mailed, 0, 1},
+      {"a gold box past 99 is never mailed", 1101, 5, true, 0, RewardResult::Refused, 0, 0},
+      {"a spend of more gems than held", 3, -5, false, 0, RewardResult::Refused, 0, 0},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
@@ -257,8 +254,8 @@ TEST_F(RewardRulesTest, EveryRewardOfTheGameHasItsTexts) {
   for (const auto& row : assets.Get<Entity_Work>().list)
     manager->Reward().GetRewardTitle(12, row.index);
 
-  const std::set<std::string> ours = {"'reward_", "'equip_name_", "'furniture_name_",
-                                      "'work_name_", "'work_desc_", "'time_hours"};
+  const std::set<std::string> ours = {"'reward_",    "'equip_name_", "'furniture_name_",
+                                      "'work_name_", "'work_desc_",  "'time_hours"};
   for (const std::string& line : capture.Lines()) {
     for (const std::string& key : ours) {
       EXPECT_EQ(line.find("no text for key " + key), std::string::npos) << line;
@@ -304,8 +301,9 @@ TEST_F(RewardRulesTest, IconsComeFromTheAtlasOfTheirKind) {
 
 TEST(RewardRulesSmallIconTest, CurrenciesAndTimeBoxesAreSmallIcons) {
   const std::set<int> small = {1, 2, 3, 101, 102, 1101, 1102, 1103, 1201, 1202, 1203};
-  for (int type : {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 12, 13, 100, 101, 102, 103, 1100, 1101, 1102,
-                   1103, 1104, 1200, 1201, 1202, 1203, 1204, 1301, 1302}) {
+  for (int type :
+       {0,   1,   2,    3,    4,    5,    6,    7,    8,    9,    12,   13,   100,  101,
+        102, 103, 1100, 1101, 1102, 1103, 1104, 1200, 1201, 1202, 1203, 1204, 1301, 1302}) {
     EXPECT_EQ(RewardRules::IsSmallRewardIcon(type), small.count(type) == 1) << type;
   }
 }

@@ -393,6 +393,35 @@ TEST_F(ShopRulesTest, FurnitureOfferIsSoldOnceADay) {
   EXPECT_EQ(manager->Currency().GetCoin(), 20);
 }
 
+TEST_F(ShopRulesTest, GoodsThatAreRefusedCostNothing) {
+  struct Case {
+    const char* what;
+    int rewardType;
+    int rewardIndex;
+    int gemsAfter;
+  };
+  manager->Work().UnlockWork(105, true);
+  for (const Case& c : {Case{"a gold box into a slot of 98", 1101, 5, 80},
+                        Case{"a workplace already unlocked", 12, 105, 80},
+                        Case{"a perk only the store grants", 13, 0, 80},
+                        Case{"a gold box that fits", 1101, 1, 70}}) {
+    Entity_Shop::Param row = ShopRow(50, 3, c.rewardType, c.rewardIndex, "", 0);
+    row.cost = 10;
+    manager->Data().gem = 80;
+    manager->Data().goldBoxes[0] = 98;
+    manager->Data().goldBoxes[1] = 0;  // an hour box would pay an income article instead
+    hud->toasts.clear();
+
+    manager->Shop().Purchase(row, {});
+    ASSERT_EQ(Popups().CurrentKind(), PopupType::Question) << c.what;
+    Popups().Click_YES();
+
+    EXPECT_EQ(manager->Currency().GetGem(), c.gemsAfter) << c.what;
+    EXPECT_EQ(OpenFile().LoadInt("gem").value_or(80), c.gemsAfter) << c.what;
+    EXPECT_EQ(hud->toasts.size(), c.gemsAfter == 80 ? 0u : 1u) << c.what;
+  }
+}
+
 TEST_F(ShopRulesTest, UnpackPackageKeepsTheListOrderAndSkipsUnknownItems) {
   struct Case {
     const char* subIndex;

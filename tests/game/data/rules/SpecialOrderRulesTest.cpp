@@ -167,8 +167,8 @@ TEST_F(SpecialOrderRulesTest, CheckReplacesOnlyAFinishedOrMissingOrder) {
     bool replaced;
   };
   const Case cases[] = {
-      {{12, 4, 4}, true},  {{12, 4, 3}, false}, {{12, 4, 5}, true},  // over-delivered is done
-      {{0, 4, 1}, true},   {{12, 0, 0}, true},  {{0, 0, 0}, true},
+      {{12, 4, 4}, true}, {{12, 4, 3}, false}, {{12, 4, 5}, true},  // over-delivered is done
+      {{0, 4, 1}, true},  {{12, 0, 0}, true},  {{0, 0, 0}, true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::to_string(c.order[0]) + ", " + std::to_string(c.order[1]) + ", " +
@@ -242,6 +242,35 @@ TEST_F(SpecialOrderRulesTest, ADeliveredOrderIsPaidOnce) {
   SetOrder({12, 4, 4});
   manager->SpecialOrder().PaySpecialOrderReward();
   EXPECT_EQ(QuestCount(), 2);
+}
+
+// The process ends after the payment, before the next draw, with the frame's flush done or not:
+// the order is paid once either way.
+TEST_F(SpecialOrderRulesTest, ARestartAfterThePaymentDoesNotPayTheOrderAgain) {
+  for (const bool frameEnded : {true, false}) {
+    SCOPED_TRACE(frameEnded ? "after the frame's flush" : "before it");
+    manager.reset();
+    fs::remove_all(dir_);
+    fs::create_directories(dir_);
+    manager = LoadedManager();
+    NewStage();
+    BuildKitchens({0});
+    Learn(1, 1);
+    SetOrder({12, 4, 4});
+    manager->Store().Save(SavedValue::SpecialOrder);
+    const BigNumber gold = manager->Currency().GetGold();
+    const BigNumber reward = manager->SpecialOrder().CalculateSpecialOrderReward();
+    ASSERT_TRUE(reward.IsPositive());
+
+    manager->SpecialOrder().PaySpecialOrderReward();
+    if (frameEnded) manager->FlushIfQueued();
+    manager.reset();
+    manager = LoadedManager();
+    manager->SpecialOrder().PaySpecialOrderReward();
+
+    EXPECT_EQ(manager->Currency().GetGold(), gold + reward);
+    EXPECT_EQ(QuestCount(), 1);
+  }
 }
 
 }  // namespace

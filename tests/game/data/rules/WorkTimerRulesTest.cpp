@@ -196,12 +196,11 @@ TEST_F(WorkTimerRulesTest, WorkCountStaysWithinItsLimits) {
     int countAfter;
   };
   const Case cases[] = {
-      {5, 0, 4, 3, true, 5},    // capped
-      {5, 0, 1, -1, true, 0},   // a mini-game uses its last try
-      {5, 0, 0, -1, false, 0},  // none left
-      {5, 0, 2147483647, 1, true, 5},
-      {0, 3, 2, -1, false, 2},  // daily uses ignore the delta
-      {0, 3, -2, 1, true, 2},   // a use set aside is re-armed
+      {5, 0, 4, 3, true, 5},                                    // capped
+      {5, 0, 1, -1, true, 0},                                   // a mini-game uses its last try
+      {5, 0, 0, -1, false, 0},                                  // none left
+      {5, 0, 2147483647, 1, true, 5}, {0, 3, 2, -1, false, 2},  // daily uses ignore the delta
+      {0, 3, -2, 1, true, 2},                                   // a use set aside is re-armed
   };
   for (const Case& c : cases) {
     const Entity_Work::Param row = Row(10, 4, 10, c.maxValue, c.dailyCount);
@@ -266,6 +265,33 @@ TEST_F(WorkTimerRulesTest, CollectingARestPaysItsBatchesAndEmptiesIt) {
   // The energy is saved at once, and the emptied workplace with it.
   EXPECT_EQ(manager->PendingSaveCount(), 0u);
   EXPECT_EQ(manager->File()->LoadJson("works")->back()["count"], 0);
+}
+
+// A pickup still on screen when a cloud import replaces the record, or after the whole manager is
+// gone, pays nothing and touches nothing.
+TEST_F(WorkTimerRulesTest, ARestPickupOutlivingItsRecordPaysNothing) {
+  for (const bool managerGone : {false, true}) {
+    SCOPED_TRACE(managerGone ? "manager gone" : "record replaced");
+    if (!manager) manager = NewManager();
+    manager->LoadGameData();
+    const Entity_Work::Param cushion = Row(2, 3, 30);
+    WorkPlace& work = Place(cushion, 0, 3);
+    manager->Data().works.push_back(work.data);
+    ASSERT_TRUE(manager->WorkTimer().AddEnergyByRest(work, {1, 2.6f, 3}));
+
+    manager->ResetGameData();
+    manager->LoadGameData();
+    manager->FlushPendingSaves();
+    const BigNumber energy = manager->Data().energy;
+    if (managerGone) manager.reset();
+    hud->pickup();
+
+    EXPECT_EQ(work.data->count, 3);
+    if (manager) {
+      EXPECT_EQ(manager->Data().energy, energy);
+      EXPECT_EQ(manager->PendingSaveCount(), 0u);
+    }
+  }
 }
 
 TEST_F(WorkTimerRulesTest, AFinishedCookingCycleQueuesTheCounterSaveWhenItsActionRuns) {
