@@ -1,12 +1,16 @@
 #include "game/shell/InitLoading.h"
 
 #include <algorithm>
+#include <string>
 #include <utility>
 
 #include "engine/core/Log.h"
 #include "engine/core/Node.h"
 #include "engine/core/Time.h"
+#include "engine/ui/Localization.h"
 #include "engine/ui/ProgressBar.h"
+#include "game/data/DataManager.h"
+#include "game/shell/CommonPopupManager.h"
 #include "game/shell/GameManager.h"
 #include "services/clock/DeviceClock.h"
 #include "services/mobile/GameServices.h"
@@ -69,7 +73,16 @@ engine::Routine InitLoading::Loading() {
   }
   // The save-choice window gets one more frame before the move; it goes along with the scene.
   if (GameManager::Instance().selectSaveUI()) co_await engine::Wait::NextFrame();
-  GameManager::Instance().MoveScene(GameManager::kStageSceneName);
+  GameManager::Instance().MoveScene(GameManager::kStageSceneName, [] { WarnIfSaveUnavailable(); });
+}
+
+void InitLoading::WarnIfSaveUnavailable() {
+  const std::string reason = DataManager::Instance().SaveUnavailableReason();
+  if (reason.empty()) return;
+  std::string text = engine::Localization::Instance().Get(kSaveUnavailableKey);
+  const std::size_t at = text.find("{0}");
+  if (at != std::string::npos) text.replace(at, 3, reason);
+  CommonPopupManager::Instance().StartPopup(PopupType::Notice, text);
 }
 
 }  // namespace game

@@ -28,6 +28,10 @@ class InitLoading : public engine::Component {
   // The bar's timed share, 0 to 1.
   float progress() const { return progress_; }
 
+  static constexpr const char* kSaveUnavailableKey = "save_unavailable";
+  // Tells the player, once on the stage, when progress cannot be saved and why.
+  static void WarnIfSaveUnavailable();
+
  protected:
   void Awake() override;
   void Start() override;

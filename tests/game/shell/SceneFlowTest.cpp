@@ -14,6 +14,7 @@
 #include "game/data/AssetManager.h"
 #include "game/data/DataManager.h"
 #include "game/shell/BlockControl.h"
+#include "game/shell/CommonPopupManager.h"
 #include "game/shell/GameLoader.h"
 #include "game/shell/GameManager.h"
 #include "game/shell/GameScenes.h"
@@ -76,6 +77,18 @@ TEST_F(SceneFlowFixture, TheStartSceneFillsItsBarThenMovesToTheStageWithItsActio
   Frames(60);
   EXPECT_EQ(Active(), GameManager::kStageSceneName);
   EXPECT_EQ(ran, 1);
+}
+
+TEST_F(SceneFlowFixture, ThePlayerIsToldOnTheStageWhenProgressCannotBeSaved) {
+  for (const bool saveable : {true, false}) {
+    SCOPED_TRACE(saveable ? "a save file" : "a folder where the save file goes");
+    game::CommonPopupManager::Instance().ClosePopupNoInvoke();
+    game::DataManager::ResetInstance();
+    std::filesystem::remove_all(dir_ / "save.db");
+    if (!saveable) std::filesystem::create_directories(dir_ / "save.db");
+    game::InitLoading::WarnIfSaveUnavailable();
+    EXPECT_EQ(game::CommonPopupManager::Instance().IsOpenPopup(), !saveable);
+  }
 }
 
 TEST_F(SceneFlowFixture, LoadingTheShippedGameHandsItsSoundsToTheInterface) {
