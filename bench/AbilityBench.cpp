@@ -3,8 +3,8 @@
 // production of a whole town, which must cost the same for 30 days away as for 30 minutes.
 #include <benchmark/benchmark.h>
 
-#include "bench/BenchScene.h"
 #include <unistd.h>
+#include "bench/BenchScene.h"
 
 #include <filesystem>
 #include <memory>
@@ -25,8 +25,6 @@ namespace {
 
 namespace fs = std::filesystem;
 using game::DataManager;
-
-
 
 void BM_UpdateAbilityAllOf30EquippedCats(benchmark::State& state) {
   BenchScene scene("abilities");
@@ -78,8 +76,8 @@ void BM_OfflineProgressOfATown(benchmark::State& state) {
         recipe);
   }
   const int kitchens[] = {0, 7, 17};
-  const std::vector<int> town = {0, 7, 17, 1, 4, 9, 13, 16, 19, 21, 23, 2, 6, 11, 15, 18, 20,
-                                 3, 5, 10, 12, 14, 103, 101};
+  const std::vector<int> town = {0, 7,  17, 1,  4,  9, 13, 16, 19, 21, 23,  2,
+                                 6, 11, 15, 18, 20, 3, 5,  10, 12, 14, 103, 101};
   for (std::size_t i = 0; i < town.size(); ++i) {
     auto record = std::make_shared<game::WorkData>();
     record->id = static_cast<int>(i);

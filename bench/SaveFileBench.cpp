@@ -2,9 +2,9 @@
 // the same single-field write made with bare SQLite calls, to show what the save file adds.
 #include <benchmark/benchmark.h>
 
-#include "bench/BareSqliteUpsert.h"
 #include <sqlite3.h>
 #include <unistd.h>
+#include "bench/BareSqliteUpsert.h"
 
 #include <cstdint>
 #include <filesystem>

@@ -29,7 +29,8 @@ void FrameLoop::RunRealTime(const std::function<int()>& targetFrameRate,
     const int fps = targetFrameRate ? targetFrameRate() : 60;
     if (fps > 0) {
       const auto budget = std::chrono::duration<double>(1.0 / fps);
-      std::this_thread::sleep_until(frameStart + std::chrono::duration_cast<Clock::duration>(budget));
+      std::this_thread::sleep_until(frameStart +
+                                    std::chrono::duration_cast<Clock::duration>(budget));
     }
   }
 }

@@ -104,7 +104,8 @@ void Node::RefreshActive(bool parentActive) {
       }
     }
   }
-  for (std::size_t i = 0; i < children_.size(); ++i) children_[i]->RefreshActive(activeInHierarchy_);
+  for (std::size_t i = 0; i < children_.size(); ++i)
+    children_[i]->RefreshActive(activeInHierarchy_);
 }
 
 Node& Node::root() {
@@ -217,8 +218,6 @@ void Node::SetAsLastSibling() {
   SetSiblingIndex(siblings.size() - 1);
 }
 
-std::string Node::Path() const {
-  return parent_ ? parent_->Path() + "/" + Name() : Name();
-}
+std::string Node::Path() const { return parent_ ? parent_->Path() + "/" + Name() : Name(); }
 
 }  // namespace engine

@@ -58,8 +58,7 @@ class Node : public Object {
   std::string Path() const;
 
   // ---- components ----
-  template <typename T, typename... Args>
-  T& AddComponent(Args&&... args);
+  template <typename T, typename... Args> T& AddComponent(Args&&... args);
   template <typename T> T* GetComponent() const;
   template <typename T> std::vector<T*> GetComponents() const;
   template <typename T> T* GetComponentInChildren(bool includeInactive = false) const;
@@ -97,8 +96,7 @@ class Node : public Object {
 
 // ---- templates ------------------------------------------------------------------------------
 
-template <typename T, typename... Args>
-T& Node::AddComponent(Args&&... args) {
+template <typename T, typename... Args> T& Node::AddComponent(Args&&... args) {
   static_assert(std::is_base_of_v<Component, T>, "AddComponent takes a Component type");
   Component::Cloner cloner = nullptr;
   if constexpr (std::is_copy_constructible_v<T>) {
@@ -109,25 +107,23 @@ T& Node::AddComponent(Args&&... args) {
   return static_cast<T&>(Attach(std::make_unique<T>(std::forward<Args>(args)...), cloner));
 }
 
-template <typename T>
-T* Node::GetComponent() const {
+template <typename T> T* Node::GetComponent() const {
   for (const auto& c : components_) {
     if (auto* typed = dynamic_cast<T*>(c.get()); typed && !c->IsDestroying()) return typed;
   }
   return nullptr;
 }
 
-template <typename T>
-std::vector<T*> Node::GetComponents() const {
+template <typename T> std::vector<T*> Node::GetComponents() const {
   std::vector<T*> found;
   for (const auto& c : components_) {
-    if (auto* typed = dynamic_cast<T*>(c.get()); typed && !c->IsDestroying()) found.push_back(typed);
+    if (auto* typed = dynamic_cast<T*>(c.get()); typed && !c->IsDestroying())
+      found.push_back(typed);
   }
   return found;
 }
 
-template <typename T>
-T* Node::GetComponentInChildren(bool includeInactive) const {
+template <typename T> T* Node::GetComponentInChildren(bool includeInactive) const {
   if (!includeInactive && !activeInHierarchy_) return nullptr;
   if (T* own = GetComponent<T>()) return own;
   for (const auto& child : children_) {
@@ -136,8 +132,7 @@ T* Node::GetComponentInChildren(bool includeInactive) const {
   return nullptr;
 }
 
-template <typename T>
-std::vector<T*> Node::GetComponentsInChildren(bool includeInactive) const {
+template <typename T> std::vector<T*> Node::GetComponentsInChildren(bool includeInactive) const {
   std::vector<T*> found;
   if (!includeInactive && !activeInHierarchy_) return found;
   for (T* own : GetComponents<T>()) found.push_back(own);
@@ -147,23 +142,18 @@ std::vector<T*> Node::GetComponentsInChildren(bool includeInactive) const {
   return found;
 }
 
-template <typename T>
-T* Node::GetComponentInParent() const {
+template <typename T> T* Node::GetComponentInParent() const {
   for (const Node* n = this; n; n = n->parent_) {
     if (T* found = n->GetComponent<T>()) return found;
   }
   return nullptr;
 }
 
-template <typename Fn>
-void Node::ForEachInTree(Fn&& fn) {
+template <typename Fn> void Node::ForEachInTree(Fn&& fn) {
   fn(*this);
   for (std::size_t i = 0; i < children_.size(); ++i) children_[i]->ForEachInTree(fn);
 }
 
-template <typename T>
-T* Component::GetComponent() const {
-  return node_->GetComponent<T>();
-}
+template <typename T> T* Component::GetComponent() const { return node_->GetComponent<T>(); }
 
 }  // namespace engine

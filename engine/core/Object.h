@@ -32,8 +32,7 @@ class Object {
 };
 
 // A reference that reads as none once its object is destroyed; never dangles.
-template <typename T>
-class Handle {
+template <typename T> class Handle {
  public:
   Handle() = default;
   Handle(std::nullptr_t) {}  // NOLINT: reads like a pointer
@@ -43,8 +42,8 @@ class Handle {
       life_ = static_cast<const Object*>(object)->life_;
     }
   }
-  template <typename U>
-  Handle(const Handle<U>& other) : Handle(static_cast<T*>(other.Get())) {}  // NOLINT
+  template <typename U> Handle(const Handle<U>& other)
+      : Handle(static_cast<T*>(other.Get())) {}  // NOLINT
 
   T* Get() const { return life_.expired() ? nullptr : ptr_; }
   T* operator->() const { return Get(); }

@@ -16,7 +16,8 @@ SceneManager::~SceneManager() = default;
 void SceneManager::Register(std::string name, int buildIndex, Builder builder) {
   const int existing = FindEntry(name);
   if (existing >= 0) {
-    entries_[static_cast<std::size_t>(existing)] = {std::move(name), buildIndex, std::move(builder)};
+    entries_[static_cast<std::size_t>(existing)] = {std::move(name), buildIndex,
+                                                    std::move(builder)};
     return;
   }
   entries_.push_back({std::move(name), buildIndex, std::move(builder)});

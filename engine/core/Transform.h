@@ -49,7 +49,9 @@ class Transform {
   }
 
   void Translate(const Vec3& world) { SetPosition(position() + world); }
-  void Rotate(const Vec3& localDegrees) { SetLocalRotation(localRotation_ * QuatFromEuler(localDegrees)); }
+  void Rotate(const Vec3& localDegrees) {
+    SetLocalRotation(localRotation_ * QuatFromEuler(localDegrees));
+  }
   // Turns forward toward the target, keeping up as close to worldUp as it can.
   void LookAt(const Vec3& target, const Vec3& worldUp = Vec3(0, 1, 0));
 

@@ -10,8 +10,7 @@ namespace {
 World* g_current = nullptr;
 
 // A throwing hook is logged with its owner and does not stop the frame.
-template <typename Fn>
-void Guarded(Component& c, const char* hook, Fn&& fn) {
+template <typename Fn> void Guarded(Component& c, const char* hook, Fn&& fn) {
   try {
     fn();
   } catch (const std::exception& e) {
@@ -67,8 +66,7 @@ void World::Step(double dt) {
   CompactRegistry();
 }
 
-template <typename Fn>
-void World::ForEachLive(Fn&& fn) {
+template <typename Fn> void World::ForEachLive(Fn&& fn) {
   const std::size_t count = registry_.size();
   for (std::size_t i = 0; i < count; ++i) {
     Component* c = registry_[i];

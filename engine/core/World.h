@@ -95,15 +95,13 @@ class World {
   bool tearingDown_ = false;
 };
 
-template <typename Fn>
-void World::ForEachRoot(Fn&& fn) const {
+template <typename Fn> void World::ForEachRoot(Fn&& fn) const {
   for (Scene* scene : {&scenes_->ActiveScene(), &scenes_->KeptScene()}) {
     for (std::size_t i = 0; i < scene->RootCount(); ++i) fn(*scene->GetRoot(i));
   }
 }
 
-template <typename T>
-T* World::FindObjectOfType(bool includeInactive) const {
+template <typename T> T* World::FindObjectOfType(bool includeInactive) const {
   T* found = nullptr;
   ForEachRoot([&](Node& root) {
     if (!found) found = root.GetComponentInChildren<T>(includeInactive);
@@ -111,8 +109,7 @@ T* World::FindObjectOfType(bool includeInactive) const {
   return found;
 }
 
-template <typename T>
-std::vector<T*> World::FindObjectsOfType(bool includeInactive) const {
+template <typename T> std::vector<T*> World::FindObjectsOfType(bool includeInactive) const {
   std::vector<T*> found;
   ForEachRoot([&](Node& root) {
     for (T* c : root.GetComponentsInChildren<T>(includeInactive)) found.push_back(c);
@@ -126,8 +123,7 @@ inline void Destroy(Component& component) { World::Current().Destroy(component);
 inline void DontDestroyOnLoad(Node& node) { World::Current().scenes().DontDestroyOnLoad(node); }
 
 // The component of type T in the world, made on a new node of its own when there is none.
-template <typename T>
-T& FindOrCreate(std::string_view nodeName) {
+template <typename T> T& FindOrCreate(std::string_view nodeName) {
   World& world = World::Current();
   if (T* found = world.FindObjectOfType<T>(true)) return *found;
   return Node::Create(std::string(nodeName)).AddComponent<T>();

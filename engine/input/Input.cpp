@@ -48,8 +48,9 @@ void Input::BeginFrame() {
 }
 
 Touch* Input::FindTouch(int fingerId) {
-  const auto found = std::find_if(touches_.begin(), touches_.end(),
-                                  [fingerId](const Touch& touch) { return touch.fingerId == fingerId; });
+  const auto found = std::find_if(touches_.begin(), touches_.end(), [fingerId](const Touch& touch) {
+    return touch.fingerId == fingerId;
+  });
   return found == touches_.end() ? nullptr : &*found;
 }
 
@@ -68,7 +69,8 @@ bool Input::Apply(const InputEvent& event) {
     case Kind::TouchDown: {
       Touch* touch = FindTouch(event.fingerId);
       if (!touch) {
-        touches_.push_back(Touch{event.fingerId, event.position, glm::vec2(0.0f), TouchPhase::Began});
+        touches_.push_back(
+            Touch{event.fingerId, event.position, glm::vec2(0.0f), TouchPhase::Began});
         return true;
       }
       if (HasEnded(*touch)) return false;  // the same finger again: a new touch next frame

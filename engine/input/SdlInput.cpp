@@ -17,14 +17,21 @@ std::optional<Key> KeyFor(SDL_Keycode code) {
     return static_cast<Key>(static_cast<int>(Key::Digit0) + (code - SDLK_0));
   }
   switch (code) {
-    case SDLK_SPACE: return Key::Space;
+    case SDLK_SPACE:
+      return Key::Space;
     case SDLK_RETURN:
-    case SDLK_KP_ENTER: return Key::Return;
-    case SDLK_LEFT: return Key::Left;
-    case SDLK_RIGHT: return Key::Right;
-    case SDLK_UP: return Key::Up;
-    case SDLK_DOWN: return Key::Down;
-    default: return std::nullopt;
+    case SDLK_KP_ENTER:
+      return Key::Return;
+    case SDLK_LEFT:
+      return Key::Left;
+    case SDLK_RIGHT:
+      return Key::Right;
+    case SDLK_UP:
+      return Key::Up;
+    case SDLK_DOWN:
+      return Key::Down;
+    default:
+      return std::nullopt;
   }
 }
 
@@ -83,8 +90,8 @@ void SdlInput::FeedMouse(const SDL_Event& event) {
   const bool down = event.type == SDL_MOUSEBUTTONDOWN;
   if (down == mouseTouching_) return;
   mouseTouching_ = down;
-  input_.Push({down ? Kind::TouchDown : Kind::TouchUp, kMouseFingerId,
-               FromWindow(button.x, button.y)});
+  input_.Push(
+      {down ? Kind::TouchDown : Kind::TouchUp, kMouseFingerId, FromWindow(button.x, button.y)});
 }
 
 void SdlInput::FeedFinger(const SDL_Event& event) {

@@ -39,7 +39,8 @@ bool Png::Write(const std::filesystem::path& path, int width, int height,
     LogError("PNG not written to ", path.string(), ": bad size ", width, " x ", height);
     return false;
   }
-  const std::size_t expected = static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4;
+  const std::size_t expected =
+      static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4;
   if (rgba.size() != expected) {
     LogError("PNG not written to ", path.string(), ": ", rgba.size(), " bytes of pixels for ",
              width, " x ", height, " (", expected, " expected)");
@@ -61,8 +62,8 @@ bool Png::Write(const std::filesystem::path& path, int width, int height,
   image.width = static_cast<png_uint_32>(width);
   image.height = static_cast<png_uint_32>(height);
   image.format = PNG_FORMAT_RGBA;
-  const bool encoded = png_image_write_to_stdio(&image, file, 0, rgba.data(),
-                                                BottomUpStride(width), nullptr) != 0;
+  const bool encoded =
+      png_image_write_to_stdio(&image, file, 0, rgba.data(), BottomUpStride(width), nullptr) != 0;
   std::string failure = encoded ? std::string() : Reason(image);
   png_image_free(&image);
   // A full disk shows only when the data reaches it.
@@ -79,8 +80,8 @@ bool Png::Write(const std::filesystem::path& path, int width, int height,
   std::error_code renameError;
   std::filesystem::rename(temp, path, renameError);
   if (renameError) {
-    LogError("PNG not written to ", path.string(), ": cannot move it into place: ",
-             renameError.message());
+    LogError("PNG not written to ", path.string(),
+             ": cannot move it into place: ", renameError.message());
     RemoveQuietly(temp);
     return false;
   }

@@ -37,38 +37,30 @@ namespace game {
 
 class AssetManager : public services::Singleton<AssetManager> {
  public:
-  using Sheets = std::tuple<Entity_Work, Entity_Equip, Entity_Food, Entity_Ability, Entity_Shop,
-                            Entity_Ball, Entity_Fish, Entity_Furniture, Entity_UnitHeart,
-                            Entity_Quest, Entity_Mission, Entity_CatType, Entity_Package,
-                            Entity_DailyReward, Entity_Collection, Entity_Init, Entity_LFactor,
-                            Entity_EventBeginner, Entity_PushEvent>;
+  using Sheets =
+      std::tuple<Entity_Work, Entity_Equip, Entity_Food, Entity_Ability, Entity_Shop, Entity_Ball,
+                 Entity_Fish, Entity_Furniture, Entity_UnitHeart, Entity_Quest, Entity_Mission,
+                 Entity_CatType, Entity_Package, Entity_DailyReward, Entity_Collection, Entity_Init,
+                 Entity_LFactor, Entity_EventBeginner, Entity_PushEvent>;
 
   // Reads every sheet from folder/Entity_<Name>.csv and returns every problem found, each as
   // "file:line: column: what was expected". The sheets are replaced only when there is none.
   std::vector<std::string> LoadAll(const std::filesystem::path& folder);
 
-  template <typename Sheet>
-  const Sheet& Get() const {
-    return std::get<Sheet>(sheets_);
-  }
+  template <typename Sheet> const Sheet& Get() const { return std::get<Sheet>(sheets_); }
 
   // First row whose `index` column equals the value, or none.
-  template <typename Sheet>
-  const typename Sheet::Param* Find(std::int32_t index) const {
+  template <typename Sheet> const typename Sheet::Param* Find(std::int32_t index) const {
     return FindByIndex(Get<Sheet>(), index);
   }
 
   // Row at a list position, or none past the end.
-  template <typename Sheet>
-  const typename Sheet::Param* At(std::size_t position) const {
+  template <typename Sheet> const typename Sheet::Param* At(std::size_t position) const {
     return RowAt(Get<Sheet>(), position);
   }
 
   // Replaces one sheet; tests use it to set up the rows a rule needs.
-  template <typename Sheet>
-  void Set(Sheet sheet) {
-    std::get<Sheet>(sheets_) = std::move(sheet);
-  }
+  template <typename Sheet> void Set(Sheet sheet) { std::get<Sheet>(sheets_) = std::move(sheet); }
 
  private:
   Sheets sheets_;

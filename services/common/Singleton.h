@@ -9,8 +9,7 @@
 
 namespace services {
 
-template <typename T>
-class Singleton {
+template <typename T> class Singleton {
  public:
   static T& Instance() {
     std::lock_guard lock(mutex_);

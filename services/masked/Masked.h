@@ -20,14 +20,15 @@ inline std::uint64_t NextKey() {
 }
 }  // namespace masked_detail
 
-template <typename T>
-class Masked {
+template <typename T> class Masked {
   static_assert(std::is_trivially_copyable_v<T> && sizeof(T) <= 8,
                 "Masked holds numbers and bools; use Masked<std::string> for text");
 
  public:
   Masked() : Masked(T{}) {}
-  Masked(T value) : key_(masked_detail::NextKey()) { Set(value); }  // NOLINT: reads as the plain value
+  Masked(T value) : key_(masked_detail::NextKey()) {
+    Set(value);
+  }  // NOLINT: reads as the plain value
   Masked(const Masked& other) : Masked(other.Get()) {}
   Masked& operator=(const Masked& other) {
     Set(other.Get());
@@ -52,14 +53,12 @@ class Masked {
     stored_ = bits ^ key_;
   }
 
-
  private:
   std::uint64_t key_;
   std::uint64_t stored_ = 0;
 };
 
-template <>
-class Masked<std::string> {
+template <> class Masked<std::string> {
  public:
   Masked() : Masked(std::string()) {}
   Masked(const std::string& value) : key_(masked_detail::NextKey()) { Set(value); }  // NOLINT

@@ -18,7 +18,7 @@ struct PackOptions {
   std::filesystem::path source;  // the folder of SVG files
   std::filesystem::path output;  // the folder the picture and the index go to
   int padding = 2;               // pixels between two pictures, filled by their edges
-  int maxSide = 2048;  // the largest texture every OpenGL ES 3.0 device takes
+  int maxSide = 2048;            // the largest texture every OpenGL ES 3.0 device takes
 };
 
 // Writes the atlas; on a fault returns false and sets `error` to the file and the reason.

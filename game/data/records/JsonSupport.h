@@ -13,15 +13,13 @@
 
 NLOHMANN_JSON_NAMESPACE_BEGIN
 
-template <typename T>
-struct adl_serializer<services::Masked<T>> {
+template <typename T> struct adl_serializer<services::Masked<T>> {
   static void to_json(json& out, const services::Masked<T>& value) { out = value.Get(); }
   static void from_json(const json& in, services::Masked<T>& value) { value = in.get<T>(); }
 };
 
 // A date-time is stored as its tick count: exact, and the form the save file already uses.
-template <>
-struct adl_serializer<services::DateTime> {
+template <> struct adl_serializer<services::DateTime> {
   static void to_json(json& out, const services::DateTime& value) { out = value.Ticks(); }
   static void from_json(const json& in, services::DateTime& value) {
     value = services::DateTime::FromTicks(in.get<std::int64_t>());
@@ -34,8 +32,7 @@ namespace game {
 
 // Reads json[name] into out when it is there and readable; otherwise out keeps its default.
 // A field of the wrong type is logged, never thrown: one damaged field must not cost the record.
-template <typename T>
-void ReadField(const nlohmann::json& json, std::string_view name, T& out) {
+template <typename T> void ReadField(const nlohmann::json& json, std::string_view name, T& out) {
   if (!json.is_object()) return;
   const auto it = json.find(name);
   if (it == json.end() || it->is_null()) return;

@@ -22,8 +22,9 @@ namespace {
 
 constexpr std::array<int, 3> kKitchenOfCategory{FixedWork::Kitchen, FixedWork::JuiceKitchen,
                                                 FixedWork::FryKitchen};
-constexpr std::array<int, 3> kPriceBoosterOfCategory{
-    FixedWork::FirstPriceBooster, FixedWork::FirstPriceBooster + 1, FixedWork::FirstPriceBooster + 2};
+constexpr std::array<int, 3> kPriceBoosterOfCategory{FixedWork::FirstPriceBooster,
+                                                     FixedWork::FirstPriceBooster + 1,
+                                                     FixedWork::FirstPriceBooster + 2};
 constexpr std::array<QuestType, 3> kRecipeUpgradeQuestOfCategory{
     QuestType::UpgradeRecipe0, QuestType::UpgradeRecipe1, QuestType::UpgradeRecipe2};
 constexpr std::size_t kCounterKeeps = 8;
@@ -33,9 +34,7 @@ bool IsCategory(int category) {
 }
 
 // The same draw as GameManager::JudgeRate, which needs no scene here.
-bool JudgeRate(float percent) {
-  return percent >= services::Random::Current().Range(0.0f, 100.0f);
-}
+bool JudgeRate(float percent) { return percent >= services::Random::Current().Range(0.0f, 100.0f); }
 
 // 1 + the booster's percent when the category's price booster stands on the stage, else 1.
 float PriceBoosterFactor(int category) {
@@ -229,9 +228,8 @@ void FoodRules::RemoveFood(FoodData& food) {
 
 int FoodRules::GetFoodCategoryByWork(int workIndex) {
   const auto found = std::find(kKitchenOfCategory.begin(), kKitchenOfCategory.end(), workIndex);
-  return found == kKitchenOfCategory.end()
-             ? -1
-             : static_cast<int>(found - kKitchenOfCategory.begin());
+  return found == kKitchenOfCategory.end() ? -1
+                                           : static_cast<int>(found - kKitchenOfCategory.begin());
 }
 
 int FoodRules::GetWorkIndexByFoodCategory(int category) {

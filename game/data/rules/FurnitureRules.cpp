@@ -85,8 +85,7 @@ bool FurnitureRules::AddFurniture(const Entity_Furniture::Param* row, bool save,
     return false;
   }
   if (count < 1) {
-    engine::LogWarning("Furniture ", row->index.Get(), ": a count of ", count,
-                       " adds nothing");
+    engine::LogWarning("Furniture ", row->index.Get(), ": a count of ", count, " adds nothing");
     return false;
   }
   const auto owned = std::find_if(data_.furniture.begin(), data_.furniture.end(),

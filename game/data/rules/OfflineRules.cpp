@@ -53,8 +53,8 @@ int OfflineRules::GetOfflineMinutes() const { return data_.offlineMinutes; }
 
 void OfflineRules::AddOfflineMinutes(int minutes) {
   const std::int64_t sum = std::int64_t{data_.offlineMinutes} + minutes;
-  data_.offlineMinutes = static_cast<int>(
-      std::clamp<std::int64_t>(sum, 0, std::numeric_limits<int>::max()));
+  data_.offlineMinutes =
+      static_cast<int>(std::clamp<std::int64_t>(sum, 0, std::numeric_limits<int>::max()));
 }
 
 void OfflineRules::FillOfflineMinutes() { data_.offlineMinutes = derived_.maxOfflineMinutes; }
@@ -163,7 +163,8 @@ bool OfflineRules::CalculateOfflineWork(WorkPlace& work, int counterCount,
   } else if (type == WorkType::Timer && work.asset->maxValue > 0) {
     const std::int64_t n = cyclesUntil(now);
     if (n <= 0) return false;
-    const int counted = static_cast<int>(std::min<std::int64_t>(n, std::numeric_limits<int>::max()));
+    const int counted =
+        static_cast<int>(std::min<std::int64_t>(n, std::numeric_limits<int>::max()));
     const bool ok = workTimer_.AddWorkCount(work, counted);
     record.lastTime = start.AddTicks(cycle * n);
     return ok;

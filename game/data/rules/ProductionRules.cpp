@@ -24,14 +24,11 @@
 namespace game {
 namespace {
 
-
 // Text keys of ability descriptions: a prefix followed by a number or a name.
 constexpr std::string_view kWorkNameKey = "work_name_";          // + workplace index
 constexpr std::string_view kFoodNameKey = "food_name_";          // + the food's resName
 constexpr std::string_view kAbilityTypeKey = "ability_type_";    // + 101, 3 or 1
 constexpr std::string_view kAbilityBonusKey = "ability_bonus_";  // + subIndex
-
-
 
 // The value with at most `decimals` decimals, trailing zeros dropped ("1.1", "10").
 std::string Decimal(float value, int decimals) {
@@ -139,8 +136,8 @@ void ProductionRules::UpdateAbilityAll() {
   auto grant = [&](int abilityIndex, int level, const char* source, int sourceIndex) {
     const Entity_Ability::Param* ability = assets.Find<Entity_Ability>(abilityIndex);
     if (!ability) {
-      engine::LogWarning("Abilities: ", source, " ", sourceIndex, " grants ability ",
-                         abilityIndex, ", which Entity_Ability lacks; skipped");
+      engine::LogWarning("Abilities: ", source, " ", sourceIndex, " grants ability ", abilityIndex,
+                         ", which Entity_Ability lacks; skipped");
       return;
     }
     derived_.abilityValues[ability->index] += GetAbilityValue(ability, level);
@@ -172,8 +169,9 @@ void ProductionRules::UpdateAbilityAll() {
 
   // A set grants its ability from its first obtained member on, complete or not.
   for (const auto& [setIndex, members] : data_.collection) {
-    const bool started = std::any_of(members.begin(), members.end(),
-                                     [](const services::MaskedBool& member) { return member.Get(); });
+    const bool started =
+        std::any_of(members.begin(), members.end(),
+                    [](const services::MaskedBool& member) { return member.Get(); });
     if (!started) continue;
     const Entity_Collection::Param* set = assets.Find<Entity_Collection>(setIndex);
     if (!set) continue;

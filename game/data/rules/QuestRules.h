@@ -5,8 +5,8 @@
 #include <array>
 #include <cstdint>
 
-#include "game/data/PlayerStore.h"
 #include "game/data/MissionType.h"
+#include "game/data/PlayerStore.h"
 #include "game/data/QuestType.h"
 #include "game/data/sheets/Entity_Quest.h"
 

@@ -81,14 +81,16 @@ std::shared_ptr<UnitData> UnitRules::AddUnitData(int catType, int workId, bool i
 
   const auto& abilities = AssetManager::Instance().Get<Entity_Ability>().list;
   const auto starter = std::find_if(abilities.begin(), abilities.end(), [](const auto& row) {
-    return row.type == static_cast<int>(AbilityType::FirstSkill) && row.subIndex == kStarterSkillSubIndex;
+    return row.type == static_cast<int>(AbilityType::FirstSkill) &&
+           row.subIndex == kStarterSkillSubIndex;
   });
   if (isFirstCat && starter != abilities.end()) {
     unit->skills.emplace_back(starter->index, kStarterSkillLevel);
   } else {
     if (isFirstCat) {
-      engine::LogWarning("Entity_Ability has no starter skill (type ", static_cast<int>(AbilityType::FirstSkill),
-                         ", subIndex ", kStarterSkillSubIndex, "); the first cat draws its skills");
+      engine::LogWarning("Entity_Ability has no starter skill (type ",
+                         static_cast<int>(AbilityType::FirstSkill), ", subIndex ",
+                         kStarterSkillSubIndex, "); the first cat draws its skills");
     }
     ResetSkill(*unit);
   }
@@ -102,8 +104,8 @@ void UnitRules::ResetSkill(UnitData& unit) {
   unit.skills.clear();
   const auto firstPool = SkillPool(AbilityType::FirstSkill);
   if (firstPool.empty()) {
-    engine::LogError("Entity_Ability has no skill of type ", static_cast<int>(AbilityType::FirstSkill),
-                     " to draw; the cat has no skill");
+    engine::LogError("Entity_Ability has no skill of type ",
+                     static_cast<int>(AbilityType::FirstSkill), " to draw; the cat has no skill");
   } else {
     const Entity_Ability::Param* first =
         firstPool[static_cast<std::size_t>(RandomBelow(static_cast<int>(firstPool.size())))];
@@ -112,7 +114,8 @@ void UnitRules::ResetSkill(UnitData& unit) {
     if (RandomBelow(1000) > 800) {
       const auto secondPool = SkillPool(AbilityType::SecondSkill);
       if (secondPool.empty()) {
-        engine::LogWarning("Entity_Ability has no skill of type ", static_cast<int>(AbilityType::SecondSkill),
+        engine::LogWarning("Entity_Ability has no skill of type ",
+                           static_cast<int>(AbilityType::SecondSkill),
                            "; the cat gets no second skill");
       } else {
         const auto* second =

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "game/data/PlayerStore.h"
-#include "game/data/sheets/Entity_UnitHeart.h"
 #include "game/data/sheets/Entity_Equip.h"
+#include "game/data/sheets/Entity_UnitHeart.h"
 
 namespace game {
 

@@ -20,7 +20,6 @@
 namespace game {
 namespace {
 
-
 // Owning this shop article takes a share off every level raise.
 
 // The food category a cooking workplace makes, or -1.
@@ -61,7 +60,8 @@ std::shared_ptr<WorkData> WorkRules::AddWorkData(const Entity_Work::Param& asset
   if (asset.type == WorkType::Rest || asset.type == WorkType::Timer) {
     work->lastTime = work->lastTime.AddSeconds(-static_cast<double>(asset.completeTime));
   }
-  if (asset.type == WorkType::Ingredient || asset.type == WorkType::Cooking) LearnBuiltRecipe(asset);
+  if (asset.type == WorkType::Ingredient || asset.type == WorkType::Cooking)
+    LearnBuiltRecipe(asset);
 
   data_.works.push_back(work);
   quest_.AddQuestValue(QuestType::BuildWork);
@@ -170,8 +170,8 @@ WorkBuildCost WorkRules::GetWorkBuildCost(const Entity_Work::Param& asset,
                          " is priced from a kitchen row that Entity_Work lacks; base cost used");
       return;
     }
-    result.cost = BigNumber(asset.cost + kitchen->cost,
-                            asset.costDigit + kitchen->costDigit + exponentShift);
+    result.cost =
+        BigNumber(asset.cost + kitchen->cost, asset.costDigit + kitchen->costDigit + exponentShift);
   };
   if (result.sameKindCount == 1) pricedWith(GetJuiceAsset(), -2);
   if (result.sameKindCount == 2) pricedWith(GetFryAsset(), -1);

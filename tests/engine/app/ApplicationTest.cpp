@@ -38,12 +38,24 @@ class ApplicationTest : public testing::Test {
 
 TEST_F(ApplicationTest, MapsLocaleTextsToLanguageCodes) {
   const std::map<std::string, std::string> cases = {
-      {"ko_KR.UTF-8", "ko"},  {"ja_JP.eucJP", "ja"},    {"en_US", "en"},
-      {"PT_br", "pt"},        {"de_DE@euro", "de"},     {"nl", "nl"},
-      {"zh_TW", "zh-Hant"},   {"zh_HK.UTF-8", "zh-Hant"}, {"zh_MO", "zh-Hant"},
-      {"zh-Hant", "zh-Hant"}, {"zh_CN", "zh-Hans"},     {"zh_SG.GB2312", "zh-Hans"},
-      {"zh", "zh"},           {"C", "en"},              {"C.UTF-8", "en"},
-      {"POSIX", "en"},        {"", "en"},               {"x", "en"},
+      {"ko_KR.UTF-8", "ko"},
+      {"ja_JP.eucJP", "ja"},
+      {"en_US", "en"},
+      {"PT_br", "pt"},
+      {"de_DE@euro", "de"},
+      {"nl", "nl"},
+      {"zh_TW", "zh-Hant"},
+      {"zh_HK.UTF-8", "zh-Hant"},
+      {"zh_MO", "zh-Hant"},
+      {"zh-Hant", "zh-Hant"},
+      {"zh_CN", "zh-Hans"},
+      {"zh_SG.GB2312", "zh-Hans"},
+      {"zh", "zh"},
+      {"C", "en"},
+      {"C.UTF-8", "en"},
+      {"POSIX", "en"},
+      {"", "en"},
+      {"x", "en"},
       {"12_34", "en"},
   };
   for (const auto& [locale, language] : cases) {
@@ -87,8 +99,8 @@ TEST_F(ApplicationTest, OpenUrlAcceptsOnlyWebAndMailLinks) {
                                 "mailto:help@example.org?subject=Code%20ABC"}) {
     EXPECT_TRUE(Application::OpenURL(url)) << url;
   }
-  for (const std::string url : {"file:///etc/passwd", "javascript:alert(1)", "--help",
-                                "example.org", "", ":http"}) {
+  for (const std::string url :
+       {"file:///etc/passwd", "javascript:alert(1)", "--help", "example.org", "", ":http"}) {
     EXPECT_FALSE(Application::OpenURL(url)) << url;
   }
   EXPECT_EQ(Application::OpenedUrls(),

@@ -28,7 +28,8 @@ TEST(Transform, WorldAndLocalRoundTripUnderARotatedScaledParent) {
   child.transform().SetPosition({12, 4, 5});
   ExpectNear(child.transform().position(), {12, 4, 5});
   ExpectNear(parent.transform().TransformPoint(child.transform().localPosition()), {12, 4, 5});
-  ExpectNear(parent.transform().InverseTransformPoint({12, 4, 5}), child.transform().localPosition());
+  ExpectNear(parent.transform().InverseTransformPoint({12, 4, 5}),
+             child.transform().localPosition());
 
   child.transform().SetEulerAngles({30, 45, 10});
   ExpectNear(child.transform().eulerAngles(), {30, 45, 10}, 1e-3f);
@@ -60,7 +61,8 @@ TEST(Transform, EulerAnglesRoundTrip) {
     const Vec3 back = engine::EulerFromQuat(engine::QuatFromEuler(degrees));
     const engine::Quat q1 = engine::QuatFromEuler(degrees);
     const engine::Quat q2 = engine::QuatFromEuler(back);
-    EXPECT_NEAR(std::abs(glm::dot(q1, q2)), 1.0f, 1e-5f) << degrees.x << "," << degrees.y << "," << degrees.z;
+    EXPECT_NEAR(std::abs(glm::dot(q1, q2)), 1.0f, 1e-5f)
+        << degrees.x << "," << degrees.y << "," << degrees.z;
   }
 }
 

@@ -141,8 +141,7 @@ class FirstHourTest : public PlayerDataTest {
   static GameData& Data() { return Game().Data(); }
   static const InitConstants& Init() { return InitConstants::Instance(); }
   static CommonPopupManager& Popup() { return CommonPopupManager::Instance(); }
-  template <typename Sheet>
-  static const typename Sheet::Param& Row(int index) {
+  template <typename Sheet> static const typename Sheet::Param& Row(int index) {
     const auto* row = AssetManager::Instance().Find<Sheet>(index);
     if (!row) {
       throw std::runtime_error(std::string(Sheet::Schema().name) + " has no row " +
@@ -316,14 +315,30 @@ class FirstHourTest : public PlayerDataTest {
     bool goldRises = false, energyRises = false, piecesRise = false;
     for (const auto& [type, value] : prizes) {
       switch (type) {
-        case 1: expected.gold += value; break;
-        case 2: expected.energy += value; break;
-        case 3: expected.gems = std::min(expected.gems + value, 99999); break;
-        case 4: expected.coins = std::min(expected.coins + value, 99999); break;
-        case 5: piecesRise = true; break;
-        case 7: ++expected.fish; break;
-        case 101: goldRises = true; break;
-        case 102: energyRises = true; break;
+        case 1:
+          expected.gold += value;
+          break;
+        case 2:
+          expected.energy += value;
+          break;
+        case 3:
+          expected.gems = std::min(expected.gems + value, 99999);
+          break;
+        case 4:
+          expected.coins = std::min(expected.coins + value, 99999);
+          break;
+        case 5:
+          piecesRise = true;
+          break;
+        case 7:
+          ++expected.fish;
+          break;
+        case 101:
+          goldRises = true;
+          break;
+        case 102:
+          energyRises = true;
+          break;
         default:
           if (type >= 1101 && type <= 1103) {
             expected.goldBoxes[static_cast<std::size_t>(type - 1101)] += value;

@@ -40,16 +40,13 @@ class GameDataSetTest : public ::testing::Test {
     LevelFactorTable::ResetInstance();
   }
 
-  template <typename Sheet>
-  static const std::vector<typename Sheet::Param>& Rows() {
+  template <typename Sheet> static const std::vector<typename Sheet::Param>& Rows() {
     return AssetManager::Instance().Get<Sheet>().list;
   }
-  template <typename Sheet>
-  static const typename Sheet::Param* Find(int index) {
+  template <typename Sheet> static const typename Sheet::Param* Find(int index) {
     return AssetManager::Instance().Find<Sheet>(index);
   }
-  template <typename Sheet, typename Check>
-  static std::vector<int> Offenders(Check ok) {
+  template <typename Sheet, typename Check> static std::vector<int> Offenders(Check ok) {
     std::vector<int> bad;
     for (const auto& row : Rows<Sheet>()) {
       if (!ok(row)) bad.push_back(row.index);
@@ -60,8 +57,7 @@ class GameDataSetTest : public ::testing::Test {
     return SheetValue::ParseIntList(list).value_or(std::vector<int>{});
   }
   // A per-mille draw finds a candidate for every roll only with a row of probability 1000.
-  template <typename Rows>
-  static bool HasSureRow(const Rows& rows) {
+  template <typename Rows> static bool HasSureRow(const Rows& rows) {
     return std::any_of(rows.begin(), rows.end(),
                        [](const auto& row) { return row.probability == 1000; });
   }
@@ -70,11 +66,16 @@ class GameDataSetTest : public ::testing::Test {
   // A reward that the rules grant names something that exists.
   static bool RewardNamesARow(int type, int value) {
     switch (type) {
-      case 5: return value == 0 || Find<Entity_Equip>(value) != nullptr;
-      case 6: return Find<Entity_Furniture>(value) != nullptr;
-      case 7: return value == -1 || Find<Entity_Fish>(value) != nullptr;
-      case 12: return Find<Entity_Work>(value) != nullptr;
-      default: return kAmounts.count(type) > 0 && value > 0;
+      case 5:
+        return value == 0 || Find<Entity_Equip>(value) != nullptr;
+      case 6:
+        return Find<Entity_Furniture>(value) != nullptr;
+      case 7:
+        return value == -1 || Find<Entity_Fish>(value) != nullptr;
+      case 12:
+        return Find<Entity_Work>(value) != nullptr;
+      default:
+        return kAmounts.count(type) > 0 && value > 0;
     }
   }
 
@@ -349,8 +350,10 @@ TEST_F(GameDataSetTest, EveryReferenceFindsARow) {
          return !members.empty() && Find<Entity_Ability>(set.ability) != nullptr &&
                 std::all_of(members.begin(), members.end(), [&](int id) {
                   switch (set.type) {
-                    case 0: return Find<Entity_CatType>(id) != nullptr;
-                    case 1: return Find<Entity_Fish>(id) != nullptr;
+                    case 0:
+                      return Find<Entity_CatType>(id) != nullptr;
+                    case 1:
+                      return Find<Entity_Fish>(id) != nullptr;
                     case 2: {  // only pieces bought from the daily offer are recorded
                       const auto* piece = Find<Entity_Furniture>(id);
                       return piece && piece->eventType == 0;
@@ -359,7 +362,8 @@ TEST_F(GameDataSetTest, EveryReferenceFindsARow) {
                       const auto* item = Find<Entity_Equip>(id);
                       return item && item->eventType == 0 && id != 0;
                     }
-                    default: return false;
+                    default:
+                      return false;
                   }
                 });
        })},
@@ -372,10 +376,14 @@ TEST_F(GameDataSetTest, EveryReferenceFindsARow) {
        Offenders<Entity_Ability>([](const auto& ability) {
          const auto* work = Find<Entity_Work>(ability.subIndex);
          switch (ability.type) {
-           case 101: return work && work->needUnit == 1;
-           case 1: return work && work->type >= 1 && work->type <= 3;
-           case 102: return ability.subIndex >= 1001 && ability.subIndex <= 1005;
-           default: return true;
+           case 101:
+             return work && work->needUnit == 1;
+           case 1:
+             return work && work->type >= 1 && work->type <= 3;
+           case 102:
+             return ability.subIndex >= 1001 && ability.subIndex <= 1005;
+           default:
+             return true;
          }
        })},
   };

@@ -25,8 +25,8 @@ TEST(LevelFactorTable, LevelReadsTheEntryBelowIt) {
     int factor;
   };
   engine::LogCapture capture;
-  for (const Lookup& l : std::vector<Lookup>{
-           {-3, 1}, {0, 1}, {1, 1}, {2, 2}, {4, 5}, {5, 5}, {1000, 5}}) {
+  for (const Lookup& l :
+       std::vector<Lookup>{{-3, 1}, {0, 1}, {1, 1}, {2, 2}, {4, 5}, {5, 5}, {1000, 5}}) {
     SCOPED_TRACE(l.level);
     EXPECT_EQ(table.FactorOfLevel(l.level), l.factor);
   }

@@ -6,8 +6,7 @@
 
 namespace {
 
-template <typename T>
-bool BytesAppearIn(const void* object, std::size_t size, T plain) {
+template <typename T> bool BytesAppearIn(const void* object, std::size_t size, T plain) {
   const auto* bytes = static_cast<const unsigned char*>(object);
   for (std::size_t i = 0; i + sizeof(T) <= size; ++i) {
     if (std::memcmp(bytes + i, &plain, sizeof(T)) == 0) return true;

@@ -2,8 +2,8 @@
 
 #include <climits>
 #include <cmath>
-#include <map>
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -202,8 +202,7 @@ TEST_F(CurrencyRulesTest, OnlyAGainFromAButtonFliesParticlesFromIt) {
     bool button;
     bool particles;
   };
-  const Case cases[] = {
-      {10, true, true}, {10, false, false}, {0, true, false}, {-1, true, false}};
+  const Case cases[] = {{10, true, true}, {10, false, false}, {0, true, false}, {-1, true, false}};
   const engine::Vec3 buttonAt{120, -40, 0};
   for (const Money& money : AllMoney()) {
     for (const Case& c : cases) {
@@ -262,21 +261,32 @@ TEST_F(CurrencyRulesTest, PayCostSpendsTheNamedMoney) {
     std::string changed;  // the field that moved, by costValue
   };
   const Case cases[] = {
-      {1, -100, true, "gold"},        {2, -10, true, "energy"},
-      {3, -10, true, "gem"},          {4, 0, true, "coin"},
-      {1101, -1, true, "goldBox0"},   {1103, -2, true, "goldBox2"},
-      {1201, -1, true, "energyBox0"}, {1203, -3, true, "energyBox2"},
-      {3, 10, false, ""},             {1, 1, false, ""},  // prices are never positive
-      {7, -1, false, ""},             {1104, -1, false, ""},
-      {1200, -1, false, ""},          {1301, -1, false, ""},
+      {1, -100, true, "gold"},
+      {2, -10, true, "energy"},
+      {3, -10, true, "gem"},
+      {4, 0, true, "coin"},
+      {1101, -1, true, "goldBox0"},
+      {1103, -2, true, "goldBox2"},
+      {1201, -1, true, "energyBox0"},
+      {1203, -3, true, "energyBox2"},
+      {3, 10, false, ""},
+      {1, 1, false, ""},  // prices are never positive
+      {7, -1, false, ""},
+      {1104, -1, false, ""},
+      {1200, -1, false, ""},
+      {1301, -1, false, ""},
   };
   auto fields = [&] {
     const GameData& d = manager->Data();
     return std::map<std::string, double>{
-        {"gold", AsDouble(d.gold)},          {"energy", AsDouble(d.energy)},
-        {"gem", double(d.gem)},              {"coin", double(d.coin)},
-        {"goldBox0", double(d.goldBoxes[0])},     {"goldBox2", double(d.goldBoxes[2])},
-        {"energyBox0", double(d.energyBoxes[0])}, {"energyBox2", double(d.energyBoxes[2])},
+        {"gold", AsDouble(d.gold)},
+        {"energy", AsDouble(d.energy)},
+        {"gem", double(d.gem)},
+        {"coin", double(d.coin)},
+        {"goldBox0", double(d.goldBoxes[0])},
+        {"goldBox2", double(d.goldBoxes[2])},
+        {"energyBox0", double(d.energyBoxes[0])},
+        {"energyBox2", double(d.energyBoxes[2])},
     };
   };
   for (const Case& c : cases) {
@@ -335,13 +345,13 @@ TEST_F(CurrencyRulesTest, BoxSlotsHoldZeroToNinetyNine) {
   };
   // toMail is off: only energy boxes use it, and only when they would overflow.
   const Case cases[] = {
-      {1, 98, 1, true, 99}, {1, 99, 1, false, 99}, {0, 0, -1, false, 0},
+      {1, 98, 1, true, 99}, {1, 99, 1, false, 99},     {0, 0, -1, false, 0},
       {0, 3, -3, true, 0},  {0, 0, INT_MAX, false, 0}, {1, 2, INT_MIN, false, 2},
   };
   for (const Kind& kind : kinds) {
     for (const Case& c : cases) {
-      SCOPED_TRACE(kind.name + " slot " + std::to_string(c.slot) + ": " +
-                   std::to_string(c.start) + " + " + std::to_string(c.amount));
+      SCOPED_TRACE(kind.name + " slot " + std::to_string(c.slot) + ": " + std::to_string(c.start) +
+                   " + " + std::to_string(c.amount));
       const auto slot = static_cast<std::size_t>(c.slot);
       manager->Data().goldBoxes[slot] = c.start;
       manager->Data().energyBoxes[slot] = c.start;

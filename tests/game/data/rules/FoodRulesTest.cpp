@@ -179,11 +179,9 @@ TEST_F(FoodRulesTest, PriceFactorAndPriceFollowTheLevelAndTheCategorysBooster) {
     double foodPrice;
   };
   const Case cases[] = {
-      {1, 50, 1, 50, 150},   // no booster for this category
-      {0, 50, 1, 50, 165},   // x 1.1
-      {1, 100, 3, 120, 220},
-      {0, 100, 3, 120, 242},
-      {1, 100, 0, 90, 190},
+      {1, 50, 1, 50, 150},  // no booster for this category
+      {0, 50, 1, 50, 165},  // x 1.1
+      {1, 100, 3, 120, 220}, {0, 100, 3, 120, 242}, {1, 100, 0, 90, 190},
   };
   for (const Case& c : cases) {
     row.type = c.category;
@@ -209,8 +207,10 @@ TEST_F(FoodRulesTest, ANewFoodComesFromARandomRecipeAndMayBeCritical) {
   };
   // Material 100. Food 1 at level 1: factor 100, 200 gold. Food 4 at level 2: factor 130.
   const Case cases[] = {
-      {0, false, 0.0f, 1, 200, false},  {1, false, 0.0f, 4, 230, false},
-      {1, true, 5.0f, 4, 690, true},    {0, true, 5.01f, 1, 200, false},
+      {0, false, 0.0f, 1, 200, false},
+      {1, false, 0.0f, 4, 230, false},
+      {1, true, 5.0f, 4, 690, true},
+      {0, true, 5.01f, 1, 200, false},
   };
   for (const Case& c : cases) {
     services::Random::SetCurrent(nullptr);  // the record's own draws come before the script

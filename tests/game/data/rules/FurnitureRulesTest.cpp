@@ -94,8 +94,7 @@ TEST_F(FurnitureRulesTest, StockCountsPiecesPerKindInTheListAndItsSlot) {
   const auto record = manager->Data().furniture[0];
   EXPECT_EQ(record->count, 2);
   EXPECT_EQ(manager->Furniture().GetFurnitureList(0), FurnitureList{record});
-  EXPECT_EQ(OpenFile().LoadJson("furniture"),
-            nlohmann::json::parse(R"([{"index":2,"count":2}])"));
+  EXPECT_EQ(OpenFile().LoadJson("furniture"), nlohmann::json::parse(R"([{"index":2,"count":2}])"));
 
   // Types 3 and 5 share slot 2.
   ASSERT_TRUE(manager->Furniture().AddFurniture(Piece(1), false, 1));

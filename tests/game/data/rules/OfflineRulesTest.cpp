@@ -141,7 +141,7 @@ TEST_F(OfflineRulesTest, AbsenceStartsOneTickBeforeTheClocksNextTick) {
     double nextTick;  // seconds from now
     double expected;
   };
-  for (const Case& c : {Case{10, 0},            // a fresh record: nothing away
+  for (const Case& c : {Case{10, 0},             // a fresh record: nothing away
                         Case{-3600 + 4, -3606},  // the clock last ran an hour ago
                         Case{500, 0}}) {         // never after now
     manager->Data().nextTickTime = now.AddSeconds(c.nextTick);
@@ -220,9 +220,9 @@ TEST_F(OfflineRulesTest, EachKindOfWorkplaceBooksItsOwnOfflineProduction) {
            Case{&board, 5, 0, false, true, -5, 0, 0},
            Case{&cushion, 100, 0, false, true, -10, 3 * 0.5, 0},
            Case{&cushion, 100, 0, true, true, -10, 0, 0},
-           Case{&cushion, 20, 0, false, false, -20, 0, 0},        // no whole cycle
-           Case{&fishing, 1900, 1, false, true, -100, 0, 4},      // 3 tries
-           Case{&fishing, 1900, 4, true, true, -100, 0, 5},       // up to its 5
+           Case{&cushion, 20, 0, false, false, -20, 0, 0},    // no whole cycle
+           Case{&fishing, 1900, 1, false, true, -100, 0, 4},  // 3 tries
+           Case{&fishing, 1900, 4, true, true, -100, 0, 5},   // up to its 5
            Case{&fishing, 500, 1, false, false, -500, 0, 1},
            Case{&stand, 100, 0, false, false, -100, 0, 0},
        }) {
@@ -271,8 +271,8 @@ TEST_F(OfflineRulesTest, ClaimPaysWhatWaitsTimesTheAdMultiplierInOneWrite) {
     bool ad;
     float factor;
   };
-  for (const Case& c : {Case{false, false, 1}, Case{false, true, 2}, Case{true, false, 1},
-                        Case{true, true, 2}}) {
+  for (const Case& c :
+       {Case{false, false, 1}, Case{false, true, 2}, Case{true, false, 1}, Case{true, true, 2}}) {
     const std::string what = std::string(c.energy ? "energy" : "gold") + (c.ad ? " ad" : "");
     BigNumber& balance = c.energy ? manager->Data().energy : manager->Data().gold;
     BigNumber& waiting = c.energy ? manager->Data().offlineEnergy : manager->Data().offlineGold;
@@ -309,8 +309,7 @@ TEST_F(OfflineRulesTest, AverageGoldIncomeIsEachKitchensMeanPricePerCycle) {
   Learn(2, 1);
   Learn(3, 2);
   Place(0, true, 3);
-  const double kitchenPrice =
-      (Value(KitchenFoodPrice(0, 1)) + Value(KitchenFoodPrice(0, 4))) / 2;
+  const double kitchenPrice = (Value(KitchenFoodPrice(0, 1)) + Value(KitchenFoodPrice(0, 4))) / 2;
   ExpectNear(manager->Offline().GetAverageGoldIncome(), kitchenPrice / 10, "kitchen only");
   ExpectNear(manager->Derived().averageFoodPrice[0], kitchenPrice, "kitchen's mean price");
 

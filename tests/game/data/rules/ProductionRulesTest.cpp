@@ -127,9 +127,9 @@ TEST_F(ProductionRulesTest, RestEnergyIsRaisedByNightWhenAskedAndByTheBooster) {
     bool booster;
     double factor;  // fixture: night 1.5, booster's maxValue 2
   };
-  for (const Case& c : {Case{false, true, false, 1.0}, Case{true, false, false, 1.0},
-                        Case{true, true, false, 1.5}, Case{false, false, true, 2.0},
-                        Case{true, true, true, 3.0}}) {
+  for (const Case& c :
+       {Case{false, true, false, 1.0}, Case{true, false, false, 1.0}, Case{true, true, false, 1.5},
+        Case{false, false, true, 2.0}, Case{true, true, true, 3.0}}) {
     stage_->GetWorkAll().clear();
     if (c.booster) Place(101, 1, -1);
     manager->Data().tickCount = c.isNight ? 10 : 3;
@@ -162,8 +162,8 @@ TEST_F(ProductionRulesTest, MaterialIsTheGradeRaisedByAffectionAndSkill) {
 TEST_F(ProductionRulesTest, KitchenMaterialSumsItsMannedSuppliersAndItself) {
   const WorkPlace& kitchen = Place(0, 4, 0, 1);
   const WorkPlace& board = Place(1, 2, 0, 2, 1.2f);
-  Place(1, 9, 0);        // no cat
-  Place(4, 9, 7, 1);     // supplies another kitchen
+  Place(1, 9, 0);     // no cat
+  Place(4, 9, 7, 1);  // supplies another kitchen
   Place(7, 9, 7, 1);
   const double expected = Value(manager->Production().GetMaterialAmount(kitchen)) +
                           Value(manager->Production().GetMaterialAmount(board));
@@ -200,10 +200,10 @@ TEST_F(ProductionRulesTest, AbilitiesSumEquipmentSecondSkillsAndStartedSets) {
   cat({{1, 5}});          // a first skill only works at its workplace
   cat({{2, 1}, {9, 1}});  // second skill 9: 10.0
   using Members = std::vector<services::MaskedBool>;
-  manager->Data().collection[1] = Members{false, true, false};  // ability 5 at 1: 5.0
+  manager->Data().collection[1] = Members{false, true, false};          // ability 5 at 1: 5.0
   manager->Data().collection[2] = Members{false, false, false, false};  // nothing obtained
-  manager->Data().collection[3] = Members{true, false, false};  // ability 9 at 1: 10.0
-  manager->Data().collection[42] = Members{true};                // no such set
+  manager->Data().collection[3] = Members{true, false, false};          // ability 9 at 1: 10.0
+  manager->Data().collection[42] = Members{true};                       // no such set
 
   manager->Production().UpdateAbilityAll();
 
@@ -225,10 +225,10 @@ TEST_F(ProductionRulesTest, AbilitiesSumEquipmentSecondSkillsAndStartedSets) {
 
 TEST_F(ProductionRulesTest, OfflineCapGrowsWithOfflineAbilitiesAndTheExtender) {
   struct Case {
-    bool catSkill;   // a second skill of 10 % more offline time
-    bool bookSet;    // the same bonus from the collection book
-    bool extender;   // workplace 102 built: 120 more minutes
-    int expected;    // on the fixture's 120 base minutes
+    bool catSkill;  // a second skill of 10 % more offline time
+    bool bookSet;   // the same bonus from the collection book
+    bool extender;  // workplace 102 built: 120 more minutes
+    int expected;   // on the fixture's 120 base minutes
   };
   for (const Case& c : {Case{false, false, false, 120}, Case{false, true, false, 120},
                         Case{true, false, false, 132}, Case{true, true, true, 252},
@@ -271,11 +271,11 @@ TEST_F(ProductionRulesTest, AbilityTextNamesWhatItRaisesByType) {
     std::string expected;
   };
   for (const Case& c : {
-           Case{1, 2, "Board cats ~x1.2"},      // skill: the factor 1 + 20 %
+           Case{1, 2, "Board cats ~x1.2"},  // skill: the factor 1 + 20 %
            Case{3, 1, "Pot cats ~x1.08"},
-           Case{13, 4, "Rice sells ~+5%"},      // food 1's price
-           Case{11, 3, "Board yields ~+6%"},    // workplace grade
-           Case{9, 1, "Away time ~+10%"},       // any other type: by subIndex
+           Case{13, 4, "Rice sells ~+5%"},    // food 1's price
+           Case{11, 3, "Board yields ~+6%"},  // workplace grade
+           Case{9, 1, "Away time ~+10%"},     // any other type: by subIndex
            Case{999, 1, ""},
        }) {
     EXPECT_EQ(manager->Production().GetAbilityTxt(c.ability, c.level, "~"), c.expected)
