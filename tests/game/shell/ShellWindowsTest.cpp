@@ -27,6 +27,7 @@
 #include "game/shell/WindowFactories.h"
 #include "tests/engine/ui/FakeTextCache.h"
 #include "tests/game/data/PlayerDataFixture.h"
+#include "tests/game/shell/OpenSoundBank.h"
 
 namespace game::testing {
 namespace {
@@ -103,13 +104,7 @@ class ShellWindowsTest : public PlayerDataTest {
 
 TEST_F(ShellWindowsTest, QuitQuestionOpensUnderTheInterfaceRootAndNoClosesItAlone) {
   engine::NullAudioBackend& null = engine::AudioDevice::UseNull();
-  engine::SoundBank bank;
-  engine::SoundRecipe chime;
-  chime.name = std::string(SoundManager::ClipName(SoundManager::Clip::OpenUI));
-  chime.layers.emplace_back().freq = {660};
-  chime.layers.back().duration = 0.2f;
-  bank.Add(chime);
-  SoundManager::SetBank(bank);
+  const std::string openSound = testing::UseOpenSoundBank();
   UIManager& windows = UIManager::Instance();
   windows.OpenQuit();
   engine::Transform* quitRoot = windows.GetUIRoot(UIId::Quit);
@@ -120,7 +115,7 @@ TEST_F(ShellWindowsTest, QuitQuestionOpensUnderTheInterfaceRootAndNoClosesItAlon
   EXPECT_TRUE(quit->activeInHierarchy());
   EXPECT_EQ(windows.openList(), std::vector<UIId>{UIId::Quit});
   ASSERT_EQ(null.played().size(), 1u);
-  EXPECT_EQ(null.played()[0].clip, chime.name) << "the window-open sound";
+  EXPECT_EQ(null.played()[0].clip, openSound) << "the window-open sound";
   Frame();
   auto* title = Part<engine::Label>(quit, "Panel/Title/Label");
   ASSERT_NE(title, nullptr);

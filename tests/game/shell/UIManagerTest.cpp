@@ -26,6 +26,7 @@
 #include "game/shell/UIEffects.h"
 #include "game/shell/WindowFactories.h"
 #include "tests/game/shell/FakeWindows.h"
+#include "tests/game/shell/OpenSoundBank.h"
 
 namespace game::testing {
 namespace {
@@ -217,16 +218,10 @@ TEST_F(UIManagerTest, TheFirstWindowBlursAndHidesTheStageInterfaceAndTheLastUndo
   EXPECT_TRUE(hud->calls.empty());
 
   engine::NullAudioBackend& speaker = engine::AudioDevice::UseNull();
-  engine::SoundBank bank;
-  engine::SoundRecipe chime;
-  chime.name = std::string(SoundManager::ClipName(SoundManager::Clip::OpenUI));
-  chime.layers.emplace_back().freq = {660};
-  chime.layers.back().duration = 0.2f;
-  bank.Add(chime);
-  SoundManager::SetBank(bank);
+  const std::string openSound = testing::UseOpenSoundBank();
   ui().StartUI(UIId::Food);
   ASSERT_EQ(speaker.played().size(), 1u);
-  EXPECT_EQ(speaker.played()[0].clip, chime.name) << "the window-open sound";
+  EXPECT_EQ(speaker.played()[0].clip, openSound) << "the window-open sound";
   SoundManager::ClearBank();
   Run(0.5);
   EXPECT_FLOAT_EQ(Blur(), 1.0f);
