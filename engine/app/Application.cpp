@@ -71,8 +71,8 @@ bool LaunchOpener(const std::string& url) {
   pid_t pid = 0;
   const int error = posix_spawnp(&pid, program.c_str(), nullptr, nullptr, argv, environ);
   if (error != 0) {
-    LogError("Could not open ", url, ": starting ", program, " failed: ",
-             std::generic_category().message(error));
+    LogError("Could not open ", url, ": starting ", program,
+             " failed: ", std::generic_category().message(error));
     return false;
   }
   // Reaped in the background so the opener never lingers as a zombie and the caller never waits.
@@ -225,5 +225,7 @@ void Application::SetEnvironmentGetter(EnvironmentGetter getter) {
   State& state = TheState();
   state.environment = getter ? std::move(getter) : EnvironmentGetter(ReadProcessEnvironment);
 }
+
+std::string Application::Environment(const char* name) { return TheState().environment(name); }
 
 }  // namespace engine
