@@ -68,8 +68,7 @@ bool PlayerStore::Load(SavedValue value) {
   return file && spec.read && spec.read(*file, spec.key, data_);
 }
 
-template <typename WriteFn>
-bool PlayerStore::CommitNow(SavedValue value, WriteFn&& write) {
+template <typename WriteFn> bool PlayerStore::CommitNow(SavedValue value, WriteFn&& write) {
   services::SaveFile* file = File();
   if (!file) return false;
   // Before loading has finished the queued savers would write nothing; they wait for later.
@@ -106,6 +105,22 @@ void PlayerStore::QueueSave(SavedValue value) {
     pending_.push_back(value);
   }
   ArmEndOfFrameFlush();
+}
+
+namespace {
+std::function<void()>& MajorChangeHandler() {
+  static std::function<void()> handler;
+  return handler;
+}
+}  // namespace
+
+void PlayerStore::SetMajorChangeHandler(std::function<void()> handler) {
+  MajorChangeHandler() = std::move(handler);
+}
+
+void PlayerStore::SaveMajorChange() {
+  FlushPendingSaves();
+  if (const auto& handler = MajorChangeHandler()) handler();
 }
 
 void PlayerStore::FlushPendingSaves() {

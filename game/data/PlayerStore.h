@@ -77,6 +77,10 @@ class PlayerStore {
   // Writes every pending value in one transaction and empties the queue (the cloud upload
   // calls it before reading the file's bytes).
   void FlushPendingSaves();
+  // After a change the player must not lose (a new cat, a new workplace, a draw of equipment):
+  // the handler set by the shell (which also copies the file to the cloud), else a flush.
+  void SaveMajorChange();
+  static void SetMajorChangeHandler(std::function<void()> handler);
   // The end-of-frame flush: writes the queue when something is pending and the record is loaded.
   void FlushIfQueued();
   std::size_t PendingSaveCount() const { return pending_.size(); }
@@ -90,8 +94,7 @@ class PlayerStore {
   bool SaveNow(SavedValue value);
   // Writes one value of the record under its key.
   bool Write(services::SaveFile& file, SavedValue value);
-  template <typename WriteFn>
-  bool CommitNow(SavedValue value, WriteFn&& write);
+  template <typename WriteFn> bool CommitNow(SavedValue value, WriteFn&& write);
   void ArmEndOfFrameFlush();
 
   GameData data_;

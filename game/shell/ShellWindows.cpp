@@ -16,26 +16,18 @@
 #include "engine/ui/UiTexture.h"
 #include "game/shell/UI_Notice.h"
 #include "game/shell/UI_Quit.h"
+#include "game/shell/UI_SelectSave.h"
 #include "game/shell/UI_Update.h"
+#include "game/shell/WindowParts.h"
 
 namespace game {
-namespace {
+namespace window_parts {
 
 using engine::Color;
 using engine::Label;
 using engine::Node;
 using engine::UiSprite;
 using engine::Vec2;
-
-constexpr const char* kAtlas = "common";
-// The palette's warm brown for text on cream, and the outlines of button texts.
-constexpr Color kTextColor{130, 89, 89, 255};
-constexpr Color kWhite{255, 255, 255, 255};
-constexpr Color kTitleOutline{205, 137, 92, 255};
-constexpr Color kGreenOutline{95, 159, 98, 255};
-constexpr Color kRoseOutline{174, 116, 104, 255};
-constexpr Color kScreenColor{242, 228, 204, 255};
-constexpr Vec2 kBarFill{668.0f, 44.0f};
 
 Node& Place(Node& parent, const char* name, Vec2 at) {
   Node& node = Node::Create(name, &parent);
@@ -78,12 +70,13 @@ Label& Lettering(Node& parent, std::string_view key, Vec2 size, int fontSize, Co
   return label;
 }
 
-void MakeButton(Node& parent, const char* name, const char* sprite, std::string_view key, Vec2 at,
-                Color outline) {
-  UiSprite& face = Picture(parent, name, sprite, at, {350.0f, 130.0f}, 2);
+UiSprite& MakeButton(Node& parent, const char* name, const char* sprite, std::string_view key,
+                     Vec2 at, Color outline, Vec2 size, int depth) {
+  UiSprite& face = Picture(parent, name, sprite, at, size, depth);
   face.SetReceivesPointer(true);
   face.node().AddComponent<engine::Button>();
-  Lettering(face.node(), key, {300.0f, 90.0f}, 44, outline, 3);
+  Lettering(face.node(), key, {size.x - 50.0f, size.y - 40.0f}, 44, outline, depth + 1);
+  return face;
 }
 
 void Title(Node& parent, std::string_view key, Vec2 at, float width) {
@@ -98,6 +91,15 @@ engine::Panel& WindowRoot(Node& root) {
   panel.SetSize({engine::UiRoot::kWidth, engine::UiRoot::kHeight});
   return panel;
 }
+
+}  // namespace window_parts
+
+namespace {
+
+using namespace window_parts;
+
+constexpr Color kScreenColor{242, 228, 204, 255};
+constexpr Vec2 kBarFill{668.0f, 44.0f};
 
 void BuildQuit(Node& root) {
   WindowRoot(root);
@@ -150,12 +152,45 @@ void BuildUpdate(Node& root) {
   root.AddComponent<UI_Update>();
 }
 
+void SaveSide(Node& root, const char* name, std::string_view titleKey, float x) {
+  Node& side = Picture(root, name, "panel_inner", {x, 60.0f}, {390.0f, 520.0f}, 1).node();
+  // Children 0 to 2: what the save holds; the window writes them.
+  Text(side, "Works", {}, {0.0f, 40.0f}, {350.0f, 60.0f}, 38, 2);
+  Text(side, "PlayTime", {}, {0.0f, -40.0f}, {350.0f, 60.0f}, 38, 2);
+  Text(side, "Saved", {}, {0.0f, -120.0f}, {350.0f, 50.0f}, 30, 2);
+  Text(side, "Name", titleKey, {0.0f, 180.0f}, {350.0f, 70.0f}, 46, 2);
+  MakeButton(side, "Choose", "btn_green", ShellWindows::kSelectChooseKey, {0.0f, -330.0f},
+             kGreenOutline, {300.0f, 120.0f});
+}
+
+void BuildSelectSave(Node& root) {
+  WindowRoot(root);
+  SaveSide(root, "Cloud", ShellWindows::kSelectCloudKey, -210.0f);
+  SaveSide(root, "Device", ShellWindows::kSelectDeviceKey, 210.0f);
+  Node& panel = Picture(root, "Panel", "panel_cream", {0.0f, 0.0f}, {940.0f, 1060.0f}, 0).node();
+  Title(panel, ShellWindows::kSelectTitleKey, {0.0f, 500.0f}, 700.0f);
+  // The confirmation covers the sides; its first child holds the question.
+  Node& confirm = Place(root, UI_SelectSave::kConfirmPanel, {0.0f, 0.0f});
+  Label& question = Text(confirm, "Question", {}, {0.0f, 80.0f}, {700.0f, 220.0f}, 42, 6);
+  question.SetWrap(true);
+  Picture(confirm, "Card", "panel_cream", {0.0f, 0.0f}, {820.0f, 560.0f}, 5)
+      .SetReceivesPointer(true);
+  MakeButton(confirm, "No", "btn_rose", ShellWindows::kSelectNoKey, {-190.0f, -150.0f},
+             kRoseOutline, {350.0f, 130.0f}, 6);
+  MakeButton(confirm, "Yes", "btn_green", ShellWindows::kSelectYesKey, {190.0f, -150.0f},
+             kGreenOutline, {350.0f, 130.0f}, 6);
+  root.AddComponent<UI_SelectSave>();
+}
+
 }  // namespace
 
 void ShellWindows::Register(engine::Resources& resources) {
   if (!resources.Has(kQuitPath)) resources.Register(std::string(kQuitPath), BuildQuit);
   if (!resources.Has(kNoticePath)) resources.Register(std::string(kNoticePath), BuildNotice);
   if (!resources.Has(kUpdatePath)) resources.Register(std::string(kUpdatePath), BuildUpdate);
+  if (!resources.Has(kSelectSavePath)) {
+    resources.Register(std::string(kSelectSavePath), BuildSelectSave);
+  }
 }
 
 engine::Node& ShellWindows::InterfaceRoot() {

@@ -1,6 +1,6 @@
 #pragma once
-// The shell's own small screens as templates by path: the quit question, the notice window and
-// the forced-update screen, drawn with the widget kit from the common atlas. Each is made under
+// The shell's own small screens as templates by path: the quit question, the notice window,
+// the forced-update screen and the save choice, drawn with the widget kit from the common atlas. Each is made under
 // the scene's interface root the first time it is needed.
 #include <string_view>
 
@@ -17,6 +17,7 @@ class ShellWindows {
   static constexpr std::string_view kQuitPath = "ui/UI_Quit";
   static constexpr std::string_view kNoticePath = "ui/UI_Notice";
   static constexpr std::string_view kUpdatePath = "ui/UI_Update";
+  static constexpr std::string_view kSelectSavePath = "ui/UI_SelectSave";
 
   // Text keys of the screens.
   static constexpr std::string_view kQuitTitleKey = "quit_title";
@@ -28,6 +29,16 @@ class ShellWindows {
   static constexpr std::string_view kUpdateTitleKey = "update_title";
   static constexpr std::string_view kUpdateMessageKey = "update_message";
   static constexpr std::string_view kUpdateOpeningKey = "update_opening";
+  static constexpr std::string_view kSelectTitleKey = "savechoice_title";
+  static constexpr std::string_view kSelectCloudKey = "savechoice_cloud";
+  static constexpr std::string_view kSelectDeviceKey = "savechoice_device";
+  static constexpr std::string_view kSelectWorksKey = "savechoice_works";
+  static constexpr std::string_view kSelectPlayTimeKey = "savechoice_playtime";
+  static constexpr std::string_view kSelectSavedKey = "savechoice_saved";
+  static constexpr std::string_view kSelectChooseKey = "savechoice_choose";
+  static constexpr std::string_view kSelectConfirmKey = "savechoice_confirm";
+  static constexpr std::string_view kSelectYesKey = "savechoice_yes";
+  static constexpr std::string_view kSelectNoKey = "savechoice_no";
 
   // Teaches the resources the three templates (again is harmless).
   static void Register(engine::Resources& resources);

@@ -14,7 +14,18 @@ Spawn::~Spawn() {
   if (DataManager::HasInstance()) DataManager::Instance().Derived().restWorks.clear();
 }
 
-void Spawn::Awake() { GameManager::Instance().InitScene(); }
+void Spawn::Awake() {
+  GameManager& shell = GameManager::Instance();
+  shell.InitScene();
+  // After a cloud import the timers carry the other device's clock.
+  shell.CheckResetTimeData();
+}
+
+void Spawn::OnApplicationFocus(bool hasFocus) {
+  if (!hasFocus) GameManager::Instance().CloudSave();
+}
+
+void Spawn::OnApplicationQuit() { GameManager::Instance().CloudSave(); }
 
 Spawn* Spawn::Instance() {
   if (!engine::World::HasCurrent()) return nullptr;

@@ -49,6 +49,9 @@ class Spawn : public engine::Component {
  protected:
   // Enters the scene through GameManager (its scene-loaded action runs here).
   void Awake() override;
+  // Leaving the game (a pause or quitting) writes the save and copies it to the cloud.
+  void OnApplicationFocus(bool hasFocus) override;
+  void OnApplicationQuit() override;
 
  private:
   CatUnitList units_;
