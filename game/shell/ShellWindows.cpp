@@ -11,10 +11,13 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/Panel.h"
 #include "engine/ui/ProgressBar.h"
+#include "engine/ui/Slider.h"
 #include "engine/ui/UiRoot.h"
 #include "engine/ui/UiSprite.h"
 #include "engine/ui/UiTexture.h"
+#include "game/shell/ButtonHelper.h"
 #include "game/shell/UI_Notice.h"
+#include "game/shell/UI_Option.h"
 #include "game/shell/UI_Quit.h"
 #include "game/shell/UI_SelectSave.h"
 #include "game/shell/UI_Update.h"
@@ -182,12 +185,74 @@ void BuildSelectSave(Node& root) {
   root.AddComponent<UI_SelectSave>();
 }
 
+void VolumeRow(Node& panel, const char* name, std::string_view key, const char* icon, float y) {
+  Node& row = Place(panel, name, {0.0f, y});
+  Picture(row, "Icon", icon, {-330.0f, 0.0f}, {80.0f, 80.0f}, 2).SetType(UiSprite::Type::Simple);
+  Label& label = Text(row, "Label", key, {-180.0f, 0.0f}, {200.0f, 70.0f}, 38, 2);
+  label.SetAlignment(engine::TextAlign::Left);
+  UiSprite& groove = Picture(row, "Slider", "bar_back", {140.0f, 0.0f}, {420.0f, 48.0f}, 2);
+  groove.SetReceivesPointer(true);
+  UiSprite& fill = Picture(groove.node(), "Fill", "bar_fill", {-206.0f, 0.0f}, {412.0f, 38.0f}, 3);
+  fill.SetPivot({0.0f, 0.5f});
+  Picture(groove.node(), "Knob", "slider_knob", {0.0f, 0.0f}, {70.0f, 70.0f}, 4)
+      .SetType(UiSprite::Type::Simple);
+  groove.node().AddComponent<engine::Slider>();
+}
+
+void Tab(Node& root, const char* name, std::string_view key, int id, float x) {
+  UiSprite& tab =
+      MakeButton(root, name, "tab_normal", key, {x, 520.0f}, kTitleOutline, {300.0f, 110.0f}, 2);
+  tab.node().AddComponent<ButtonHelper>().id = id;
+}
+
+void BuildOption(Node& root) {
+  WindowRoot(root);
+  Picture(root, "Panel", "panel_cream", {0.0f, -20.0f}, {940.0f, 1300.0f}, 0);
+  Title(root, ShellWindows::kOptionTitleKey, {0.0f, 650.0f}, 620.0f);
+  Tab(root, "TabSound", ShellWindows::kOptionSoundTabKey, UI_Option::kSoundTab, -160.0f);
+  Tab(root, "TabAccount", ShellWindows::kOptionAccountTabKey, UI_Option::kAccountTab, 160.0f);
+
+  Node& sound = Place(root, "SoundPanel", {0.0f, 0.0f});
+  Picture(sound, "Inner", "panel_inner", {0.0f, -60.0f}, {840.0f, 1000.0f}, 1);
+  VolumeRow(sound, "Music", ShellWindows::kOptionMusicKey, "icon_music_on", 340.0f);
+  VolumeRow(sound, "Effects", ShellWindows::kOptionEffectsKey, "icon_sound_on", 220.0f);
+  VolumeRow(sound, "Interface", ShellWindows::kOptionInterfaceKey, "icon_speech", 100.0f);
+  Text(sound, "LanguageTitle", ShellWindows::kOptionLanguageKey, {0.0f, -40.0f}, {600.0f, 70.0f},
+       42, 2);
+  // The first button is the one the window copies for every allowed language.
+  Node& languages = Place(sound, "Languages", {0.0f, -160.0f});
+  UiSprite& language = Picture(languages, "Language", "btn_blue", {0.0f, 0.0f}, {180.0f, 90.0f}, 2);
+  language.SetReceivesPointer(true);
+  language.node().AddComponent<engine::Button>();
+  language.node().AddComponent<ButtonHelper>();
+  Label& name = Text(language.node(), "Name", {}, {-14.0f, 2.0f}, {120.0f, 60.0f}, 30, 3);
+  name.SetTextColor(kWhite);
+  Picture(language.node(), "Mark", "toggle_off", {64.0f, 0.0f}, {40.0f, 40.0f}, 3)
+      .SetType(UiSprite::Type::Simple);
+
+  Node& account = Place(root, "AccountPanel", {0.0f, 0.0f});
+  Picture(account, "Inner", "panel_inner", {0.0f, -60.0f}, {840.0f, 1000.0f}, 1);
+  Text(account, "CodeTitle", ShellWindows::kOptionAccountCodeKey, {0.0f, 340.0f}, {600.0f, 70.0f},
+       42, 2);
+  Text(account, "Code", {}, {0.0f, 250.0f}, {760.0f, 70.0f}, 40, 2);
+  MakeButton(account, "Load", "btn_blue", ShellWindows::kOptionCloudLoadKey, {0.0f, 80.0f},
+             kTitleOutline, {560.0f, 130.0f});
+  MakeButton(account, "Save", "btn_green", ShellWindows::kOptionCloudSaveKey, {0.0f, -80.0f},
+             kGreenOutline, {560.0f, 130.0f});
+  MakeButton(account, "Support", "btn_orange", ShellWindows::kOptionSupportKey, {0.0f, -240.0f},
+             kTitleOutline, {560.0f, 130.0f});
+
+  Text(root, "Version", {}, {0.0f, -610.0f}, {600.0f, 50.0f}, 30, 2);
+  root.AddComponent<UI_Option>();
+}
+
 }  // namespace
 
 void ShellWindows::Register(engine::Resources& resources) {
   if (!resources.Has(kQuitPath)) resources.Register(std::string(kQuitPath), BuildQuit);
   if (!resources.Has(kNoticePath)) resources.Register(std::string(kNoticePath), BuildNotice);
   if (!resources.Has(kUpdatePath)) resources.Register(std::string(kUpdatePath), BuildUpdate);
+  if (!resources.Has(kOptionPath)) resources.Register(std::string(kOptionPath), BuildOption);
   if (!resources.Has(kSelectSavePath)) {
     resources.Register(std::string(kSelectSavePath), BuildSelectSave);
   }

@@ -1,5 +1,9 @@
 #include "game/stage/Spawn.h"
 
+#include "engine/audio/AudioListener.h"
+#include "engine/audio/AudioSource.h"
+#include "game/shell/VolumeSettings.h"
+
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "game/data/AssetManager.h"
@@ -19,6 +23,20 @@ void Spawn::Awake() {
   shell.InitScene();
   // After a cloud import the timers carry the other device's clock.
   shell.CheckResetTimeData();
+  ApplyVolumes();
+}
+
+void Spawn::SetMusicSource(engine::AudioSource* source) {
+  musicSource_ = source;
+  ApplyVolumes();
+}
+
+void Spawn::ApplyVolumes() {
+  if (engine::AudioSource* music = musicSource_.Get()) {
+    music->SetIgnoreListenerVolume(true);
+    music->SetVolume(VolumeSettings::Get(VolumeSettings::kMusicKey));
+  }
+  engine::AudioListener::SetVolume(VolumeSettings::Get(VolumeSettings::kEffectsKey));
 }
 
 void Spawn::OnApplicationFocus(bool hasFocus) {
