@@ -124,6 +124,16 @@ void UI_Option::OnTab(int tab) {
 }
 
 void UI_Option::RefreshTab() {
+  if (currentTab_ != kSoundTab && currentTab_ != kAccountTab) return;
+  const std::pair<const char*, int> tabs[] = {{"TabSound", kSoundTab}, {"TabAccount", kAccountTab}};
+  for (const auto& [path, tab] : tabs) {
+    engine::Node* button = node().Find(path);
+    auto* face = button ? button->GetComponent<engine::UiSprite>() : nullptr;
+    if (face) {
+      face->SetSprite(&engine::AtlasLibrary::Instance().FindSprite(
+          "common", tab == currentTab_ ? "tab_selected" : "tab_normal"));
+    }
+  }
   engine::Node* sound = soundPanel_.Get();
   engine::Node* account = accountPanel_.Get();
   if (currentTab_ == kAccountTab) {
