@@ -5,6 +5,7 @@
 #include <string>
 #include <utility>
 
+#include "engine/app/Application.h"
 #include "game/data/DataManager.h"
 #include "tests/game/shell/ShellFixture.h"
 
@@ -30,6 +31,42 @@ TEST_F(SupportMailTest, TheLinkCarriesTheAccountCodeAndCannotBeExtendedByIt) {
   EXPECT_EQ(link.find("&cc="), std::string::npos);
   EXPECT_NE(link.find(SupportMail::PercentEncode(SupportMail::Base64("12,0,0,0"))),
             std::string::npos);
+}
+
+// Undoes the link's percent-encoding.
+std::string Decode(std::string_view text) {
+  std::string out;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (text[i] == '%' && i + 2 < text.size()) {
+      out += static_cast<char>(std::stoi(std::string(text.substr(i + 1, 2)), nullptr, 16));
+      i += 2;
+    } else {
+      out += text[i];
+    }
+  }
+  return out;
+}
+
+TEST_F(SupportMailTest, EveryValueOfSubjectAndBodyDecodesBackWhole) {
+  engine::Application::SetVersion("1.2 #beta");
+  platform_->Initialize();
+  platform_->SignIn();
+  platform_->CompleteSignIn(true, "p+1?x=y&cc=z #2");
+  game::DataManager::Instance().Data().userId = "AB&cc=x?y#z+ w";
+  game::DataManager::Instance().Data().tickCount = 7;
+  const std::string link = SupportMail::BuildLink(SupportMail::kSettingsSubject);
+  const std::string head = std::string("mailto:") + SupportMail::kAddress + "?subject=";
+  ASSERT_EQ(link.rfind(head, 0), 0u);
+  const std::size_t bodyAt = link.find("&body=");
+  ASSERT_NE(bodyAt, std::string::npos);
+  EXPECT_EQ(link.find('&', bodyAt + 1), std::string::npos) << "no field but subject and body";
+  EXPECT_EQ(link.find_first_of("?#+ ", head.size()), std::string::npos);
+  EXPECT_EQ(Decode(link.substr(head.size(), bodyAt - head.size())),
+            std::string(SupportMail::kSettingsSubject) + "AB&cc=x?y#z+ w");
+  const std::string body = Decode(link.substr(bodyAt + 6));
+  EXPECT_NE(body.find("1.2 #beta"), std::string::npos);
+  EXPECT_NE(body.find("p+1?x=y&cc=z #2"), std::string::npos);
+  EXPECT_NE(body.find(SupportMail::Base64("7,0,0,0")), std::string::npos);
 }
 
 }  // namespace
