@@ -212,4 +212,8 @@ std::string UI_Option::ConvertToSimpleEncoding(std::string_view text) {
   return SupportMail::Base64(text);
 }
 
+std::string UI_Option::ConvertToSimpleDecoding(std::string_view text) {
+  return SupportMail::FromBase64(text);
+}
+
 }  // namespace game

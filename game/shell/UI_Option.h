@@ -38,6 +38,7 @@ class UI_Option : public UIWindow {
   void WriteGame();
   void SendSupportMail();
   static std::string ConvertToSimpleEncoding(std::string_view text);
+  static std::string ConvertToSimpleDecoding(std::string_view text);
 
   int currentTab() const { return currentTab_; }
   engine::Slider* musicSlider() const { return music_.Get(); }

@@ -17,7 +17,11 @@ using SupportMailTest = game::testing::ShellTest;
 TEST(SupportMail, Base64AndPercentEncodingOfTheLinkParts) {
   const std::pair<std::string, std::string> base64[] = {
       {"", ""}, {"f", "Zg=="}, {"fo", "Zm8="}, {"foo", "Zm9v"}, {"12,3,0,45", "MTIsMywwLDQ1"}};
-  for (const auto& [plain, encoded] : base64) EXPECT_EQ(SupportMail::Base64(plain), encoded);
+  for (const auto& [plain, encoded] : base64) {
+    EXPECT_EQ(SupportMail::Base64(plain), encoded);
+    EXPECT_EQ(SupportMail::FromBase64(encoded), plain);
+  }
+  EXPECT_EQ(SupportMail::FromBase64(SupportMail::Base64("고양이 ñ")), "고양이 ñ");
   EXPECT_EQ(SupportMail::PercentEncode("Cat Town: a&b=c?d\n"), "Cat%20Town%3A%20a%26b%3Dc%3Fd%0A");
   EXPECT_EQ(SupportMail::PercentEncode("ñ"), "%C3%B1");
 }
