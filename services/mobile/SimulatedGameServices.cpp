@@ -89,18 +89,16 @@ void SimulatedGameServices::ReadSavedGame(SavedGameHandle slot, SavedGameRead do
 void SimulatedGameServices::WriteSavedGame(SavedGameHandle slot, Bytes bytes,
                                            std::string description, std::chrono::seconds playTime,
                                            SavedGameWritten done) {
-  Later([this, slot = std::move(slot), bytes = std::move(bytes),
-         description = std::move(description), playTime, done = std::move(done)] {
-    if (!slot || !slot->open) {
-      done(slot, "the saved game is not open");
-      return;
-    }
-    std::string error;
-    if (!Cloud().Write(slot->name, bytes, description, playTime, error)) {
-      done(slot, error);
-      return;
-    }
-    done(slot, {});
+  // Written at once, so an upload made while quitting lands before the last frame; only the
+  // answer waits for the main loop.
+  std::string error;
+  if (!slot || !slot->open) {
+    error = "the saved game is not open";
+  } else {
+    Cloud().Write(slot->name, bytes, description, playTime, error);
+  }
+  Later([slot = std::move(slot), error = std::move(error), done = std::move(done)] {
+    done(slot, error);
   });
 }
 
