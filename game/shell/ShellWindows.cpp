@@ -225,9 +225,10 @@ void BuildOption(Node& root) {
   language.SetReceivesPointer(true);
   language.node().AddComponent<engine::Button>();
   language.node().AddComponent<ButtonHelper>();
-  Label& name = Text(language.node(), "Name", {}, {-14.0f, 2.0f}, {120.0f, 60.0f}, 30, 3);
+  Label& name = Text(language.node(), "Name", {}, {-22.0f, 2.0f}, {110.0f, 56.0f}, 30, 3);
   name.SetTextColor(kWhite);
-  Picture(language.node(), "Mark", "toggle_off", {64.0f, 0.0f}, {40.0f, 40.0f}, 3)
+  name.SetWrap(false);
+  Picture(language.node(), "Mark", "toggle_off", {62.0f, 0.0f}, {36.0f, 36.0f}, 3)
       .SetType(UiSprite::Type::Simple);
 
   Node& account = Place(root, "AccountPanel", {0.0f, 0.0f});

@@ -63,8 +63,11 @@ class ShellWindowsPictureTest : public ::testing::Test {
     // To look at it: CATTOWN_PICTURES=/some/folder.
     if (const char* folder = std::getenv("CATTOWN_PICTURES")) {
       const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
-      engine::Png::Write(std::string(folder) + "/" + test->name() + ".png", image);
+      // A second picture of one test gets a number of its own.
+      const std::string suffix = draws_ == 0 ? "" : "-" + std::to_string(draws_);
+      engine::Png::Write(std::string(folder) + "/" + test->name() + suffix + ".png", image);
     }
+    ++draws_;
     return image;
   }
 
@@ -75,6 +78,7 @@ class ShellWindowsPictureTest : public ::testing::Test {
 
   engine::World world_;
   std::unique_ptr<engine::GlRenderer> renderer_;
+  int draws_ = 0;
 };
 
 TEST_F(ShellWindowsPictureTest, QuitQuestionIsACreamCardWithAGreenStayAndARoseQuit) {
