@@ -16,6 +16,8 @@ const char* UsageText() {
          "                    and write the last frame to FILE as PNG (a test tool)\n"
          "  --server URL      talk to the account server at URL, such as http://127.0.0.1:8080/\n"
          "                    (default: $CATTOWN_SERVER, else play offline)\n"
+         "  --cloud-dir DIR   keep the cloud save slot in DIR (default: $CATTOWN_CLOUD_DIR,\n"
+         "                    else cloud/ in the data folder)\n"
          "  --help            show this text\n";
 }
 
@@ -63,6 +65,14 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
         return result;
       }
       options.capture = *text;
+    } else if (arg == "--cloud-dir") {
+      const std::string* text = value("--cloud-dir");
+      if (!text) return result;
+      if (text->empty()) {
+        result.error = "--cloud-dir wants a folder";
+        return result;
+      }
+      options.cloudDir = *text;
     } else if (arg == "--server") {
       const std::string* text = value("--server");
       if (!text) return result;

@@ -11,6 +11,7 @@ struct Options {
   std::optional<long> frames;  // stop after this many frames
   std::optional<std::string> dataDir;
   std::optional<std::string> capture;  // headless: draw off screen, write the last frame here
+  std::string cloudDir;                // the cloud save slot's folder; empty: the setting
   std::string server;                  // the account server's address; empty: the setting
   bool help = false;
 };

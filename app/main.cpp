@@ -29,8 +29,10 @@
 #include "game/shell/ScreenShooter.h"
 #include "game/shell/ShellWindows.h"
 #include "services/clock/DeviceClock.h"
+#include "services/mobile/CloudFolder.h"
 #include "services/mobile/DesktopLocalNotifications.h"
 #include "services/mobile/LocalNotifications.h"
+#include "services/mobile/SimulatedGameServices.h"
 
 #include <filesystem>
 
@@ -51,6 +53,9 @@ void ConfigureApplication(const app::Options& options) {
   }
   // What went wrong on a player's device, kept for a bug report.
   engine::SetLogFile(engine::Application::DataFolder() / "log.txt");
+  // Two data folders sharing one cloud folder play as two devices of one player.
+  services::GameServices::SetCurrent(services::SimulatedGameServices::WithCloudFolder(
+      services::CloudFolder::Resolve(options.cloudDir)));
 }
 
 constexpr engine::Color kBackground{250, 240, 222, 255};

@@ -226,4 +226,6 @@ void Application::SetEnvironmentGetter(EnvironmentGetter getter) {
   state.environment = getter ? std::move(getter) : EnvironmentGetter(ReadProcessEnvironment);
 }
 
+std::string Application::Environment(const char* name) { return TheState().environment(name); }
+
 }  // namespace engine

@@ -51,6 +51,8 @@ class Application {
   static bool IsHeadless();
   static void SetHeadless(bool headless);
 
+  // One environment variable through the getter; empty when unset.
+  static std::string Environment(const char* name);
   // nullptr restores the process environment.
   static void SetEnvironmentGetter(EnvironmentGetter getter);
 };

@@ -184,6 +184,22 @@ void PlayerStore::QueueSave(SavedValue value) {
   ArmEndOfFrameFlush();
 }
 
+namespace {
+std::function<void()>& MajorChangeHandler() {
+  static std::function<void()> handler;
+  return handler;
+}
+}  // namespace
+
+void PlayerStore::SetMajorChangeHandler(std::function<void()> handler) {
+  MajorChangeHandler() = std::move(handler);
+}
+
+void PlayerStore::SaveMajorChange() {
+  FlushPendingSaves();
+  if (const auto& handler = MajorChangeHandler()) handler();
+}
+
 void PlayerStore::FlushPendingSaves() {
   engine::LogDebug("Player data: writing ", pending_.size(), " pending saves");
   if (pending_.empty()) return;

@@ -84,6 +84,10 @@ class PlayerStore {
   // Writes every pending value in one transaction and empties the queue (the cloud upload
   // calls it before reading the file's bytes).
   void FlushPendingSaves();
+  // After a change the player must not lose (a new cat, a new workplace, a draw of equipment):
+  // the handler set by the shell (which also copies the file to the cloud), else a flush.
+  void SaveMajorChange();
+  static void SetMajorChangeHandler(std::function<void()> handler);
   // The end-of-frame flush: writes the queue when something is pending and the record is loaded.
   void FlushIfQueued();
   std::size_t PendingSaveCount() const { return pending_.size(); }

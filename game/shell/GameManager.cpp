@@ -19,6 +19,7 @@
 #include "engine/ui/UiSystem.h"
 #include "engine/ui/text/TextCache.h"
 #include "game/data/DataManager.h"
+#include "game/data/PlayerStore.h"
 #include "game/ports/Ports.h"
 #include "game/shell/Languages.h"
 #include "game/shell/SharedIntConfig.h"
@@ -73,6 +74,9 @@ void GameManager::Awake() {
     SetSystemLanguage();
   }
 
+  PlayerStore::SetMajorChangeHandler([handle = engine::Handle<GameManager>(this)] {
+    if (GameManager* self = handle.Get()) self->CloudSave();
+  });
   signInListener_ = services::GameServices::Current().AddSignInListener(
       [handle = engine::Handle<GameManager>(this)](bool success, const std::string& error) {
         GameManager* self = handle.Get();
@@ -87,6 +91,7 @@ void GameManager::Awake() {
 }
 
 void GameManager::OnDestroy() {
+  PlayerStore::SetMajorChangeHandler(nullptr);
   if (signInListener_ != 0) services::GameServices::Current().RemoveSignInListener(signInListener_);
   signInListener_ = 0;
 }
@@ -94,7 +99,7 @@ void GameManager::OnDestroy() {
 void GameManager::OnLoginSucceeded() {
   engine::LogInfo("Game services: signed in");
   StorePlayerId();
-  // The cloud load joins here when cloud sync is built.
+  CloudLoad();
 }
 
 void GameManager::StorePlayerId() {
@@ -319,9 +324,5 @@ void GameManager::ShowLanguageTable() const {
   if (texts.HasLanguage(table)) texts.SetLanguage(table);
   if (engine::TextCache* cache = engine::UiSystem::textCache()) cache->SetLanguage(table);
 }
-
-// ---- saving ----
-
-void GameManager::CloudSave() { DataManager::Instance().FlushPendingSaves(); }
 
 }  // namespace game

@@ -16,6 +16,7 @@
 #include "game/shell/GameFont.h"
 #include "game/shell/Layers.h"
 #include "services/clock/DateTime.h"
+#include "services/mobile/GameServices.h"
 #include "services/random/Random.h"
 
 namespace engine {
@@ -168,9 +169,35 @@ class GameManager : public engine::Component {
   // Reads the text tables of folder and shows the table of languageIndex.
   bool LoadTextTables(const std::filesystem::path& folder);
 
-  // ---- saving ----
-  // Writes the deferred saves; the copy to the cloud slot joins here when cloud sync is built.
+  // ---- cloud save ----
+  using Bytes = services::GameServices::Bytes;
+  static constexpr const char* kCloudSlotName = "cattown-save";
+  // The downloaded slot, as a file of the data folder.
+  static constexpr const char* kCloudCopyFile = "cloud-copy.db";
+  // The save generation: grows at every import and every keep-this-device choice.
+  static constexpr const char* kSaveIndexKey = "cloudSaveIndex";
+
+  bool CloudReadComplete() const { return cloudReadComplete_; }
+  void SetCloudReadComplete(bool complete) { cloudReadComplete_ = complete; }
+  bool needResetTimeData() const { return needResetTimeData_; }
+  // Downloads the slot and keeps, imports or asks which copy to keep.
+  void CloudLoad();
+  // Writes the deferred saves, then uploads the save file once the cloud copy has been examined.
   void CloudSave();
+  void OnSavedGameOpenedForRead(services::SavedGameHandle handle, const std::string& error);
+  void ReadSavedGame(services::SavedGameHandle handle, const Bytes& bytes,
+                     const std::string& error);
+  // Replaces the save file with bytes (kept first as "<save file>.backup") and rebuilds the player
+  // data from it; outside the start scene the game goes back to the start scene to do so.
+  void ImportCloudData(const Bytes& bytes, int generation);
+  void WriteSavedGame(services::SavedGameHandle handle, const std::string& error);
+  void SaveCloudDataIndex(int generation);
+  bool IsSelectSave_ing() const;
+  // After an import: every workplace timer keeps its phase but drops the whole cycles that
+  // passed since the other device saved.
+  void CheckResetTimeData();
+  // Shows the save-choice window with sample values.
+  void TestRoot();
 
  protected:
   void Awake() override;
@@ -180,6 +207,8 @@ class GameManager : public engine::Component {
   void ShowLanguageTable() const;
   void OnLoginSucceeded();
   void StorePlayerId();
+  void ImportNow(const Bytes& bytes, int generation);
+  engine::Node* MakeSelectSaveWindow();
 
   bool isMoveScene_ = false;
   Action sceneLoadedAction_;
@@ -194,6 +223,9 @@ class GameManager : public engine::Component {
   int layerGui_ = Layers::Mask(Layers::kGui);
   int languageIndex_ = 0;
   int signInListener_ = 0;
+  bool cloudReadComplete_ = false;
+  bool needResetTimeData_ = false;
+  services::SavedGameHandle savedGame_;
 };
 
 }  // namespace game

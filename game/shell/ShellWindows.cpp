@@ -12,33 +12,28 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/Panel.h"
 #include "engine/ui/ProgressBar.h"
+#include "engine/ui/Slider.h"
 #include "engine/ui/UiRoot.h"
 #include "engine/ui/UiSprite.h"
 #include "engine/ui/UiTexture.h"
+#include "game/shell/ButtonHelper.h"
 #include "game/shell/UIId.h"
 #include "game/shell/UI_Notice.h"
+#include "game/shell/UI_Option.h"
 #include "game/shell/UI_Quit.h"
+#include "game/shell/UI_SelectSave.h"
 #include "game/shell/UI_Update.h"
 #include "game/shell/WindowFactories.h"
+#include "game/shell/WindowParts.h"
 
 namespace game {
-namespace {
+namespace window_parts {
 
 using engine::Color;
 using engine::Label;
 using engine::Node;
 using engine::UiSprite;
 using engine::Vec2;
-
-constexpr const char* kAtlas = "common";
-// The palette's warm brown for text on cream, and the outlines of button texts.
-constexpr Color kTextColor{130, 89, 89, 255};
-constexpr Color kWhite{255, 255, 255, 255};
-constexpr Color kTitleOutline{205, 137, 92, 255};
-constexpr Color kGreenOutline{95, 159, 98, 255};
-constexpr Color kRoseOutline{174, 116, 104, 255};
-constexpr Color kScreenColor{242, 228, 204, 255};
-constexpr Vec2 kBarFill{668.0f, 44.0f};
 
 Node& Place(Node& parent, const char* name, Vec2 at) {
   Node& node = Node::Create(name, &parent);
@@ -81,12 +76,13 @@ Label& Lettering(Node& parent, std::string_view key, Vec2 size, int fontSize, Co
   return label;
 }
 
-void MakeButton(Node& parent, const char* name, const char* sprite, std::string_view key, Vec2 at,
-                Color outline) {
-  UiSprite& face = Picture(parent, name, sprite, at, {350.0f, 130.0f}, 2);
+UiSprite& MakeButton(Node& parent, const char* name, const char* sprite, std::string_view key,
+                     Vec2 at, Color outline, Vec2 size, int depth) {
+  UiSprite& face = Picture(parent, name, sprite, at, size, depth);
   face.SetReceivesPointer(true);
   face.node().AddComponent<engine::Button>();
-  Lettering(face.node(), key, {300.0f, 90.0f}, 44, outline, 3);
+  Lettering(face.node(), key, {size.x - 50.0f, size.y - 40.0f}, 44, outline, depth + 1);
+  return face;
 }
 
 void Title(Node& parent, std::string_view key, Vec2 at, float width) {
@@ -101,6 +97,15 @@ engine::Panel& WindowRoot(Node& root) {
   panel.SetSize({engine::UiRoot::kWidth, engine::UiRoot::kHeight});
   return panel;
 }
+
+}  // namespace window_parts
+
+namespace {
+
+using namespace window_parts;
+
+constexpr Color kScreenColor{242, 228, 204, 255};
+constexpr Vec2 kBarFill{668.0f, 44.0f};
 
 void BuildQuit(Node& root) {
   WindowRoot(root);
@@ -153,12 +158,108 @@ void BuildUpdate(Node& root) {
   root.AddComponent<UI_Update>();
 }
 
+void SaveSide(Node& root, const char* name, std::string_view titleKey, float x) {
+  Node& side = Picture(root, name, "panel_inner", {x, 60.0f}, {390.0f, 520.0f}, 1).node();
+  // Children 0 to 2: what the save holds; the window writes them.
+  Text(side, "Works", {}, {0.0f, 40.0f}, {350.0f, 60.0f}, 38, 2);
+  Text(side, "PlayTime", {}, {0.0f, -40.0f}, {350.0f, 60.0f}, 38, 2);
+  Text(side, "Saved", {}, {0.0f, -120.0f}, {350.0f, 50.0f}, 30, 2);
+  Text(side, "Name", titleKey, {0.0f, 180.0f}, {350.0f, 70.0f}, 46, 2);
+  MakeButton(side, "Choose", "btn_green", ShellWindows::kSelectChooseKey, {0.0f, -330.0f},
+             kGreenOutline, {300.0f, 120.0f});
+}
+
+void BuildSelectSave(Node& root) {
+  WindowRoot(root);
+  SaveSide(root, "Cloud", ShellWindows::kSelectCloudKey, -210.0f);
+  SaveSide(root, "Device", ShellWindows::kSelectDeviceKey, 210.0f);
+  Node& panel = Picture(root, "Panel", "panel_cream", {0.0f, 0.0f}, {940.0f, 1060.0f}, 0).node();
+  Title(panel, ShellWindows::kSelectTitleKey, {0.0f, 500.0f}, 700.0f);
+  // The confirmation covers the sides; its first child holds the question.
+  Node& confirm = Place(root, UI_SelectSave::kConfirmPanel, {0.0f, 0.0f});
+  Label& question = Text(confirm, "Question", {}, {0.0f, 80.0f}, {700.0f, 220.0f}, 42, 6);
+  question.SetWrap(true);
+  Picture(confirm, "Card", "panel_cream", {0.0f, 0.0f}, {820.0f, 560.0f}, 5)
+      .SetReceivesPointer(true);
+  MakeButton(confirm, "No", "btn_rose", ShellWindows::kSelectNoKey, {-190.0f, -150.0f},
+             kRoseOutline, {350.0f, 130.0f}, 6);
+  MakeButton(confirm, "Yes", "btn_green", ShellWindows::kSelectYesKey, {190.0f, -150.0f},
+             kGreenOutline, {350.0f, 130.0f}, 6);
+  root.AddComponent<UI_SelectSave>();
+}
+
+void VolumeRow(Node& panel, const char* name, std::string_view key, const char* icon, float y) {
+  Node& row = Place(panel, name, {0.0f, y});
+  Picture(row, "Icon", icon, {-330.0f, 0.0f}, {80.0f, 80.0f}, 2).SetType(UiSprite::Type::Simple);
+  Label& label = Text(row, "Label", key, {-180.0f, 0.0f}, {200.0f, 70.0f}, 38, 2);
+  label.SetAlignment(engine::TextAlign::Left);
+  UiSprite& groove = Picture(row, "Slider", "bar_back", {140.0f, 0.0f}, {420.0f, 48.0f}, 2);
+  groove.SetReceivesPointer(true);
+  UiSprite& fill = Picture(groove.node(), "Fill", "bar_fill", {-206.0f, 0.0f}, {412.0f, 38.0f}, 3);
+  fill.SetPivot({0.0f, 0.5f});
+  Picture(groove.node(), "Knob", "slider_knob", {0.0f, 0.0f}, {70.0f, 70.0f}, 4)
+      .SetType(UiSprite::Type::Simple);
+  groove.node().AddComponent<engine::Slider>();
+}
+
+void Tab(Node& root, const char* name, std::string_view key, int id, float x) {
+  UiSprite& tab =
+      MakeButton(root, name, "tab_normal", key, {x, 520.0f}, kTitleOutline, {300.0f, 110.0f}, 2);
+  tab.node().AddComponent<ButtonHelper>().id = id;
+}
+
+void BuildOption(Node& root) {
+  WindowRoot(root);
+  Picture(root, "Panel", "panel_cream", {0.0f, -20.0f}, {940.0f, 1300.0f}, 0);
+  Title(root, ShellWindows::kOptionTitleKey, {0.0f, 650.0f}, 620.0f);
+  Tab(root, "TabSound", ShellWindows::kOptionSoundTabKey, UI_Option::kSoundTab, -160.0f);
+  Tab(root, "TabAccount", ShellWindows::kOptionAccountTabKey, UI_Option::kAccountTab, 160.0f);
+
+  Node& sound = Place(root, "SoundPanel", {0.0f, 0.0f});
+  Picture(sound, "Inner", "panel_inner", {0.0f, -60.0f}, {840.0f, 1000.0f}, 1);
+  VolumeRow(sound, "Music", ShellWindows::kOptionMusicKey, "icon_music_on", 340.0f);
+  VolumeRow(sound, "Effects", ShellWindows::kOptionEffectsKey, "icon_sound_on", 220.0f);
+  VolumeRow(sound, "Interface", ShellWindows::kOptionInterfaceKey, "icon_speech", 100.0f);
+  Text(sound, "LanguageTitle", ShellWindows::kOptionLanguageKey, {0.0f, -40.0f}, {600.0f, 70.0f},
+       42, 2);
+  // The first button is the one the window copies for every allowed language.
+  Node& languages = Place(sound, "Languages", {0.0f, -160.0f});
+  UiSprite& language = Picture(languages, "Language", "btn_blue", {0.0f, 0.0f}, {180.0f, 90.0f}, 2);
+  language.SetReceivesPointer(true);
+  language.node().AddComponent<engine::Button>();
+  language.node().AddComponent<ButtonHelper>();
+  Label& name = Text(language.node(), "Name", {}, {-22.0f, 2.0f}, {110.0f, 56.0f}, 30, 3);
+  name.SetTextColor(kWhite);
+  name.SetWrap(false);
+  Picture(language.node(), "Mark", "toggle_off", {62.0f, 0.0f}, {36.0f, 36.0f}, 3)
+      .SetType(UiSprite::Type::Simple);
+
+  Node& account = Place(root, "AccountPanel", {0.0f, 0.0f});
+  Picture(account, "Inner", "panel_inner", {0.0f, -60.0f}, {840.0f, 1000.0f}, 1);
+  Text(account, "CodeTitle", ShellWindows::kOptionAccountCodeKey, {0.0f, 340.0f}, {600.0f, 70.0f},
+       42, 2);
+  Text(account, "Code", {}, {0.0f, 250.0f}, {760.0f, 70.0f}, 40, 2);
+  MakeButton(account, "Load", "btn_blue", ShellWindows::kOptionCloudLoadKey, {0.0f, 80.0f},
+             kTitleOutline, {560.0f, 130.0f});
+  MakeButton(account, "Save", "btn_green", ShellWindows::kOptionCloudSaveKey, {0.0f, -80.0f},
+             kGreenOutline, {560.0f, 130.0f});
+  MakeButton(account, "Support", "btn_orange", ShellWindows::kOptionSupportKey, {0.0f, -240.0f},
+             kTitleOutline, {560.0f, 130.0f});
+
+  Text(root, "Version", {}, {0.0f, -610.0f}, {600.0f, 50.0f}, 30, 2);
+  root.AddComponent<UI_Option>();
+}
+
 }  // namespace
 
 void ShellWindows::Register(engine::Resources& resources) {
   if (!resources.Has(kQuitPath)) resources.Register(std::string(kQuitPath), BuildQuit);
   if (!resources.Has(kNoticePath)) resources.Register(std::string(kNoticePath), BuildNotice);
   if (!resources.Has(kUpdatePath)) resources.Register(std::string(kUpdatePath), BuildUpdate);
+  if (!resources.Has(kOptionPath)) resources.Register(std::string(kOptionPath), BuildOption);
+  if (!resources.Has(kSelectSavePath)) {
+    resources.Register(std::string(kSelectSavePath), BuildSelectSave);
+  }
 }
 
 engine::Node& ShellWindows::InterfaceRoot() {
@@ -169,7 +270,8 @@ engine::Node& ShellWindows::InterfaceRoot() {
 
 void ShellWindows::RegisterWindows() {
   for (const auto& [id, path] :
-       {std::pair{UIId::Quit, kQuitPath}, std::pair{UIId::Notice, kNoticePath}}) {
+       {std::pair{UIId::Quit, kQuitPath}, std::pair{UIId::Notice, kNoticePath},
+        std::pair{UIId::Option, kOptionPath}}) {
     WindowFactories::Register(id, [path = path](engine::Node* parent) {
       engine::Resources& resources = engine::World::Current().resources();
       Register(resources);

@@ -19,6 +19,8 @@ class SupportMail {
   static bool Send(std::string_view subjectPrefix);
 
   static std::string Base64(std::string_view bytes);
+  // The bytes of Base64 text; characters outside the alphabet are skipped.
+  static std::string FromBase64(std::string_view text);
   static std::string PercentEncode(std::string_view text);
 };
 

@@ -1,5 +1,9 @@
 #include "game/stage/Spawn.h"
 
+#include "engine/audio/AudioListener.h"
+#include "engine/audio/AudioSource.h"
+#include "game/shell/VolumeSettings.h"
+
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "game/data/AssetManager.h"
@@ -14,7 +18,32 @@ Spawn::~Spawn() {
   if (DataManager::HasInstance()) DataManager::Instance().Derived().restWorks.clear();
 }
 
-void Spawn::Awake() { GameManager::Instance().InitScene(); }
+void Spawn::Awake() {
+  GameManager& shell = GameManager::Instance();
+  shell.InitScene();
+  // After a cloud import the timers carry the other device's clock.
+  shell.CheckResetTimeData();
+  ApplyVolumes();
+}
+
+void Spawn::SetMusicSource(engine::AudioSource* source) {
+  musicSource_ = source;
+  ApplyVolumes();
+}
+
+void Spawn::ApplyVolumes() {
+  if (engine::AudioSource* music = musicSource_.Get()) {
+    music->SetIgnoreListenerVolume(true);
+    music->SetVolume(VolumeSettings::Get(VolumeSettings::kMusicKey));
+  }
+  engine::AudioListener::SetVolume(VolumeSettings::Get(VolumeSettings::kEffectsKey));
+}
+
+void Spawn::OnApplicationFocus(bool hasFocus) {
+  if (!hasFocus) GameManager::Instance().CloudSave();
+}
+
+void Spawn::OnApplicationQuit() { GameManager::Instance().CloudSave(); }
 
 Spawn* Spawn::Instance() {
   if (!engine::World::HasCurrent()) return nullptr;

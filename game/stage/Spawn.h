@@ -5,9 +5,14 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
+#include "engine/core/Object.h"
 #include "game/data/records/GridCell.h"
 #include "game/stage/CatUnit.h"
 #include "game/stage/WorkPlace.h"
+
+namespace engine {
+class AudioSource;
+}
 
 namespace game {
 
@@ -37,6 +42,12 @@ class Spawn : public engine::Component {
   // Makes the run-time workplace of saved record i.
   WorkPlace* LoadWork(int index, bool isNew);
 
+  // The stage music, which ignores the listener volume; none until the music plays.
+  engine::AudioSource* musicSource() const { return musicSource_.Get(); }
+  void SetMusicSource(engine::AudioSource* source);
+  // The music volume setting on the music, the effects volume setting on the listener.
+  void ApplyVolumes();
+
   // Ambience the rules ask for; drawn once the stage's visuals exist.
   void SpawnBird() {}
   void ShowUmbrella(bool /*show*/) {}
@@ -49,10 +60,14 @@ class Spawn : public engine::Component {
  protected:
   // Enters the scene through GameManager (its scene-loaded action runs here).
   void Awake() override;
+  // Leaving the game (a pause or quitting) writes the save and copies it to the cloud.
+  void OnApplicationFocus(bool hasFocus) override;
+  void OnApplicationQuit() override;
 
  private:
   CatUnitList units_;
   WorkPlaceList works_;
+  engine::Handle<engine::AudioSource> musicSource_;
 };
 
 }  // namespace game

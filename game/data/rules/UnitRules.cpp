@@ -169,8 +169,8 @@ void UnitRules::ChangeNewUnit(CatUnit& unit) {
   if (!paid) return;
 
   UIManager::Instance().OpenShowCat(unit);
-  // A major change is written at once (the cloud copy will join here).
-  store_.FlushPendingSaves();
+  // A major change is written at once and copied to the cloud.
+  store_.SaveMajorChange();
 }
 
 int UnitRules::WorkIndexOf(const CatUnit& unit) const {
@@ -332,7 +332,7 @@ EquipDraws UnitRules::AddNewRndEquip(int count, int fixedIndex) {
   store_.Save(SavedValue::Equips);
   quest_.AddQuestValue(QuestType::DrawEquipment);
   quest_.AddMissionValue(MissionType::DrawEquipment);
-  store_.FlushPendingSaves();
+  store_.SaveMajorChange();
   return draws;
 }
 

@@ -7,16 +7,21 @@
 #include <string>
 
 #include "engine/app/Screen.h"
+#include "engine/core/Node.h"
+#include "engine/core/Resources.h"
 #include "engine/core/World.h"
 #include "engine/render/DrawList2D.h"
 #include "engine/render/GlRenderer.h"
 #include "engine/render/Png.h"
 #include "engine/render/SpriteAtlas.h"
 #include "engine/ui/Localization.h"
+#include "engine/ui/Slider.h"
 #include "engine/ui/UiSystem.h"
 #include "game/ports/Ports.h"
 #include "game/shell/ShellWindows.h"
 #include "game/shell/UIManager.h"
+#include "game/shell/UI_Option.h"
+#include "game/shell/UI_SelectSave.h"
 #include "game/shell/WindowFactories.h"
 #include "tests/engine/render/GlTestScene.h"
 
@@ -66,8 +71,11 @@ class ShellWindowsPictureTest : public ::testing::Test {
     // To look at it: CATTOWN_PICTURES=/some/folder.
     if (const char* folder = std::getenv("CATTOWN_PICTURES")) {
       const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
-      engine::Png::Write(std::string(folder) + "/" + test->name() + ".png", image);
+      // A second picture of one test gets a number of its own.
+      const std::string suffix = draws_ == 0 ? "" : "-" + std::to_string(draws_);
+      engine::Png::Write(std::string(folder) + "/" + test->name() + suffix + ".png", image);
     }
+    ++draws_;
     return image;
   }
 
@@ -78,6 +86,7 @@ class ShellWindowsPictureTest : public ::testing::Test {
 
   engine::World world_;
   std::unique_ptr<engine::GlRenderer> renderer_;
+  int draws_ = 0;
 };
 
 TEST_F(ShellWindowsPictureTest, QuitQuestionIsACreamCardWithAGreenStayAndARoseQuit) {
@@ -131,6 +140,67 @@ TEST_F(ShellWindowsPictureTest, UpdateScreenCoversTheStageAndFillsItsBarFromTheL
   const Color filled = At(image, 300, 742);
   const Color empty = At(image, 800, 742);
   EXPECT_FALSE(Near(filled, empty, 30)) << "the left of the bar is filled, the right is not";
+}
+
+TEST_F(ShellWindowsPictureTest, SettingsShowTheSoundTabThenTheAccountTab) {
+  game::UIManager& windows = game::UIManager::Instance();
+  windows.OpenOption();
+  Settle();
+  engine::Transform* root = windows.GetUIRoot(game::UIId::Option);
+  ASSERT_NE(root, nullptr);
+  auto* window = root->node().GetComponent<game::UI_Option>();
+  ASSERT_NE(window, nullptr);
+  if (engine::Slider* music = window->musicSlider()) music->SetValue(0.5f);
+  const engine::Image sound = Draw();
+  EXPECT_TRUE(Near(At(sound, 40, 960), Color(40, 60, 90))) << "the stage beside the window";
+  // The music groove is filled on its left half only.
+  const Color filledMusic = At(sound, 600, 1300);
+  const Color emptyMusic = At(sound, 880, 1300);
+  EXPECT_FALSE(Near(filledMusic, emptyMusic, 30)) << "half a groove of music";
+  // The language buttons are blue.
+  int blue = 0;
+  for (int x = 300; x < 800; x += 4) {
+    const Color c = At(sound, static_cast<float>(x), 800);
+    if (c.b > c.r + 30) ++blue;
+  }
+  EXPECT_GT(blue, 20);
+
+  window->OnTab(game::UI_Option::kAccountTab);
+  const engine::Image account = Draw();
+  const Color load = At(account, 360, 1040);
+  const Color save = At(account, 360, 880);
+  const Color mail = At(account, 360, 720);
+  EXPECT_GT(load.b, load.r + 20) << "the blue load button";
+  EXPECT_GT(save.g, save.r + 20) << "the green save button";
+  EXPECT_GT(mail.r, mail.b + 40) << "the orange mail button";
+  EXPECT_FALSE(Near(At(sound, 360, 880), save, 20)) << "the tabs show different panels";
+}
+
+TEST_F(ShellWindowsPictureTest, SaveChoiceShowsBothCopiesSideBySide) {
+  game::ShellWindows::Register(world_.resources());
+  engine::Node* node = world_.resources().Instantiate(game::ShellWindows::kSelectSavePath,
+                                                      &game::ShellWindows::InterfaceRoot());
+  ASSERT_NE(node, nullptr);
+  auto* choice = node->GetComponent<game::UI_SelectSave>();
+  choice->SetSide(game::UI_SelectSave::kCloudSide, 12, "3h 20m", "2024-03-01 12:00");
+  choice->SetSide(game::UI_SelectSave::kDeviceSide, 3, "15m", "2024-02-28 09:30");
+  const engine::Image image = Draw();
+  // Two light cards on the cream panel, a green choose button under each.
+  for (float x : {205.0f, 625.0f}) {
+    const Color button = At(image, x, 694);
+    EXPECT_GT(button.g, button.r + 20) << x;
+  }
+  int brownLeft = 0, brownRight = 0;
+  for (int y = 800; y < 1100; y += 3) {
+    for (int x = 200; x < 460; x += 3) {
+      const Color l = At(image, static_cast<float>(x), static_cast<float>(y));
+      const Color r = At(image, static_cast<float>(x + 420), static_cast<float>(y));
+      if (l.r < 180 && l.r > l.b + 15) ++brownLeft;
+      if (r.r < 180 && r.r > r.b + 15) ++brownRight;
+    }
+  }
+  EXPECT_GT(brownLeft, 20) << "the cloud copy's progress";
+  EXPECT_GT(brownRight, 20) << "the device copy's progress";
 }
 
 }  // namespace
