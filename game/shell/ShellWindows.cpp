@@ -224,14 +224,14 @@ void BuildOption(Node& root) {
        42, 2);
   // The first button is the one the window copies for every allowed language.
   Node& languages = Place(sound, "Languages", {0.0f, -160.0f});
-  UiSprite& language = Picture(languages, "Language", "btn_blue", {0.0f, 0.0f}, {180.0f, 90.0f}, 2);
+  UiSprite& language = Picture(languages, "Language", "btn_blue", {0.0f, 0.0f}, {320.0f, 90.0f}, 2);
   language.SetReceivesPointer(true);
   language.node().AddComponent<engine::Button>();
   language.node().AddComponent<ButtonHelper>();
-  Label& name = Text(language.node(), "Name", {}, {-22.0f, 2.0f}, {110.0f, 56.0f}, 30, 3);
+  Label& name = Text(language.node(), "Name", {}, {-28.0f, 2.0f}, {220.0f, 56.0f}, 34, 3);
   name.SetTextColor(kWhite);
   name.SetWrap(false);
-  Picture(language.node(), "Mark", "toggle_off", {62.0f, 0.0f}, {36.0f, 36.0f}, 3)
+  Picture(language.node(), "Mark", "toggle_off", {122.0f, 0.0f}, {40.0f, 40.0f}, 3)
       .SetType(UiSprite::Type::Simple);
 
   Node& account = Place(root, "AccountPanel", {0.0f, 0.0f});

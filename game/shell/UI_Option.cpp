@@ -106,9 +106,9 @@ void UI_Option::BuildLanguageList() {
         label->SetText(std::string(LanguageName(index)));
       }
     }
-    // Three to a row, 190 apart, rows 100 apart.
-    button.transform().SetLocalPosition({static_cast<float>(place % 3) * 190.0f - 190.0f,
-                                         -static_cast<float>(place / 3) * 100.0f, 0.0f});
+    // Two to a row, 340 apart, rows 100 apart: room for a language's own name.
+    button.transform().SetLocalPosition({static_cast<float>(place % 2) * 340.0f - 170.0f,
+                                         -static_cast<float>(place / 2) * 100.0f, 0.0f});
     if (auto* press = button.GetComponent<engine::Button>()) {
       press->onClick.Add([this, index] { SetLanguage(index); });
     }

@@ -106,7 +106,7 @@ TEST_F(OptionWindowTest, LanguageListOffersTheAllowedLanguagesAndRelabelsTheWind
   ASSERT_NE(list, nullptr);
   ASSERT_EQ(list->ChildCount(), 4u);
   const std::vector<std::pair<int, engine::Vec3>> expected{
-      {0, {-190, 0, 0}}, {1, {0, 0, 0}}, {2, {190, 0, 0}}, {5, {-190, -100, 0}}};
+      {0, {-170, 0, 0}}, {1, {170, 0, 0}}, {2, {-170, -100, 0}}, {5, {170, -100, 0}}};
   for (std::size_t i = 0; i < expected.size(); ++i) {
     const engine::Node* button = list->GetChild(i);
     ASSERT_NE(button, nullptr);
