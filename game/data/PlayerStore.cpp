@@ -24,7 +24,7 @@ std::filesystem::path PlayerStore::DefaultSaveFilePath() {
   return engine::Application::DataFolder() / "save.db";
 }
 
-std::string_view PlayerStore::KeyOf(SavedValue value) { return SpecOf(value).key; }
+std::string_view PlayerStore::KeyOf(SavedValue value) { return EntryOf(value).key; }
 
 const std::filesystem::path& PlayerStore::SaveFilePath() {
   // The program may set the data folder after the first access to the shared instance.
@@ -79,13 +79,14 @@ void PlayerStore::ReportSaveProblem() {
 // ---- writing ----------------------------------------------------------------------------------
 
 bool PlayerStore::Write(services::SaveFile& file, SavedValue value) {
-  const SavedValueSpec& spec = SpecOf(value);
-  if (value == SavedValue::Season) return season_ && file.SaveInt(spec.key, *season_);
-  if (!spec.write) {
-    engine::LogError("Player data: '", spec.key, "' is not a field of the record; nothing written");
+  const SavedValueEntry& entry = EntryOf(value);
+  if (value == SavedValue::Season) return season_ && file.SaveInt(entry.key, *season_);
+  if (!entry.write) {
+    engine::LogError("Player data: '", entry.key,
+                     "' is not a field of the record; nothing written");
     return false;
   }
-  return spec.write(file, spec.key, data_);
+  return entry.write(file, entry.key, data_);
 }
 
 bool PlayerStore::HasStored(SavedValue value) {
@@ -95,12 +96,12 @@ bool PlayerStore::HasStored(SavedValue value) {
 
 bool PlayerStore::Load(SavedValue value) {
   const services::SaveFile* file = File();
-  const SavedValueSpec& spec = SpecOf(value);
-  if (!file || !spec.read) return false;
-  if (spec.read(*file, spec.key, data_)) return true;
+  const SavedValueEntry& entry = EntryOf(value);
+  if (!file || !entry.read) return false;
+  if (entry.read(*file, entry.key, data_)) return true;
   // Present but unreadable: it loads as absent, and the file is copied aside before the first
   // write replaces it.
-  if (file->HasKey(spec.key)) damagedKeys_.emplace_back(spec.key);
+  if (file->HasKey(entry.key)) damagedKeys_.emplace_back(entry.key);
   return false;
 }
 
@@ -167,7 +168,7 @@ void PlayerStore::Written(const std::vector<SavedValue>& values) {
 }
 
 bool PlayerStore::Save(SavedValue value) {
-  switch (SpecOf(value).timing) {
+  switch (EntryOf(value).timing) {
     case SaveTiming::AtOnce:
       return CommitNow(value);
     case SaveTiming::WhenLoaded:

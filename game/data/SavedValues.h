@@ -70,7 +70,7 @@ enum class SaveTiming {
 // How the file stores the value.
 enum class SavedType { Int, Long, Bool, Text, Json, RecordList };
 
-struct SavedValueSpec {
+struct SavedValueEntry {
   SavedValue value;
   // Players' files hold these texts: never change one.
   std::string_view key;
@@ -84,8 +84,8 @@ struct SavedValueSpec {
 };
 
 // The row of the value.
-const SavedValueSpec& SpecOf(SavedValue value);
+const SavedValueEntry& EntryOf(SavedValue value);
 // Every row, in SavedValue order.
-std::span<const SavedValueSpec> SavedValueTable();
+std::span<const SavedValueEntry> SavedValueTable();
 
 }  // namespace game

@@ -51,8 +51,8 @@ struct CopyValues {
   std::string savedAt = "-";
 };
 
-std::string_view TickKey() { return SpecOf(SavedValue::TickCount).key; }
-std::string_view WorksKey() { return SpecOf(SavedValue::Works).key; }
+std::string_view TickKey() { return EntryOf(SavedValue::TickCount).key; }
+std::string_view WorksKey() { return EntryOf(SavedValue::Works).key; }
 
 CopyValues ReadValues(const services::SaveFile& file) {
   CopyValues values;

@@ -245,8 +245,8 @@ bool UIManager::BackAction(bool fromBackKey) {
 engine::Node* UIManager::Prepare(UIId id) {
   UIData* data = FindRecord(id);
   if (data && data->root) return data->root.Get();
-  const UIWindowSpec* spec = FindWindowSpec(id);
-  if (!spec || !engine::World::HasCurrent()) return nullptr;
+  const UIWindowEntry* window = FindWindowEntry(id);
+  if (!window || !engine::World::HasCurrent()) return nullptr;
   engine::Node* made = WindowFactories::Make(id, InterfaceRoot());
   if (!made) return nullptr;
   if (data) {
@@ -256,8 +256,8 @@ engine::Node* UIManager::Prepare(UIId id) {
     made->SetActive(false);
     return made;
   }
-  AddUI(id, spec->openEffect, spec->layer, made, made, UIWindow::kOpenMessage,
-        UIWindow::kCloseMessage, spec->blurOnOpen);
+  AddUI(id, window->openEffect, window->layer, made, made, UIWindow::kOpenMessage,
+        UIWindow::kCloseMessage, window->blurOnOpen);
   return made;
 }
 

@@ -6,7 +6,7 @@
 
 namespace game {
 
-struct UIWindowSpec {
+struct UIWindowEntry {
   UIId id;
   const char* component;  // the window's interface component
   UILayer layer;
@@ -15,8 +15,8 @@ struct UIWindowSpec {
   const char* resourcePath;
 };
 
-std::span<const UIWindowSpec> UIWindowTable();
+std::span<const UIWindowEntry> UIWindowTable();
 // The row of id, or none for an id no window uses.
-const UIWindowSpec* FindWindowSpec(UIId id);
+const UIWindowEntry* FindWindowEntry(UIId id);
 
 }  // namespace game

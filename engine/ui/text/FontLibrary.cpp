@@ -110,7 +110,7 @@ FontLibrary::FaceState& FontLibrary::Resolve(FontFace face, bool bold) {
   if (state.tried) return state;
   state.tried = true;
   if (!initialized_) return state;
-  const FaceFile& spec = kFaceFiles[static_cast<std::size_t>(face)];
+  const FaceFile& faceFile = kFaceFiles[static_cast<std::size_t>(face)];
 
   const auto find = [&](const char* name) -> fs::path {
     for (const auto& folder : folders_) {
@@ -119,8 +119,8 @@ FontLibrary::FaceState& FontLibrary::Resolve(FontFace face, bool bold) {
     }
     return {};
   };
-  state.index = spec.index;
-  state.file = bold ? find(spec.bold) : find(spec.regular);
+  state.index = faceFile.index;
+  state.file = bold ? find(faceFile.bold) : find(faceFile.regular);
   if (state.file.empty() && bold) {
     // No bold file: the regular face is emboldened by the font library instead.
     const FaceState& regular = Resolve(face, false);
@@ -130,8 +130,8 @@ FontLibrary::FaceState& FontLibrary::Resolve(FontFace face, bool bold) {
     return state;
   }
   if (state.file.empty()) {
-    LogError("text: font file ", spec.regular, " (", spec.family, ") not found in ",
-             FolderList(folders_), "; install ", spec.package,
+    LogError("text: font file ", faceFile.regular, " (", faceFile.family, ") not found in ",
+             FolderList(folders_), "; install ", faceFile.package,
              " or point CATTOWN_FONT_DIR at a folder holding it");
     return state;
   }
@@ -154,15 +154,15 @@ TTF_Font* FontLibrary::Get(FontFace face, bool bold, int pixelSize) {
     // Collections list their faces in an order that may change between releases: the family
     // name says which face is which. Checked on the first open, which start-up pays anyway.
     state.checked = true;
-    const FaceFile& spec = kFaceFiles[static_cast<std::size_t>(face)];
+    const FaceFile& faceFile = kFaceFiles[static_cast<std::size_t>(face)];
     const char* family = TTF_FontFaceFamilyName(font);
-    if (!family || std::strcmp(family, spec.family) != 0) {
+    if (!family || std::strcmp(family, faceFile.family) != 0) {
       const long faces = TTF_FontFaces(font);
       long match = -1;
       for (long i = 0; i < faces && match < 0; ++i) {
         if (TTF_Font* other = TTF_OpenFontIndex(state.file.c_str(), 16, i)) {
           const char* name = TTF_FontFaceFamilyName(other);
-          if (name && std::strcmp(name, spec.family) == 0) match = i;
+          if (name && std::strcmp(name, faceFile.family) == 0) match = i;
           TTF_CloseFont(other);
         }
       }
@@ -171,7 +171,7 @@ TTF_Font* FontLibrary::Get(FontFace face, bool bold, int pixelSize) {
         TTF_CloseFont(font);
         font = Open(state, pixelSize);
       } else {
-        LogWarning("text: ", state.file.string(), " has no face named ", spec.family,
+        LogWarning("text: ", state.file.string(), " has no face named ", faceFile.family,
                    "; using its face ", state.index);
       }
     }

@@ -44,9 +44,9 @@ inline engine::Node* MakeFakeWindow(UIId id, engine::Node* parent) {
 // A factory for every window of the table; the log starts empty.
 inline void RegisterFakeWindows() {
   WindowLog().clear();
-  for (const UIWindowSpec& spec : UIWindowTable()) {
+  for (const UIWindowEntry& window : UIWindowTable()) {
     WindowFactories::Register(
-        spec.id, [id = spec.id](engine::Node* parent) { return MakeFakeWindow(id, parent); });
+        window.id, [id = window.id](engine::Node* parent) { return MakeFakeWindow(id, parent); });
   }
 }
 
@@ -55,11 +55,11 @@ inline engine::Node* RegisterFakeWindow(UIId id, UILayer layer = UILayer::None,
                                         UIOpenEffect effect = UIOpenEffect::None) {
   UIManager& manager = UIManager::Instance();
   if (const UIData* known = manager.Find(id)) return known->root.Get();
-  const UIWindowSpec* spec = FindWindowSpec(id);
-  if (layer == UILayer::None) layer = spec ? spec->layer : UILayer::Screen;
+  const UIWindowEntry* window = FindWindowEntry(id);
+  if (layer == UILayer::None) layer = window ? window->layer : UILayer::Screen;
   engine::Node* node = MakeFakeWindow(id, nullptr);
   manager.AddUI(id, effect, layer, node, node, UIWindow::kOpenMessage, UIWindow::kCloseMessage,
-                spec ? spec->blurOnOpen : true);
+                window ? window->blurOnOpen : true);
   return node;
 }
 
