@@ -349,30 +349,25 @@ const GlProgram& GlShaderLibrary::ForMaterial(ShaderKind kind, bool skinned) {
   return programs_[slot];
 }
 
-const GlProgram& GlShaderLibrary::Flat2D() {
-  if (!built_[kFlatSlot]) {
-    built_[kFlatSlot] = true;
-    Slot(kFlatSlot) = Build("2D", WithHeader("", kFlatVertex), WithHeader("", kFlatFragment));
+const GlProgram& GlShaderLibrary::BuiltOnce(std::size_t slot, std::string_view name,
+                                            const char* vertex, const char* fragment) {
+  if (!built_[slot]) {
+    built_[slot] = true;
+    Slot(slot) = Build(name, WithHeader("", vertex), WithHeader("", fragment));
   }
-  return programs_[kFlatSlot];
+  return programs_[slot];
+}
+
+const GlProgram& GlShaderLibrary::Flat2D() {
+  return BuiltOnce(kFlatSlot, "2D", kFlatVertex, kFlatFragment);
 }
 
 const GlProgram& GlShaderLibrary::Blur() {
-  if (!built_[kBlurSlot]) {
-    built_[kBlurSlot] = true;
-    Slot(kBlurSlot) =
-        Build("blur", WithHeader("", kFullScreenVertex), WithHeader("", kBlurFragment));
-  }
-  return programs_[kBlurSlot];
+  return BuiltOnce(kBlurSlot, "blur", kFullScreenVertex, kBlurFragment);
 }
 
 const GlProgram& GlShaderLibrary::Contrast() {
-  if (!built_[kContrastSlot]) {
-    built_[kContrastSlot] = true;
-    Slot(kContrastSlot) =
-        Build("contrast", WithHeader("", kFullScreenVertex), WithHeader("", kContrastFragment));
-  }
-  return programs_[kContrastSlot];
+  return BuiltOnce(kContrastSlot, "contrast", kFullScreenVertex, kContrastFragment);
 }
 
 }  // namespace engine

@@ -67,6 +67,9 @@ class GlShaderLibrary {
  private:
   const GlProgram& Placeholder(bool skinned);
   GlProgram& Slot(std::size_t index);
+  // The program of a slot with no defines, built on first use.
+  const GlProgram& BuiltOnce(std::size_t slot, std::string_view name, const char* vertex,
+                             const char* fragment);
 
   static constexpr std::size_t kKinds = 5;
   // Material programs (kind x skinned), then 2D, blur, contrast, then the two placeholders.
