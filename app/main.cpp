@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "app/AtlasFolder.h"
 #include "app/CommandLine.h"
-#include "app/PresentationAssets.h"
 #include "engine/app/Application.h"
 #include "engine/app/PlayerPrefs.h"
 #include "engine/audio/AudioDevice.h"

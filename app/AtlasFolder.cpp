@@ -1,4 +1,4 @@
-#include "app/PresentationAssets.h"
+#include "app/AtlasFolder.h"
 
 #include <system_error>
 
