@@ -10,6 +10,7 @@ struct Layers {
   static constexpr int kGround = 10;
   static constexpr int kObject = 11;  // tappable stage objects
   static constexpr int kBall = 12;    // the claw machine's balls
+  static constexpr int kFlag = 13;    // what the flag camera draws the level flags from
 
   static constexpr int Mask(int layer) { return 1 << layer; }
 };
