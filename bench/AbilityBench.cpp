@@ -17,9 +17,11 @@
 #include "game/data/DataManager.h"
 #include "game/data/InitConstants.h"
 #include "game/data/LevelFactorTable.h"
-#include "game/stage/Spawn.h"
+#include "game/stage/CatUnit.h"
+#include "game/stage/WorkPlace.h"
 #include "services/clock/ManualDeviceClock.h"
 #include "services/random/SeededRandom.h"
+#include "tests/support/StandInStage.h"
 
 namespace {
 
@@ -62,7 +64,7 @@ void BM_OfflineProgressOfATown(benchmark::State& state) {
   BenchScene scene("offline");
   if (!scene.Ok()) return state.SkipWithError("the sheets did not load");
   engine::World world;
-  auto& stage = engine::Node::Create("stage").AddComponent<game::Spawn>();
+  auto& stage = game::testing::StandInStage::Install();
   DataManager& manager = scene.Manager();
   const auto& assets = game::AssetManager::Instance();
 

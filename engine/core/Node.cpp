@@ -188,6 +188,14 @@ Node* Node::Find(std::string_view path) const {
   return const_cast<Node*>(at);
 }
 
+Node* Node::FindInTree(std::string_view name) {
+  Node* found = nullptr;
+  ForEachInTree([&](Node& n) {
+    if (!found && n.Name() == name && !n.IsDestroying()) found = &n;
+  });
+  return found;
+}
+
 bool Node::IsChildOf(const Node& ancestor) const {
   for (const Node* n = parent_; n; n = n->parent_) {
     if (n == &ancestor) return true;

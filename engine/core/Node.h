@@ -50,6 +50,8 @@ class Node : public Object {
   Node* FindChild(std::string_view name) const;
   // "a/b/c" below this node.
   Node* Find(std::string_view path) const;
+  // The first node of that name in this tree (this node included), depth first.
+  Node* FindInTree(std::string_view name);
   bool IsChildOf(const Node& ancestor) const;
   std::size_t SiblingIndex() const;
   void SetSiblingIndex(std::size_t index);

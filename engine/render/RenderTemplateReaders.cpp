@@ -442,15 +442,6 @@ std::shared_ptr<Mesh> ReadRigidParts(const json& list, std::vector<std::string>&
   return RigidlySkinned("parts " + json{{"parts", list}, {"bones", bones}}.dump(), parts);
 }
 
-// The first of a name in root's tree, depth first, as SkinnedMeshRenderer::BindBones finds it.
-Node* FindInTree(Node& root, const std::string& name) {
-  Node* found = nullptr;
-  root.ForEachInTree([&](Node& n) {
-    if (!found && n.Name() == name) found = &n;
-  });
-  return found;
-}
-
 Node& CommonAncestor(Node& a, Node& b) {
   for (Node* n = &a; n; n = n->parent()) {
     if (n == &b || b.IsChildOf(*n)) return *n;
@@ -473,7 +464,8 @@ void BindTemplateBones(Node& root, Node& node, SkinnedMeshRenderer& skin,
   }
   std::vector<Node*> found;
   for (const std::string& name : bones) {
-    found.push_back(FindInTree(*under, name));
+    // The first of a name, depth first, as SkinnedMeshRenderer::BindBones finds it.
+    found.push_back(under->FindInTree(name));
     if (!found.back()) {
       site.Error("no bone " + Quoted(name) + " below " +
                  (boneRoot.empty() ? std::string("the template's root") : Quoted(boneRoot)));

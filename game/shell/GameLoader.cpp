@@ -16,11 +16,23 @@
 #include "game/shell/SoundManager.h"
 
 namespace game {
+
 namespace {
 
 const std::vector<std::string> kAtlases = {"common", "furniture", "equipment"};
 
+std::filesystem::path& AssetsSlot() {
+  static std::filesystem::path assets;
+  return assets;
+}
+
 }  // namespace
+
+GameLoader::GameLoader(Paths paths) : paths_(std::move(paths)) { SetAssetsFolder(paths_.assets); }
+
+const std::filesystem::path& GameLoader::AssetsFolder() { return AssetsSlot(); }
+
+void GameLoader::SetAssetsFolder(std::filesystem::path assets) { AssetsSlot() = std::move(assets); }
 
 const char* GameLoader::Name(Step step) {
   switch (step) {

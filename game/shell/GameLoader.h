@@ -24,7 +24,11 @@ class GameLoader {
     std::filesystem::path atlases;  // the packed atlases of the build
   };
 
-  explicit GameLoader(Paths paths) : paths_(std::move(paths)) {}
+  explicit GameLoader(Paths paths);
+
+  // The assets folder of the last loader made; the stage reads its maps and textures there.
+  static const std::filesystem::path& AssetsFolder();
+  static void SetAssetsFolder(std::filesystem::path assets);
 
   // Runs the next step; false when it failed (errors() says why; the game must not start).
   bool RunNext();

@@ -14,7 +14,7 @@
 namespace game {
 namespace {
 
-constexpr const char* kEmptyStage = "stage/empty_stage";
+constexpr const char* kStageRig = "stage/stage";
 
 engine::Node& Canvas() {
   engine::Node& canvas = engine::Node::Create("UIRoot");
@@ -30,9 +30,9 @@ void BuildReadyScene(engine::Scene& /*scene*/) {
 }
 
 void BuildStageScene(engine::Scene& /*scene*/) {
-  // The town is placed here once the stage is built; until then its empty ground.
-  if (engine::World::Current().resources().Has(kEmptyStage)) {
-    GameManager::Instance().ResourcesLoadObjectWithOriginPos(kEmptyStage);
+  // The camera and the sun; the director builds the town under them.
+  if (engine::World::Current().resources().Has(kStageRig)) {
+    GameManager::Instance().ResourcesLoadObjectWithOriginPos(kStageRig);
   }
   Canvas();
   engine::Node::Create("Spawn").AddComponent<Spawn>();

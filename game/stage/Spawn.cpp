@@ -1,30 +1,201 @@
 #include "game/stage/Spawn.h"
 
+#include <array>
+#include <utility>
+
 #include "engine/audio/AudioListener.h"
 #include "engine/audio/AudioSource.h"
-#include "game/shell/VolumeSettings.h"
-
+#include "engine/audio/SoundBank.h"
 #include "engine/core/Log.h"
+#include "engine/core/Node.h"
+#include "engine/core/Resources.h"
 #include "engine/core/World.h"
+#include "engine/render/Camera.h"
 #include "game/data/AssetManager.h"
 #include "game/data/DataManager.h"
 #include "game/data/GameCodes.h"
+#include "game/ports/Ports.h"
+#include "game/shell/GameLoader.h"
 #include "game/shell/GameManager.h"
+#include "game/shell/GameSounds.h"
+#include "game/shell/Layers.h"
+#include "game/shell/UIManager.h"
+#include "game/shell/VolumeSettings.h"
+#include "game/stage/FieldGrid.h"
+#include "game/stage/GameClock.h"
+#include "game/stage/LocalNavMeshBuilder.h"
+#include "game/stage/ShadowFollow.h"
+#include "game/stage/StageArtNames.h"
+#include "game/stage/TileField.h"
+#include "game/stage/WorkplaceRuntime.h"
+#include "services/clock/DeviceClock.h"
 
 namespace game {
+namespace {
+
+// The breeds of the first three cats a town hires; later ones are drawn.
+constexpr std::array<int, 3> kFirstCatTypes = {23, 26, 14};
+
+// Reported once each when the town's cat count passes them.
+struct CatCountAchievement {
+  std::size_t moreThan;
+  const char* id;
+};
+constexpr std::array<CatCountAchievement, 5> kCatCountAchievements = {{
+    {15, "cats_more_than_15"},
+    {10, "cats_more_than_10"},
+    {7, "cats_more_than_7"},
+    {5, "cats_more_than_5"},
+    {3, "cats_more_than_3"},
+}};
+
+constexpr const char* kMusicSound = "music_loop";
+constexpr float kUiPlaceScale = 600.0f;
+const engine::Vec3 kUiPlacePosition{10.0f, -200.0f, 0.0f};
+const engine::Vec3 kUiPlaceRotation{10.0f, -150.0f, 3.0f};
+
+void SetLayerInTree(engine::Node& root, int layer) {
+  root.ForEachInTree([layer](engine::Node& node) { node.SetLayer(layer); });
+}
+
+}  // namespace
+
+Spawn::Spawn() = default;
 
 Spawn::~Spawn() {
   // The player data outlives the stage: it must not keep pointers to the workplaces going now.
   if (DataManager::HasInstance()) DataManager::Instance().Derived().restWorks.clear();
 }
 
+Spawn* Spawn::Instance() {
+  if (!engine::World::HasCurrent()) return nullptr;
+  static engine::Handle<Spawn> cached;
+  if (Spawn* spawn = cached.Get()) return spawn;
+  cached = engine::World::Current().FindObjectOfType<Spawn>(true);
+  return cached.Get();
+}
+
+// ---- creation and start ----
+
 void Spawn::Awake() {
   GameManager& shell = GameManager::Instance();
   shell.InitScene();
+  DataManager& data = DataManager::Instance();
+  data.LoadGameData();
+
+  engine::Resources& resources = engine::World::Current().resources();
+  engine::Node& decorRoot = engine::Node::Create("DecorRoot");
+  field_ = std::make_unique<TileField>(
+      TileFieldArt::LoadShipped(resources, GameLoader::AssetsFolder()), decorRoot, works_);
+  navMesh_ = &engine::Node::Create("NavMesh").AddComponent<LocalNavMeshBuilder>();
+  runtime_ = std::make_unique<WorkplaceRuntime>(
+      *this, works_, [this](const std::shared_ptr<UnitData>& cat, WorkPlace& work) {
+        PlaceUnitAtWork(cat, work, false);
+      });
+  clock_ = std::make_unique<GameClock>(*this, works_);
+
+  LoadColorMap();
+  LoadStage();
+  data.Production().UpdateAbilityAll();
+  MakePools();
+  PlayMusic();
   // After a cloud import the timers carry the other device's clock.
   shell.CheckResetTimeData();
-  ApplyVolumes();
+  ApplyOfflineProgress();
 }
+
+void Spawn::LoadStage() {
+  DataManager& data = DataManager::Instance();
+  const int count = static_cast<int>(data.Work().GetWorkDataList().size());
+  for (int i = 0; i < count; ++i) LoadWork(i, false);
+  // A town without a cat gets its first one at its first workplace.
+  if (data.Data().units.empty() && !works_.empty()) AddUnit(*works_.front());
+  data.Work().CheckHighestWorkIndex();
+}
+
+void Spawn::MakePools() {
+  engine::Resources& resources = engine::World::Current().resources();
+  const auto templateAt = [&resources](std::string_view path) -> engine::Node* {
+    if (resources.Has(path)) return resources.Load(path);
+    engine::LogError("Stage: no template ", path);
+    return nullptr;
+  };
+  goodsPool_ = TransformPool(templateAt(stage_art::kGoodsTemplate));
+  gridPool_ = TransformPool(templateAt(stage_art::kGridMarkerTemplate));
+}
+
+void Spawn::PlayMusic() {
+  std::shared_ptr<const engine::AudioClip> clip = GameSounds::Bank().Get(kMusicSound);
+  engine::AudioSource& music =
+      engine::Node::Create("StageMusic").AddComponent<engine::AudioSource>();
+  music.SetLoop(true);
+  if (clip) {
+    music.SetClip(std::move(clip));
+  } else {
+    engine::LogWarning("Stage: no ", kMusicSound, " sound; the stage plays without music");
+  }
+  SetMusicSource(&music);
+  if (music.clip()) music.Play();
+}
+
+void Spawn::Start() { StartRoutine(StartStage()); }
+
+engine::Routine Spawn::StartStage() {
+  SetFieldAll();
+  FrameField();
+  co_await RefreshNavMesh();
+  RefreshTargetWork();
+  SpawnBird();
+  started_ = true;
+}
+
+void Spawn::FrameField() {
+  engine::Camera* camera = engine::Camera::main();
+  const std::vector<GridCell>& cells = DataManager::Instance().Work().GetBuildCells();
+  if (!camera || cells.empty()) return;
+  GridCell low = cells.front();
+  GridCell high = cells.front();
+  for (const GridCell& cell : cells) {
+    low = {std::min(low.x, cell.x), std::min(low.y, cell.y)};
+    high = {std::max(high.x, cell.x), std::max(high.y, cell.y)};
+  }
+  const engine::Vec3 centre = (FieldGrid::CellToWorld(low) + FieldGrid::CellToWorld(high)) * 0.5f;
+  engine::Transform& view = camera->node().transform();
+  const engine::Vec3 forward = view.forward();
+  if (forward.y > -0.01f) return;
+  // Slides the camera along the ground so the middle of its view lands on the field's middle.
+  const engine::Vec3 seen = view.position() - forward * (view.position().y / forward.y);
+  view.SetPosition(view.position() + (centre - engine::Vec3(seen.x, 0.0f, seen.z)));
+  RefreshBgObj(view.position());
+}
+
+// ---- focus and quit ----
+
+void Spawn::OnApplicationFocus(bool hasFocus) {
+  GameManager& shell = GameManager::Instance();
+  services::DeviceClock& clock = services::DeviceClock::Current();
+  if (hasFocus) {
+    engine::LogInfo("Stage: back in focus");
+    clock.StartPlayPeriod();
+    ApplyOfflineProgress();
+    shell.CancelAllLocalPush();
+    shell.RefreshResolutionDelay();
+    return;
+  }
+  engine::LogInfo("Stage: focus lost");
+  shell.CloudSave();
+  // Cancelled first, so no reminder is doubled or left at a stale time.
+  shell.CancelAllLocalPush();
+  ScheduleLocalPushes();
+  clock.EndPlayPeriod();
+}
+
+void Spawn::OnApplicationQuit() {
+  GameManager::Instance().CloudSave();
+  services::DeviceClock::Current().EndPlayPeriod();
+}
+
+// ---- volumes ----
 
 void Spawn::SetMusicSource(engine::AudioSource* source) {
   musicSource_ = source;
@@ -39,19 +210,7 @@ void Spawn::ApplyVolumes() {
   engine::AudioListener::SetVolume(VolumeSettings::Get(VolumeSettings::kEffectsKey));
 }
 
-void Spawn::OnApplicationFocus(bool hasFocus) {
-  if (!hasFocus) GameManager::Instance().CloudSave();
-}
-
-void Spawn::OnApplicationQuit() { GameManager::Instance().CloudSave(); }
-
-Spawn* Spawn::Instance() {
-  if (!engine::World::HasCurrent()) return nullptr;
-  static engine::Handle<Spawn> cached;
-  if (Spawn* spawn = cached.Get()) return spawn;
-  cached = engine::World::Current().FindObjectOfType<Spawn>(true);
-  return cached.Get();
-}
+// ---- lookups ----
 
 WorkPlace* Spawn::GetWork(int workIndex) const {
   for (const auto& work : works_) {
@@ -74,21 +233,159 @@ int Spawn::GetCookWorkCount() const {
   return count;
 }
 
-WorkPlace* Spawn::LoadWork(int index, bool /*isNew*/) {
-  const game::WorkList& records = DataManager::Instance().Data().works;
-  if (index < 0 || index >= static_cast<int>(records.size())) {
-    engine::LogError("No saved workplace at position ", index);
-    return nullptr;
-  }
-  auto work = std::make_unique<WorkPlace>();
-  work->data = records[static_cast<std::size_t>(index)];
-  work->asset = AssetManager::Instance().Find<Entity_Work>(work->data->workIndex);
-  if (!work->asset) {
-    engine::LogError("Workplace ", work->data->workIndex, " has no sheet row; not placed");
-    return nullptr;
-  }
-  works_.push_back(std::move(work));
-  return works_.back().get();
+// ---- workplaces ----
+
+WorkPlace* Spawn::LoadWork(int index, bool isNew) { return runtime_->LoadWork(index, isNew); }
+
+engine::Node* Spawn::LoadWorkPrefab(int workIndex, engine::Node* parent) {
+  return runtime_->LoadWorkPrefab(workIndex, parent);
 }
+
+void Spawn::RefreshTargetWork() { runtime_->RefreshTargetWork(); }
+
+void Spawn::SetFlagRender(WorkPlace& work) { runtime_->SetFlagRender(work); }
+
+void Spawn::ShowUpgradeWorkEf(WorkPlace& work) { runtime_->ShowUpgradeWorkEf(work); }
+
+engine::Node* Spawn::CreatUIPlace(engine::Node& parent, const WorkPlace& work) {
+  if (!work.data) return nullptr;
+  engine::Node& place = engine::Node::Create("UIPlace", &parent);
+  place.transform().SetLocalScale(engine::Vec3(kUiPlaceScale));
+  place.transform().SetLocalPosition(kUiPlacePosition);
+  place.transform().SetLocalEulerAngles(kUiPlaceRotation);
+  if (engine::Node* model = LoadWorkPrefab(work.data->workIndex, &place)) {
+    model->transform().SetLocalPosition(engine::Vec3(0.0f));
+    model->transform().SetLocalScale(engine::Vec3(1.0f));
+    model->transform().SetLocalRotation(engine::QuatIdentity());
+  }
+  SetLayerInTree(place, Layers::kGui);
+  return &place;
+}
+
+// ---- cats ----
+
+void Spawn::AddUnit(WorkPlace& work) {
+  // A second cat would break the one-worker link of the workplace.
+  if (!work.asset || work.asset->needUnit != 1 || !work.data || work.unit) return;
+  Ports::Hud().RemoveAddUnitIcon(work);
+  DataManager& data = DataManager::Instance();
+  const std::size_t catsBefore = units_.size();
+  const int drawn = data.Unit().GetRandomCatType(-1);
+  const int catType = catsBefore < kFirstCatTypes.size() ? kFirstCatTypes[catsBefore] : drawn;
+  // The cycle timer starts at the hire.
+  work.data->lastTime = services::DeviceClock::Current().Now();
+  data.Store().QueueSave(SavedValue::Works);
+  const bool isFirstCat = catsBefore == 0;
+  CatUnit* cat =
+      PlaceUnitAtWork(data.Unit().AddUnitData(catType, work.data->id, isFirstCat), work, true);
+  data.Unit().CalculateUnitSkill(*cat);
+  Ports::Hud().RefreshUnitCountUI();
+  RefreshTargetWork();
+  if (isFirstCat) return;
+  GameManager& shell = GameManager::Instance();
+  UIManager::Instance().OpenShowCat(*cat);
+  for (const CatCountAchievement& achievement : kCatCountAchievements) {
+    if (units_.size() > achievement.moreThan) shell.SetSocialArchivement(achievement.id);
+  }
+  shell.CloudSave();
+}
+
+CatUnit* Spawn::SpawnCat(const std::shared_ptr<UnitData>& unitData) {
+  auto cat = std::make_unique<CatUnit>();
+  cat->data = unitData;
+  RefreshUnitHeartLevel(*cat);
+  engine::Resources& resources = engine::World::Current().resources();
+  if (resources.Has(stage_art::kCatTemplate)) {
+    cat->root = resources.Instantiate(stage_art::kCatTemplate);
+  } else {
+    engine::LogError("Stage: no template ", stage_art::kCatTemplate, "; the cat is not drawn");
+    cat->root = &engine::Node::Create("Cat");
+  }
+  engine::Node& root = *cat->root.Get();
+  SetLayerInTree(root, Layers::kUnit);
+  cat->head = root.FindInTree("Head");
+  cat->asset =
+      unitData ? AssetManager::Instance().Find<Entity_CatType>(unitData->catType) : nullptr;
+  if (resources.Has(stage_art::kShadowTemplate) && root.ChildCount() > 0) {
+    engine::Node* shadow = resources.Instantiate(stage_art::kShadowTemplate);
+    shadow->AddComponent<ShadowFollow>().SetTarget(root.GetChild(0));
+  }
+  units_.push_back(std::move(cat));
+  return units_.back().get();
+}
+
+CatUnit* Spawn::PlaceUnitAtWork(const std::shared_ptr<UnitData>& unitData, WorkPlace& work,
+                                bool /*isNew*/) {
+  CatUnit* cat = SpawnCat(unitData);
+  if (!unitData || unitData->workId < 0) return cat;
+  cat->work = &work;
+  work.unit = cat;
+  engine::Node& root = *cat->root.Get();
+  cat->toolBone = root.FindInTree("ToolBone");
+  DataManager::Instance().Unit().CalculateUnitSkill(*cat);
+  // Until cats walk, every cat is put straight on its workplace's standing point.
+  engine::Node* workRoot = work.root.Get();
+  engine::Node* bodyPoint = workRoot ? workRoot->FindInTree(stage_art::kBodyPoint) : nullptr;
+  if (bodyPoint) {
+    root.transform().SetPosition(bodyPoint->transform().position());
+    root.transform().SetRotation(bodyPoint->transform().rotation());
+  } else if (workRoot) {
+    root.transform().SetPosition(workRoot->transform().position());
+  }
+  engine::Node* carrier = work.carrier.Get();
+  if (engine::Node* anchor = work.carrierAnchor.Get(); carrier && anchor) {
+    carrier->SetParent(anchor, false);
+    carrier->transform().SetLocalPosition({0.0f, 0.1f, 0.0f});
+    carrier->transform().SetLocalRotation(engine::QuatIdentity());
+    carrier->SetActive(true);
+  }
+  cat->busy = false;
+  if (engine::AudioSource* sound = work.workSound.Get()) sound->SetEnabled(true);
+  return cat;
+}
+
+void Spawn::RefreshUnitHeartLevel(CatUnit& cat) {
+  if (!cat.data) return;
+  cat.heartLevel = DataManager::Instance().Unit().GetUnitHeartLevel(*cat.data).level;
+}
+
+// ---- the field and the navigation mesh ----
+
+void Spawn::LoadColorMap() {
+  field_->LoadColorMap();
+  // The baked volume follows the field's middle.
+  const std::vector<GridCell>& cells = DataManager::Instance().Work().GetBuildCells();
+  if (LocalNavMeshBuilder* builder = navMesh_.Get(); builder && !cells.empty()) {
+    engine::Vec3 sum(0.0f);
+    for (const GridCell& cell : cells) sum += FieldGrid::CellToWorld(cell);
+    builder->node().transform().SetPosition(sum / static_cast<float>(cells.size()));
+  }
+}
+
+void Spawn::SetFieldAll() { field_->SetFieldAll(); }
+
+void Spawn::DeleteAllField() { field_->DeleteAllField(); }
+
+void Spawn::RefreshBgObj(const engine::Vec3& point) { field_->RefreshBgObj(point); }
+
+void Spawn::SetSeaonGround(int season) { field_->SetSeaonGround(season); }
+
+engine::Routine Spawn::RefreshNavMesh() {
+  LocalNavMeshBuilder* builder = navMesh_.Get();
+  if (!builder) co_return;
+  co_await StartRoutine(builder->UpdateNavMesh(true));
+}
+
+LocalNavMeshBuilder* Spawn::NavMesh() const { return navMesh_.Get(); }
+
+// ---- the game clock ----
+
+void Spawn::ApplyOfflineProgress() { clock_->ApplyOfflineProgress(); }
+
+void Spawn::StopTimeFlow() { clock_->StopTimeFlow(); }
+
+void Spawn::RefreshDayWorkCount() { clock_->RefreshDayWorkCount(); }
+
+void Spawn::ScheduleLocalPushes() { clock_->ScheduleLocalPushes(); }
 
 }  // namespace game

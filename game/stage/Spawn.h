@@ -1,27 +1,38 @@
 #pragma once
-// The director of the stage scene: it owns the stage's cats and workplaces.
+// The director of the stage scene. It owns the town as it is shown: the field, the navigation
+// mesh, every cat and workplace, the stage's pools, the workplace runtime and the game clock. On
+// creation it loads the player record, builds the town and brings the absence up to date; on
+// focus changes and at quit it saves and schedules the reminders.
 #include <memory>
 #include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
+#include "engine/core/Routine.h"
 #include "game/data/records/GridCell.h"
 #include "game/stage/CatUnit.h"
+#include "game/stage/TransformPool.h"
 #include "game/stage/WorkPlace.h"
 
 namespace engine {
 class AudioSource;
-}
+class Node;
+}  // namespace engine
 
 namespace game {
+
+class GameClock;
+class LocalNavMeshBuilder;
+class TileField;
+class WorkplaceRuntime;
 
 class Spawn : public engine::Component {
  public:
   using CatUnitList = std::vector<std::unique_ptr<CatUnit>>;
   using WorkPlaceList = std::vector<std::unique_ptr<WorkPlace>>;
 
-  Spawn() = default;
+  Spawn();
   ~Spawn() override;
   // The director owns its cats and workplaces; a copied stage makes its own.
   Spawn(const Spawn&) = delete;
@@ -30,6 +41,7 @@ class Spawn : public engine::Component {
   // The stage's director, or none outside the stage scene (or with no engine world at all).
   static Spawn* Instance();
 
+  // ---- cats and workplaces, in the order they were made ----
   CatUnitList& GetUnits() { return units_; }
   WorkPlaceList& GetWorkAll() { return works_; }
   // The first workplace of that work index, or none.
@@ -39,14 +51,54 @@ class Spawn : public engine::Component {
   int GetCookWorkCount() const;
   int GetCookCount() const { return GetCookWorkCount(); }
 
-  // Makes the run-time workplace of saved record i.
+  // ---- workplaces ----
+  // Makes the run-time workplace of saved record i, with its saved cat.
   WorkPlace* LoadWork(int index, bool isNew);
+  engine::Node* LoadWorkPrefab(int workIndex, engine::Node* parent);
+  // Every ingredient workplace delivers to the nearest manned kitchen.
+  void RefreshTargetWork();
+  void SetFlagRender(WorkPlace& work);
+  void ShowUpgradeWorkEf(WorkPlace& work);
+  // A model of the workplace for a window, under parent on the interface layer.
+  engine::Node* CreatUIPlace(engine::Node& parent, const WorkPlace& work);
+
+  // ---- cats ----
+  // Hires a cat for a workplace that needs one and has none.
+  void AddUnit(WorkPlace& work);
+  // Makes the cat of a saved cat and sets it to work at the workplace.
+  CatUnit* PlaceUnitAtWork(const std::shared_ptr<UnitData>& unitData, WorkPlace& work, bool isNew);
+  CatUnit* SpawnCat(const std::shared_ptr<UnitData>& unitData);
+  void RefreshUnitHeartLevel(CatUnit& cat);
+
+  // ---- the field and the navigation mesh ----
+  TileField& Field() { return *field_; }
+  void LoadColorMap();
+  void SetFieldAll();
+  void DeleteAllField();
+  void RefreshBgObj(const engine::Vec3& point);
+  void SetSeaonGround(int season);
+  // Ends once a mesh that includes the ground as it is now is in use.
+  engine::Routine RefreshNavMesh();
+  LocalNavMeshBuilder* NavMesh() const;
+
+  // ---- the game clock ----
+  GameClock& Clock() { return *clock_; }
+  void ApplyOfflineProgress();
+  void StopTimeFlow();
+  void RefreshDayWorkCount();
+  void ScheduleLocalPushes();
+
+  // ---- pools ----
+  TransformPool& GoodsPool() { return goodsPool_; }
+  TransformPool& GridPool() { return gridPool_; }
 
   // The stage music, which ignores the listener volume; none until the music plays.
   engine::AudioSource* musicSource() const { return musicSource_.Get(); }
   void SetMusicSource(engine::AudioSource* source);
   // The music volume setting on the music, the effects volume setting on the listener.
   void ApplyVolumes();
+  // True once the start routine has set the field, the mesh and the delivery targets up.
+  bool IsStarted() const { return started_; }
 
   // Ambience the rules ask for; drawn once the stage's visuals exist.
   void SpawnBird() {}
@@ -58,16 +110,32 @@ class Spawn : public engine::Component {
                               bool /*animate*/, int /*turn*/, bool /*worldSpace*/) {}
 
  protected:
-  // Enters the scene through GameManager (its scene-loaded action runs here).
+  // Builds the town: the scene's creation.
   void Awake() override;
+  // The field, the mesh and the delivery targets, before the first frame.
+  void Start() override;
   // Leaving the game (a pause or quitting) writes the save and copies it to the cloud.
   void OnApplicationFocus(bool hasFocus) override;
   void OnApplicationQuit() override;
 
  private:
+  engine::Routine StartStage();
+  void LoadStage();
+  void MakePools();
+  void PlayMusic();
+  // Frames the field with the main camera until the camera controller does it.
+  void FrameField();
+
   CatUnitList units_;
   WorkPlaceList works_;
+  std::unique_ptr<TileField> field_;
+  std::unique_ptr<WorkplaceRuntime> runtime_;
+  std::unique_ptr<GameClock> clock_;
+  engine::Handle<LocalNavMeshBuilder> navMesh_;
+  TransformPool goodsPool_{nullptr};
+  TransformPool gridPool_{nullptr};
   engine::Handle<engine::AudioSource> musicSource_;
+  bool started_ = false;
 };
 
 }  // namespace game

@@ -25,9 +25,9 @@
 #include "game/shell/CommonPopupManager.h"
 #include "game/shell/UIManager.h"
 #include "game/stage/CatUnit.h"
-#include "game/stage/Spawn.h"
 #include "game/stage/WorkPlace.h"
 #include "tests/game/data/PlayerDataFixture.h"
+#include "tests/support/StandInStage.h"
 
 namespace game::testing {
 namespace {
@@ -127,7 +127,7 @@ class FirstHourTest : public PlayerDataTest {
     // An hour before midnight, so the hour ends in a new day.
     clock_->Set(DateTime(2024, 3, 1, 23, 0));
     world_ = std::make_unique<engine::World>();
-    stage_ = &engine::Node::Create("stage").AddComponent<Spawn>();
+    stage_ = &StandInStage::Install();
   }
   void TearDown() override {
     DataManager::ResetInstance();
@@ -390,7 +390,7 @@ class FirstHourTest : public PlayerDataTest {
   std::shared_ptr<TapHud> hud_ = std::make_shared<TapHud>();
   std::shared_ptr<WatchedAds> ads_ = std::make_shared<WatchedAds>();
   std::unique_ptr<engine::World> world_;
-  Spawn* stage_ = nullptr;  // the stage without its scene objects
+  StandInStage* stage_ = nullptr;  // the stage without its scene objects
   WorkPlace* kitchen_ = nullptr;
   WorkPlace* box_ = nullptr;
   int boxesToday_ = 0;           // the box's count before the day's first ad box

@@ -10,10 +10,10 @@
 #include "engine/core/Node.h"
 #include "engine/core/World.h"
 #include "game/stage/CatUnit.h"
-#include "game/stage/Spawn.h"
 #include "game/stage/WorkPlace.h"
 #include "services/random/ScriptedRandom.h"
 #include "tests/game/data/PlayerDataFixture.h"
+#include "tests/support/StandInStage.h"
 
 namespace game::testing {
 namespace {
@@ -170,7 +170,7 @@ TEST_F(FoodRulesTest, PriceFactorAndPriceFollowTheLevelAndTheCategorysBooster) {
   auto booster = std::make_shared<WorkData>();
   booster->workIndex = 104;
   manager.Data().works.push_back(booster);
-  Spawn& stage = engine::Node::Create("Stage").AddComponent<Spawn>();
+  StandInStage& stage = StandInStage::Install();
   ASSERT_TRUE(stage.LoadWork(0, false));
 
   Entity_Food::Param row = Row(1);

@@ -9,8 +9,10 @@
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "game/data/rules/OfflineRules.h"
-#include "game/stage/Spawn.h"
+#include "game/stage/CatUnit.h"
+#include "game/stage/WorkPlace.h"
 #include "tests/game/data/PlayerDataFixture.h"
+#include "tests/support/StandInStage.h"
 
 namespace game::testing {
 namespace {
@@ -44,7 +46,7 @@ class OfflineRulesTest : public PlayerDataTest {
   void SetUp() override {
     PlayerDataTest::SetUp();
     world_ = std::make_unique<engine::World>();
-    stage_ = &engine::Node::Create("stage").AddComponent<Spawn>();
+    stage_ = &StandInStage::Install();
     manager = LoadedManager();
     // Without the first-run kitchen and its recipe: each test builds its own town.
     manager->Data().works.clear();
@@ -111,7 +113,7 @@ class OfflineRulesTest : public PlayerDataTest {
   }
 
   std::unique_ptr<engine::World> world_;
-  Spawn* stage_ = nullptr;
+  StandInStage* stage_ = nullptr;
   std::unique_ptr<DataManager> manager;
 };
 

@@ -11,8 +11,10 @@
 #include "engine/core/World.h"
 #include "engine/ui/Localization.h"
 #include "game/data/rules/ProductionRules.h"
-#include "game/stage/Spawn.h"
+#include "game/stage/CatUnit.h"
+#include "game/stage/WorkPlace.h"
 #include "tests/game/data/PlayerDataFixture.h"
+#include "tests/support/StandInStage.h"
 
 namespace game::testing {
 namespace {
@@ -45,7 +47,7 @@ class ProductionRulesTest : public PlayerDataTest {
   void SetUp() override {
     PlayerDataTest::SetUp();
     world_ = std::make_unique<engine::World>();
-    stage_ = &engine::Node::Create("stage").AddComponent<Spawn>();
+    stage_ = &StandInStage::Install();
     manager = NewManager();
   }
   void TearDown() override {
@@ -80,7 +82,7 @@ class ProductionRulesTest : public PlayerDataTest {
   }
 
   std::unique_ptr<engine::World> world_;
-  Spawn* stage_ = nullptr;
+  StandInStage* stage_ = nullptr;
   std::unique_ptr<DataManager> manager;
 };
 

@@ -12,9 +12,11 @@
 #include "engine/core/Node.h"
 #include "engine/core/World.h"
 #include "game/data/rules/SpecialOrderRules.h"
-#include "game/stage/Spawn.h"
+#include "game/stage/CatUnit.h"
+#include "game/stage/WorkPlace.h"
 #include "services/random/ScriptedRandom.h"
 #include "tests/game/data/PlayerDataFixture.h"
+#include "tests/support/StandInStage.h"
 
 namespace game::testing {
 namespace {
@@ -50,7 +52,7 @@ class SpecialOrderRulesTest : public PlayerDataTest {
   }
   // Puts the kitchens of these workplace rows on a stage, each with its record and a cat.
   void BuildKitchens(std::vector<int> workIndexes) {
-    Spawn& spawn = engine::Node::Create("Spawn").AddComponent<Spawn>();
+    StandInStage& stage = StandInStage::Install();
     for (int workIndex : workIndexes) {
       auto record = std::make_shared<WorkData>();
       record->workIndex = workIndex;
@@ -64,8 +66,8 @@ class SpecialOrderRulesTest : public PlayerDataTest {
       cat->data = std::make_shared<UnitData>();
       cat->work = work.get();
       work->unit = cat.get();
-      spawn.GetUnits().push_back(std::move(cat));
-      spawn.GetWorkAll().push_back(std::move(work));
+      stage.GetUnits().push_back(std::move(cat));
+      stage.GetWorkAll().push_back(std::move(work));
     }
   }
   void Learn(int foodIndex, int level) {
