@@ -16,6 +16,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/GlRenderer.h"
 #include "engine/render/Mesh.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/render/RenderTemplateReaders.h"
 #include "engine/render/Renderable.h"
 #include "engine/render/SpriteAtlas.h"
@@ -29,10 +30,23 @@ using engine::Vec3;
 constexpr int kSize = 96;
 const Color kClear{20, 24, 40};
 
-// The world-space box around every mesh the tree draws; a unit box at the root when none has one.
+// The world-space box around every mesh and particle the tree draws; a unit box at the root when
+// it draws neither.
 engine::Bounds WorldBounds(const Node& root) {
   engine::Bounds box;
   bool any = false;
+  const auto take = [&](const Vec3& world) {
+    box.min = any ? glm::min(box.min, world) : world;
+    box.max = any ? glm::max(box.max, world) : world;
+    any = true;
+  };
+  for (const auto* effect : root.GetComponentsInChildren<engine::ParticleSystem>()) {
+    const engine::Mat4 toWorld = effect->node().transform().LocalToWorldMatrix();
+    for (const engine::Particle& particle : effect->particles()) {
+      take(effect->verticesInWorldSpace() ? particle.position
+                                          : Vec3(toWorld * engine::Vec4(particle.position, 1.0f)));
+    }
+  }
   for (const auto* renderable : root.GetComponentsInChildren<engine::Renderable>()) {
     if (!renderable->mesh() || renderable->mesh()->positions.empty()) continue;
     const engine::Mat4 toWorld = renderable->node().transform().LocalToWorldMatrix();
@@ -41,10 +55,7 @@ engine::Bounds WorldBounds(const Node& root) {
       const Vec3 p((corner & 1) ? local.max.x : local.min.x,
                    (corner & 2) ? local.max.y : local.min.y,
                    (corner & 4) ? local.max.z : local.min.z);
-      const Vec3 world = Vec3(toWorld * engine::Vec4(p, 1.0f));
-      box.min = any ? glm::min(box.min, world) : world;
-      box.max = any ? glm::max(box.max, world) : world;
-      any = true;
+      take(Vec3(toWorld * engine::Vec4(p, 1.0f)));
     }
   }
   if (!any) {
@@ -104,6 +115,9 @@ TEST(GameTemplatesTest, EveryTemplateLoadsCleanlyAndDrawsSomething) {
     Node* made = world.resources().Instantiate(path);
     ASSERT_NE(made, nullptr);
     EXPECT_EQ(log.Lines(), std::vector<std::string>{});
+    // Effects that wait to be played are shown playing, a moment in.
+    for (auto* effect : made->GetComponentsInChildren<engine::ParticleSystem>()) effect->Play();
+    for (int frame = 0; frame < 10; ++frame) world.Step(1.0f / 30.0f);
     Node& camera = FrameFromAbove(WorldBounds(*made));
     world.Step(1.0f / 60.0f);
 
