@@ -15,13 +15,7 @@
 #include "game/data/records/UnitData.h"
 #include "game/stage/WorkPlace.h"
 
-namespace engine {
-class Camera;
-}
-
 namespace game {
-
-class FlagLabel;
 
 class WorkplaceRuntime {
  public:

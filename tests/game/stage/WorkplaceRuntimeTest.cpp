@@ -22,6 +22,7 @@
 #include "engine/render/Texture.h"
 #include "game/data/AssetManager.h"
 #include "game/data/DataManager.h"
+#include "game/shell/GameManager.h"
 #include "game/shell/Layers.h"
 #include "game/stage/CatUnit.h"
 #include "game/stage/FieldGrid.h"
@@ -75,6 +76,7 @@ class WorkplaceRuntimeTest : public ShellTest {
     Ports::SetHud(hud_);
     // A new record draws its own random bytes: made now, before a test scripts its draws.
     DataManager::Instance().Data();
+    GameManager::Instance();
     host_ = &Node::Create("stage").AddComponent<HostComponent>();
     runtime_ = std::make_unique<WorkplaceRuntime>(
         *host_, works_, [this](const std::shared_ptr<UnitData>& cat, WorkPlace& work) {
@@ -315,6 +317,7 @@ TEST_F(WorkplaceRuntimeTest, LoadWorkFindsEveryPartOfItsModel) {
 
 TEST_F(WorkplaceRuntimeTest, AModelWithoutAnyNamedPartStillLoads) {
   RegisterWork(kFishBoard, false);
+  random_->PushInts({0});  // its batch count
   engine::LogCapture log;
   WorkPlace* work = runtime_->LoadWork(SaveWork(kFishBoard, {1, 1}), false);
   ASSERT_NE(work, nullptr);
@@ -331,7 +334,7 @@ TEST_F(WorkplaceRuntimeTest, AModelWithoutAnyNamedPartStillLoads) {
   runtime_->SetFlagRender(*work);
   runtime_->ShowUpgradeWorkEf(*work);
   Frames(2);
-  EXPECT_FALSE(log.Contains("rror"));
+  EXPECT_EQ(log.Lines(), std::vector<std::string>{}) << "an absent part is no fault";
 }
 
 TEST_F(WorkplaceRuntimeTest, FlagsByType) {
@@ -346,7 +349,8 @@ TEST_F(WorkplaceRuntimeTest, FlagsByType) {
                                    {kBooster, nullptr}};
   for (const Case& test : cases) {
     SCOPED_TRACE(test.workIndex);
-    random_->PushInts({250});  // a banner's start in its swing, when it has one
+    // The banner's start in its swing, then the hit and batch counts.
+    if (test.workIndex == kFishBoard) random_->PushInts({250, 0, 0});
     WorkPlace& work = Load(test.workIndex);
     if (!test.flag) {
       EXPECT_FALSE(work.flag);
