@@ -155,6 +155,7 @@ void AudioSource::Update() {
 void AudioSource::OnEnable() {
   auto& sources = LiveSources();
   if (std::find(sources.begin(), sources.end(), this) == sources.end()) sources.push_back(this);
+  if (settings_.playOnAwake && settings_.clip) Play();
 }
 
 void AudioSource::OnDisable() {

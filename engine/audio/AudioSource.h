@@ -40,6 +40,9 @@ class AudioSource : public Component {
   // pause still holds it.
   bool ignoreListenerVolume() const { return settings_.ignoreListenerVolume; }
   void SetIgnoreListenerVolume(bool ignore);
+  // Set: the clip starts each time the source goes live (its node shown, the source enabled).
+  bool playOnAwake() const { return settings_.playOnAwake; }
+  void SetPlayOnAwake(bool play) { settings_.playOnAwake = play; }
 
   // The clip from its start (again, if it was playing).
   void Play();
@@ -71,6 +74,7 @@ class AudioSource : public Component {
     bool loop = false;
     bool mute = false;
     bool ignoreListenerVolume = false;
+    bool playOnAwake = false;
   };
   struct OneShot {
     VoiceId voice = kNoVoice;

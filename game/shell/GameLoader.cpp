@@ -3,6 +3,7 @@
 #include <chrono>
 #include <string>
 
+#include "engine/audio/AudioTemplateReaders.h"
 #include "engine/core/Log.h"
 #include "engine/core/TemplateReader.h"
 #include "engine/core/World.h"
@@ -101,6 +102,12 @@ bool GameLoader::Run(Step step) {
       engine::AtlasLibrary::Instance().Load(paths_.atlases, kAtlases);
       engine::RegisterRenderTemplateReaders();
       engine::RegisterPhysicsTemplateReaders();
+      // Templates are read on first use, after the sound step has filled the bank.
+      engine::RegisterAudioTemplateReaders(
+          [](std::string_view name) -> std::shared_ptr<const engine::AudioClip> {
+            const engine::SoundBank& bank = GameSounds::Bank();
+            return bank.Has(name) ? bank.Get(name) : nullptr;
+          });
       engine::SetTemplateSpriteLookup([](std::string_view atlas, std::string_view sprite) {
         return &engine::AtlasLibrary::Instance().FindSprite(atlas, sprite);
       });

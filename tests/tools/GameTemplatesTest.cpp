@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/audio/AudioTemplateReaders.h"
+#include "engine/audio/SoundBank.h"
 #include "engine/core/Log.h"
 #include "engine/core/Node.h"
 #include "engine/core/Resources.h"
@@ -101,6 +103,13 @@ TEST(GameTemplatesTest, EveryTemplateLoadsCleanlyAndDrawsSomething) {
   engine::AtlasLibrary::Instance().Load(CATTOWN_ATLAS_DIR, {"common", "furniture", "equipment"});
   engine::RegisterRenderTemplateReaders();
   engine::RegisterPhysicsTemplateReaders();
+  // A model's sound must be one the game synthesises.
+  static engine::SoundBank sounds;
+  if (sounds.size() == 0) sounds.LoadFile(CATTOWN_ASSETS "/sounds/recipes.json");
+  engine::RegisterAudioTemplateReaders(
+      [](std::string_view name) -> std::shared_ptr<const engine::AudioClip> {
+        return sounds.Has(name) ? sounds.Get(name) : nullptr;
+      });
   engine::SetTemplateSpriteLookup([](std::string_view atlas, std::string_view sprite) {
     return &engine::AtlasLibrary::Instance().FindSprite(atlas, sprite);
   });
