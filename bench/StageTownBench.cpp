@@ -38,7 +38,7 @@ constexpr int kHeight = 960;
 
 class FullStage {
  public:
-  explicit FullStage(bool drawn) {
+  explicit FullStage(bool drawnFrames) : drawn(drawnFrames) {
     engine::Application::SetDataFolder(scene_.File().parent_path());
     engine::Application::SetHeadless(!drawn);
     engine::Screen::SetSize(kWidth, kHeight);
@@ -102,6 +102,7 @@ class FullStage {
     Draw();
   }
 
+  const bool drawn;
   engine::World world;
   std::unique_ptr<engine::GlRenderer> renderer;
   std::string error;
@@ -159,12 +160,22 @@ class FullStage {
   BenchScene scene_{"stage-town"};
 };
 
-void BM_StageFrame_FullTown(benchmark::State& state) {
-  FullStage town(false);
+// Whether the town is there to measure; the reason it is not goes to the report.
+bool Startable(const FullStage& town, benchmark::State& state) {
+  if (town.drawn && !town.renderer) {
+    state.SkipWithError(town.error.c_str());
+    return false;
+  }
   if (!town.Ok()) {
     state.SkipWithError("the full town did not start");
-    return;
+    return false;
   }
+  return true;
+}
+
+void BM_StageFrame_FullTown(benchmark::State& state) {
+  FullStage town(false);
+  if (!Startable(town, state)) return;
   for (auto _ : state) town.world.Step(1.0 / 60.0);
   state.counters["works"] = static_cast<double>(town.stage->GetWorkAll().size());
   state.counters["cats"] = static_cast<double>(town.stage->GetUnits().size());
@@ -180,14 +191,7 @@ BENCHMARK(BM_Yardstick_EmptyWorldFrame)->Unit(benchmark::kMicrosecond);
 
 void BM_StageFrameDrawn_FullTown(benchmark::State& state) {
   FullStage town(true);
-  if (!town.renderer) {
-    state.SkipWithError(town.error.c_str());
-    return;
-  }
-  if (!town.Ok()) {
-    state.SkipWithError("the full town did not start");
-    return;
-  }
+  if (!Startable(town, state)) return;
   double drawCalls = 0.0;
   for (auto _ : state) {
     town.world.Step(1.0 / 60.0);
@@ -201,14 +205,7 @@ BENCHMARK(BM_StageFrameDrawn_FullTown)->Unit(benchmark::kMillisecond)->UseRealTi
 // Floor: the same triangles in one prepared mesh, drawn with one call.
 void BM_Yardstick_FullTownOneDraw(benchmark::State& state) {
   FullStage town(true);
-  if (!town.renderer) {
-    state.SkipWithError(town.error.c_str());
-    return;
-  }
-  if (!town.Ok()) {
-    state.SkipWithError("the full town did not start");
-    return;
-  }
+  if (!Startable(town, state)) return;
   town.MergeIntoOneDraw();
   for (auto _ : state) town.Draw();
   state.counters["triangles"] = static_cast<double>(town.renderer->stats().triangles);
