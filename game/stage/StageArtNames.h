@@ -41,6 +41,27 @@ inline constexpr std::string_view kBodyPoint = "BodyPoint";  // where the cat st
 inline constexpr std::string_view kSeat = "Seat";            // where a resting cat sits or lies
 inline constexpr std::string_view kTool = "Tool";            // the tool a working cat holds
 
+// ---- the cat model (stage/cat) ----
+// Child 0 of the root is the armature (the shadow follows it), child 1 carries the skinned body.
+// Bones found by name anywhere under the root:
+inline constexpr std::string_view kCatHead = "Head";  // children 1, 2: the ears; 3: the cheek
+inline constexpr std::string_view kCatNeck = "Neck";
+inline constexpr std::string_view kCatTail = "Tail";
+inline constexpr std::array<std::string_view, 3> kCatSpines = {"Spine0", "Spine1", "Spine2"};
+inline constexpr std::string_view kCatToolBone = "ToolBone";    // the paw that takes tools
+inline constexpr std::string_view kCatItemBone = "ItemBone";    // holds the worked item
+inline constexpr std::string_view kCatCarryBone = "CarryBone";  // holds the goods carried
+inline constexpr std::string_view kCatMouth = "Mouth";          // where a fed fish goes
+// Worn things: "<prefix><resName>" of the equipment sheet.
+inline constexpr std::string_view kHatPrefix = "equip/hat/";
+inline constexpr std::string_view kAccessoryPrefix = "equip/accessory/";
+// Textures under assets/textures/: the body of each cat type by its resName, skins by theirs, the
+// open eyes of each eye colour and the shared faces (1 closed eyes, 2 the third face).
+inline constexpr std::string_view kCatBodyTextures = "cats/";
+inline constexpr std::string_view kSkinTextures = "skins/";
+inline constexpr std::string_view kEyeTextures = "eyes/eye_";     // eye_<eyeColor>.png
+inline constexpr std::string_view kFaceTextures = "eyes/face_";   // face_1.png, face_2.png
+
 // ---- children of the flag templates ----
 // The mesh whose texture shows the level.
 inline constexpr std::string_view kFlagCloth = "Cloth";
