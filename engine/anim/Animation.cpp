@@ -192,6 +192,11 @@ void Animation::Advance(float dt) {
   }
 }
 
+// Clips are often added after the component (by a template), so Start tries again.
+void Animation::Start() {
+  if (playAutomatically_ && !defaultClip_.empty() && !isPlaying()) Play(defaultClip_);
+}
+
 void Animation::OnEnable() {
   if (playAutomatically_ && !defaultClip_.empty() && !isPlaying()) Play(defaultClip_);
 }

@@ -50,6 +50,7 @@ class Animation : public Component {
 
  protected:
   void OnEnable() override;
+  void Start() override;
   void LateUpdate() override;
 
  private:

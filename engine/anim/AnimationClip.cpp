@@ -52,7 +52,8 @@ void AnimationClip::ForEachEventBetween(
     return;
   }
   // Each loop the window touches, in order, so a long frame still gives every event once.
-  const auto firstLoop = static_cast<long long>(std::floor(from / len));
+  // From the loop before, for an event at the very end of a loop that the window starts on.
+  const auto firstLoop = std::max(0LL, static_cast<long long>(std::floor(from / len)) - 1);
   const auto lastLoop = static_cast<long long>(std::floor(to / len));
   for (long long loopIndex = firstLoop; loopIndex <= lastLoop; ++loopIndex) {
     const double base = static_cast<double>(loopIndex) * len;
