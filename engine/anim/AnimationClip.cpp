@@ -9,13 +9,24 @@ namespace {
 
 Vec4 Blend(CurveProperty property, const Vec4& a, const Vec4& b, float t) {
   if (property == CurveProperty::Rotation) {
-    const Quat q = glm::slerp(Quat(a.w, a.x, a.y, a.z), Quat(b.w, b.x, b.y, b.z), t);
+    const Quat q = SlerpRotation(Quat(a.w, a.x, a.y, a.z), Quat(b.w, b.x, b.y, b.z), t);
     return Vec4(q.x, q.y, q.z, q.w);
   }
   return a + (b - a) * t;
 }
 
 }  // namespace
+
+Quat SlerpRotation(const Quat& a, const Quat& b, float t) {
+  float d = glm::dot(a, b);
+  const float sign = d < 0.0f ? -1.0f : 1.0f;
+  d *= sign;
+  const float ka = 1.0904f + d * (-3.2452f + d * (3.55645f - d * 1.43519f));
+  const float kb = 0.848013f + d * (-1.06021f + d * 0.215638f);
+  const float k = ka * (t - 0.5f) * (t - 0.5f) + kb;
+  const float u = t + t * (t - 0.5f) * (t - 1.0f) * k;
+  return glm::normalize(a * (1.0f - u) + b * (u * sign));
+}
 
 Vec4 AnimationCurve::Sample(float time) const {
   if (times.empty()) return Vec4(0.0f);

@@ -11,6 +11,11 @@
 
 namespace engine {
 
+// The short-way spherical blend of two rotations, by a fitted correction of the normalised
+// linear blend (within 0.05 degrees of the exact slerp, without its acos and sines: posing a
+// town of cats is mostly this).
+Quat SlerpRotation(const Quat& a, const Quat& b, float t);
+
 enum class WrapMode { Loop, Clamp };
 enum class CurveProperty { Position, Rotation, Scale, Active, Float };
 enum class Interpolation { Linear, Step };

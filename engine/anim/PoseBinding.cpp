@@ -100,7 +100,7 @@ void PoseBinding::Sample(const AnimationClip& clip, float time, Pose& pose,
 Vec4 PoseBinding::BlendChannel(std::size_t channel, const Vec4& a, const Vec4& b, float t) const {
   switch (channels_[channel].property) {
     case CurveProperty::Rotation: {
-      const Quat q = glm::slerp(Quat(a.w, a.x, a.y, a.z), Quat(b.w, b.x, b.y, b.z), t);
+      const Quat q = SlerpRotation(Quat(a.w, a.x, a.y, a.z), Quat(b.w, b.x, b.y, b.z), t);
       return Vec4(q.x, q.y, q.z, q.w);
     }
     case CurveProperty::Active:

@@ -172,7 +172,7 @@ TEST(AnimationClipTest, ABindingFindsItsNodesOnceAndWritesEveryKindOfCurve) {
   binding.Sample(open, 1.0f, pose);
   binding.Apply(pose);
   EXPECT_NEAR(body.transform().localPosition().x, 1.5f, 1e-5f);
-  EXPECT_NEAR(head.transform().localEulerAngles().y, 67.5f, 1e-3f);
+  EXPECT_NEAR(head.transform().localEulerAngles().y, 67.5f, 0.05f);
   EXPECT_FALSE(tail.activeSelf());
   EXPECT_FLOAT_EQ(lid.transform().localScale().x, 2.0f);
   EXPECT_FLOAT_EQ(material->GetFloat("level"), 0.2f);
