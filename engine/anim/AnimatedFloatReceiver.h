@@ -1,6 +1,7 @@
 #pragma once
 // Implemented by components that take a clip's named float curves on their node. Without one,
-// a float curve goes to the material floats of the node's renderable.
+// a float curve goes to the first material of the node's renderable, which every renderer
+// sharing that material shows: give an animated item a material of its own.
 #include <string>
 
 namespace engine {

@@ -51,6 +51,7 @@ void Animator::SetController(std::shared_ptr<const AnimatorController> controlle
 }
 
 void Animator::MakeBehaviours() {
+  if (delivering_) retired_.push_back(std::move(behaviours_));
   behaviours_.clear();
   if (!controller_) return;
   behaviours_.resize(controller_->layers.size());
@@ -463,6 +464,7 @@ void Animator::Deliver() {
     }
   }
   notices_.clear();
+  retired_.clear();
   delivering_ = false;
 }
 

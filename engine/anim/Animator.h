@@ -6,7 +6,12 @@
 // It advances in LateUpdate, after Update and the routines resumed in Update, so a parameter set
 // or a cross-fade asked for anywhere in a frame's Update phase is seen in that same frame. Clip
 // events passed during an advance, and state behaviours' enter and exit, are delivered once the
-// new pose is written: events to every AnimationEventReceiver on this node.
+// new pose is written: events to every AnimationEventReceiver on this node. Components that
+// adjust the posed bones in LateUpdate (a look offset) must be added after the animator.
+//
+// Every property any state's clip animates is written each frame (to its value when first
+// bound where the playing clips leave it alone): clips animate the bones below the root, and
+// leave the root's own pose to the code that moves the model.
 #include <memory>
 #include <string>
 #include <string_view>
@@ -143,7 +148,10 @@ class Animator : public Component {
   std::vector<LayerRun> layers_;
   std::vector<ParameterValue> parameters_;
   // Per layer, per state, that state's behaviours.
-  std::vector<std::vector<std::vector<std::unique_ptr<StateMachineBehaviour>>>> behaviours_;
+  using Behaviours = std::vector<std::vector<std::vector<std::unique_ptr<StateMachineBehaviour>>>>;
+  Behaviours behaviours_;
+  // Those replaced by a new controller while being called, kept until the calls are over.
+  std::vector<Behaviours> retired_;
   PoseBinding binding_;
   bool bound_ = false;
   PoseBinding::Pose pose_, scratch_, layerPose_;

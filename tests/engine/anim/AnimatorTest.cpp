@@ -262,3 +262,26 @@ TEST(AnimatorTest, TheFrameLoopAdvancesAfterUpdateSoParametersSetThereCountAtOnc
 }
 
 }  // namespace
+
+namespace {
+
+class Swapper : public engine::StateMachineBehaviour {
+ public:
+  void OnStateEnter(Animator& animator, const engine::AnimatorStateInfo&, int) override {
+    Journal().push_back("swap");
+    animator.SetController(nullptr);
+  }
+};
+
+TEST(AnimatorTest, ABehaviourMayChangeTheControllerWhileBeingCalled) {
+  Cat cat;
+  engine::StateMachineBehaviour::Register("Probe", [] { return std::make_unique<Swapper>(); });
+  cat.animator->SetController(cat.controller);
+  cat.animator->Advance(0.1f);
+  EXPECT_EQ(Journal(), std::vector<std::string>{"swap"});
+  EXPECT_FALSE(cat.animator->controller());
+  cat.animator->Advance(0.1f);  // nothing left to play
+  EXPECT_EQ(cat.animator->layerCount(), 0);
+}
+
+}  // namespace
