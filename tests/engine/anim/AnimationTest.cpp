@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/anim/AnimTemplateReaders.h"
+#include "engine/anim/AnimationEventReceiver.h"
 #include "engine/anim/Animator.h"
 #include "engine/anim/ClipLibrary.h"
 #include "engine/core/TemplateReader.h"
@@ -70,6 +71,25 @@ TEST(AnimationTest, EachClipKeepsItsOwnSpeedAndTime) {
   EXPECT_FALSE(c.animation->isPlaying());
   EXPECT_DOUBLE_EQ(c.animation->GetState("pour")->time, 0.0);
   EXPECT_FALSE(c.animation->Play("nothing"));
+}
+
+class Splash : public engine::Component, public engine::AnimationEventReceiver {
+ public:
+  void OnAnimationEvent(const engine::AnimationEvent& e) override { heard += e.functionName; }
+  std::string heard;
+};
+
+TEST(AnimationTest, LegacyClipsSendTheirEventsToTheNode) {
+  Carrier c;
+  auto& splash = c.root.AddComponent<Splash>();
+  auto pour = std::make_shared<AnimationClip>(*Slide("pour", 10, 20, false));
+  pour->events = {{0.5f, "Drip", 0, 0, ""}, {1.0f, "Done", 0, 0, ""}};
+  c.animation->AddClip(pour);
+  c.animation->Play("pour");
+  c.animation->Advance(0.6f);
+  c.animation->Advance(0.6f);
+  c.animation->Advance(0.6f);
+  EXPECT_EQ(splash.heard, "DripDone");
 }
 
 TEST(AnimationTest, ACrossFadeMixesTheClipsAndEndsTheOneFadedOut) {

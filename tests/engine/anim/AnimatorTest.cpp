@@ -285,3 +285,36 @@ TEST(AnimatorTest, ABehaviourMayChangeTheControllerWhileBeingCalled) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(AnimatorTest, ALaterLayerOverridesWhatItAnimatesByItsWeight) {
+  engine::World world;
+  Node& root = Node::Create("cat");
+  Node& body = Node::Create("Body", &root);
+  Node& tail = Node::Create("Tail", &root);
+  auto still = Clip("still", 1.0f, true, {2, 2});
+  auto wag = std::make_shared<AnimationClip>(*Clip("wag", 1.0f, true, {8, 8}));
+  wag->curves.push_back(wag->curves[0]);
+  wag->curves[1].path = "Tail";
+  std::vector<std::string> errors;
+  auto controller = engine::AnimatorControllerReader::Read(
+      nlohmann::json::parse(R"({"layers": [{"states": [{"name": "Still", "clip": "still"}]},
+                                           {"name": "Upper", "weight": 0.25,
+                                            "states": [{"name": "Wag", "clip": "wag"}]}]})"),
+      "layers.json", "layers",
+      [&](const std::string& name) -> std::shared_ptr<const AnimationClip> {
+        return name == "still" ? still : wag;
+      },
+      errors);
+  ASSERT_TRUE(errors.empty());
+  auto& animator = root.AddComponent<Animator>();
+  animator.SetController(controller);
+  animator.Advance(0.1f);
+  EXPECT_FLOAT_EQ(body.transform().localPosition().x, 2.0f + (8.0f - 2.0f) * 0.25f);
+  // The base layer leaves the tail alone: the upper layer mixes into its first pose.
+  EXPECT_FLOAT_EQ(tail.transform().localPosition().x, 8.0f * 0.25f);
+  EXPECT_TRUE(animator.GetCurrentAnimatorStateInfo(1).IsName("Upper.Wag"));
+}
+
+}  // namespace
