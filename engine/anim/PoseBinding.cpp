@@ -11,7 +11,8 @@ namespace engine {
 namespace {
 
 Vec4 ReadValue(const PoseBinding::Channel& c) {
-  const Transform& t = c.node->transform();
+  const Node* node = c.node;
+  const Transform& t = node->transform();
   switch (c.property) {
     case CurveProperty::Position:
       return Vec4(t.localPosition(), 0.0f);
@@ -39,27 +40,30 @@ void PoseBinding::Reset(Node* root) {
 }
 
 int PoseBinding::ChannelFor(const AnimationCurve& curve) {
-  Node* node = curve.path.empty() ? root_ : root_->Find(curve.path);
-  if (!node) return -1;
+  Node* found = curve.path.empty() ? root_ : root_->Find(curve.path);
+  if (!found) return -1;
+  Node& node = *found;
   for (std::size_t i = 0; i < channels_.size(); ++i) {
     const Channel& c = channels_[i];
-    if (c.node == node && c.property == curve.property && c.floatName == curve.floatName)
+    if (c.node == &node && c.property == curve.property && c.floatName == curve.floatName)
       return static_cast<int>(i);
   }
   Channel channel;
-  channel.node = node;
   channel.property = curve.property;
   channel.floatName = curve.floatName;
   if (curve.property == CurveProperty::Float) {
-    channel.receiver = node->GetComponent<AnimatedFloatReceiver>();
+    channel.receiver = node.GetComponent<AnimatedFloatReceiver>();
+    channel.receiverOwner = dynamic_cast<Component*>(channel.receiver);
     if (!channel.receiver) {
-      if (auto* renderable = node->GetComponent<Renderable>())
+      if (auto* renderable = node.GetComponent<Renderable>())
         channel.material = renderable->material();
       if (!channel.material) return -1;
     }
   }
-  channels_.push_back(channel);
-  rest_.push_back(ReadValue(channels_.back()));
+  channel.node = &node;
+  channel.alive = &node;
+  rest_.push_back(ReadValue(channel));
+  channels_.push_back(std::move(channel));
   return static_cast<int>(channels_.size() - 1);
 }
 
@@ -126,8 +130,10 @@ void PoseBinding::Apply(const Pose& pose) {
   const std::size_t count = std::min(pose.size(), channels_.size());
   for (std::size_t i = 0; i < count; ++i) {
     Channel& c = channels_[i];
+    if (!c.alive) continue;
+    Node* node = c.node;
     const Vec4& v = pose[i];
-    Transform& t = c.node->transform();
+    Transform& t = node->transform();
     switch (c.property) {
       case CurveProperty::Position:
         t.SetLocalPosition(Vec3(v));
@@ -140,12 +146,12 @@ void PoseBinding::Apply(const Pose& pose) {
         break;
       case CurveProperty::Active: {
         const bool active = v.x > 0.5f;
-        if (c.node->activeSelf() != active) c.node->SetActive(active);
+        if (node->activeSelf() != active) node->SetActive(active);
         break;
       }
       case CurveProperty::Float:
         if (c.receiver) {
-          c.receiver->SetAnimatedFloat(c.floatName, v.x);
+          if (c.receiverOwner) c.receiver->SetAnimatedFloat(c.floatName, v.x);
         } else if (c.material) {
           c.material->SetFloat(c.floatName, v.x);
         }

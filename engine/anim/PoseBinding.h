@@ -9,19 +9,23 @@
 
 #include "engine/anim/AnimationClip.h"
 #include "engine/core/Math.h"
+#include "engine/core/Node.h"
+#include "engine/core/Object.h"
 
 namespace engine {
 
 class AnimatedFloatReceiver;
 class Material;
-class Node;
 
 class PoseBinding {
  public:
+  // Nodes and receivers are watched: one destroyed later is skipped, never written through.
   struct Channel {
     Node* node = nullptr;
+    Handle<Node> alive;  // watches node
     CurveProperty property = CurveProperty::Position;
     std::string floatName;
+    Handle<Component> receiverOwner;
     AnimatedFloatReceiver* receiver = nullptr;
     std::shared_ptr<Material> material;
   };

@@ -318,3 +318,17 @@ TEST(AnimatorTest, ALaterLayerOverridesWhatItAnimatesByItsWeight) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(AnimatorTest, ABoneDestroyedAfterBindingIsSkipped) {
+  Cat cat;
+  cat.animator->Advance(0.1f);
+  engine::Destroy(cat.body);
+  cat.world.Step(0.1);
+  EXPECT_EQ(cat.root.ChildCount(), 0u);
+  cat.animator->Advance(0.1f);  // writes nothing through the gone bone
+  EXPECT_TRUE(cat.In("Idle"));
+}
+
+}  // namespace
