@@ -17,12 +17,12 @@
 #include "engine/core/Node.h"
 #include "engine/core/TemplateReader.h"
 #include "engine/core/World.h"
+#include "engine/nav/NavMeshBaker.h"
+#include "engine/nav/NavMeshSourceTag.h"
 #include "engine/physics/PhysicsTemplateReaders.h"
 #include "engine/render/RenderTemplateReaders.h"
 #include "game/stage/FieldGrid.h"
 #include "game/stage/LocalNavMeshBuilder.h"
-#include "game/stage/NavMeshBaker.h"
-#include "game/stage/NavMeshSourceTag.h"
 #include "game/stage/TileField.h"
 
 namespace {
@@ -147,7 +147,7 @@ void BM_NavBake_LargestMapOffMainThread(benchmark::State& state) {
     }
     state.SetIterationTime(town.builder->lastBakeSeconds());
   }
-  const game::NavMeshData* data = town.builder->navData();
+  const engine::NavMeshData* data = town.builder->navData();
   state.counters["tiles"] = data ? static_cast<double>(data->tileCount()) : 0.0;
   state.counters["longest_frame_ms"] = longestFrame;
   state.counters["frames_per_bake"] = frames / static_cast<double>(state.iterations());
@@ -161,13 +161,13 @@ void BM_NavBake_LargestMapBakeOnly(benchmark::State& state) {
     state.SkipWithError("the shipped sheets or maps do not load");
     return;
   }
-  std::vector<game::NavMeshBuildSource> sources;
-  game::NavMeshSourceTag::Collect(sources);
+  std::vector<engine::NavMeshBuildSource> sources;
+  engine::NavMeshSourceTag::Collect(sources);
   const engine::Bounds bounds = town.builder->BakeBounds();
-  game::NavMeshBuildSettings settings = town.builder->settings;
+  engine::NavMeshBuildSettings settings = town.builder->settings;
   settings.bakeThreads = static_cast<int>(state.range(0));
   for (auto _ : state) {
-    auto result = game::NavMeshBaker::Bake(sources, settings, bounds);
+    auto result = engine::NavMeshBaker::Bake(sources, settings, bounds);
     benchmark::DoNotOptimize(result.data);
   }
   state.counters["boxes"] = static_cast<double>(sources.size());
@@ -187,7 +187,7 @@ void BM_Yardstick_ClearBakedVoxels(benchmark::State& state) {
     return;
   }
   town.builder->StartRoutine(town.builder->UpdateNavMesh(false));
-  const game::NavMeshBuildSettings& s = town.builder->settings;
+  const engine::NavMeshBuildSettings& s = town.builder->settings;
   const int border = static_cast<int>(std::ceil(s.agentRadius / s.voxelSize)) + 3;
   const auto side = static_cast<std::size_t>(s.tileSize + 2 * border);
   const auto tiles = static_cast<std::size_t>(town.builder->navData()->tileCount());

@@ -25,7 +25,7 @@ LocalNavMeshBuilder::~LocalNavMeshBuilder() {
 }
 
 void LocalNavMeshBuilder::OnEnable() {
-  navData_ = NavMeshBaker::Bake({}, settings, BakeBounds()).data;
+  navData_ = engine::NavMeshBaker::Bake({}, settings, BakeBounds()).data;
 }
 
 void LocalNavMeshBuilder::OnDisable() {
@@ -52,11 +52,11 @@ engine::Routine LocalNavMeshBuilder::UpdateNavMesh(bool asyncUpdate) {
     // The running bake is older than this request: it is waited for and dropped.
     WaitForBake();
     job_.reset();
-    std::vector<NavMeshBuildSource> sources;
-    NavMeshSourceTag::Collect(sources);
+    std::vector<engine::NavMeshBuildSource> sources;
+    engine::NavMeshSourceTag::Collect(sources);
     ++bakesStarted_;
     const auto start = std::chrono::steady_clock::now();
-    Apply(NavMeshBaker::Bake(sources, settings, BakeBounds()), generation);
+    Apply(engine::NavMeshBaker::Bake(sources, settings, BakeBounds()), generation);
     lastBakeSeconds_ =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     co_return;
@@ -79,7 +79,7 @@ engine::Routine LocalNavMeshBuilder::UpdateNavMesh(bool asyncUpdate) {
 void LocalNavMeshBuilder::StartBake() {
   auto job = std::make_shared<Job>();
   job->generation = requested_;
-  NavMeshSourceTag::Collect(job->sources);
+  engine::NavMeshSourceTag::Collect(job->sources);
   job->settings = settings;
   job->bounds = BakeBounds();
   if (worker_.joinable()) worker_.join();
@@ -87,7 +87,7 @@ void LocalNavMeshBuilder::StartBake() {
   ++bakesStarted_;
   worker_ = std::thread([job] {
     const auto start = std::chrono::steady_clock::now();
-    job->result = NavMeshBaker::Bake(job->sources, job->settings, job->bounds);
+    job->result = engine::NavMeshBaker::Bake(job->sources, job->settings, job->bounds);
     job->seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     job->done.store(true, std::memory_order_release);
   });
@@ -111,7 +111,7 @@ void LocalNavMeshBuilder::FinishBake() {
   Apply(std::move(job->result), job->generation);
 }
 
-void LocalNavMeshBuilder::Apply(NavMeshBaker::Result result, std::uint64_t generation) {
+void LocalNavMeshBuilder::Apply(engine::NavMeshBaker::Result result, std::uint64_t generation) {
   if (result.data) {
     navData_ = std::move(result.data);
   } else {
