@@ -4,7 +4,7 @@
 // waits for it, and only the newest request is baked then, from the ground as it is by then, so
 // no two bakes share data and a burst of changes costs at most two bakes. The main thread swaps
 // the finished mesh in during Update; a bake still running when the builder goes is waited for
-// and thrown away.
+// and thrown away. The mesh in use is the one the engine's agents walk on (NavMeshRegistry).
 #include <atomic>
 #include <cstdint>
 #include <memory>

@@ -8,6 +8,7 @@
 #include "../data/PlayerDataFixture.h"
 #include "engine/core/TemplateReader.h"
 #include "engine/core/World.h"
+#include "engine/nav/NavMeshRegistry.h"
 #include "engine/nav/NavMeshSourceTag.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/PhysicsTemplateReaders.h"
@@ -125,6 +126,16 @@ TEST_F(NavMeshTest, RequestsDuringABakeAreServedByOneMoreBakeOfTheNewestGround) 
   builder->StartRoutine(builder->UpdateNavMesh(false));
   EXPECT_TRUE(builder->IsWalkable(FieldGrid::CellToWorld({4, 0})));
   EXPECT_FALSE(builder->IsBaking());
+}
+
+TEST_F(NavMeshTest, TheMeshInUseIsTheOneAgentsWalkOn) {
+  EXPECT_EQ(engine::NavMeshRegistry::Active(), builder->navData());
+  for (int x = 0; x < 3; ++x) Ground({x, 0});
+  RunToEnd(builder->StartRoutine(builder->UpdateNavMesh(true)));
+  ASSERT_NE(builder->navData(), nullptr);
+  EXPECT_EQ(engine::NavMeshRegistry::Active(), builder->navData());
+  builder->SetEnabled(false);
+  EXPECT_EQ(engine::NavMeshRegistry::Active(), nullptr) << "a gone mesh is never walked on";
 }
 
 TEST_F(NavMeshTest, ABakeOutlivingItsStageChangesNothing) {
