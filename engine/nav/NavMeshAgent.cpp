@@ -54,20 +54,26 @@ void NavMeshAgent::OnDisable() {
 bool NavMeshAgent::Settle(const Vec3& reach) {
   meshGeneration_ = NavMeshRegistry::Generation();
   standing_ = {};
+  lastPosition_ = transform().position();
   const NavMeshData* data = NavMeshRegistry::Active();
   if (!data) return false;
-  const auto found = NavMeshSearch::Nearest(*data, transform().position(), reach);
+  const auto found = NavMeshSearch::Nearest(*data, lastPosition_, reach);
   if (!found) return false;
-  standing_ = *found;
-  transform().SetPosition(found->position);
+  PlaceAt(*found);
   return true;
+}
+
+void NavMeshAgent::PlaceAt(const NavMeshPoint& point) {
+  standing_ = point;
+  transform().SetPosition(point.position);
+  lastPosition_ = transform().position();
 }
 
 void NavMeshAgent::Sync() {
   if (!isActiveAndEnabled()) return;
   if (meshGeneration_ != NavMeshRegistry::Generation()) {
     Settle(standing_.poly ? kSettleReach : kPlaceReach);
-  } else if (glm::distance(transform().position(), standing_.position) > kMovedTolerance) {
+  } else if (glm::distance(transform().position(), lastPosition_) > kMovedTolerance) {
     Settle(kPlaceReach);
   } else {
     return;
@@ -166,8 +172,7 @@ bool NavMeshAgent::Warp(const Vec3& position) {
   const auto found = NavMeshSearch::Nearest(*data, position, NavMeshSearch::GoalReach());
   if (!found) return false;
   DropPath();
-  standing_ = *found;
-  transform().SetPosition(found->position);
+  PlaceAt(*found);
   return true;
 }
 
@@ -245,8 +250,7 @@ void NavMeshAgent::Walk(const NavMeshData& data, float dt) {
   alongPath_ = goal;
   const NavMeshPoint moved = NavMeshSearch::MoveAlongSurface(data, standing_, goal);
   velocity_ = (moved.position - standing_.position) / dt;
-  standing_ = moved;
-  transform().SetPosition(moved.position);
+  PlaceAt(moved);
   if (Horizontal(moved.position, goal) > kBlockedTolerance) Replan();
 }
 

@@ -62,10 +62,12 @@ class NavMeshAgent : public Component {
   void Update() override;
 
  private:
-  // Catches up with a swapped mesh or a node moved by someone else.
+  // Catches up with a swapped mesh or a node moved by someone else. An agent whose ground went
+  // stays off the mesh where it stands until it is moved or the mesh changes again.
   void Sync();
   // Onto the active mesh near where the node stands; false when there is none within reach.
   bool Settle(const Vec3& reach);
+  void PlaceAt(const NavMeshPoint& point);
   bool Search(const Vec3& target, NavMeshPath& path);
   // Searches the present route again from where the agent stands; drops it when that fails.
   bool Replan();
@@ -82,6 +84,8 @@ class NavMeshAgent : public Component {
   std::size_t corner_ = 0;
   Vec3 alongPath_{0.0f};
   NavMeshPoint standing_;
+  // Where the agent last saw or put its node, found on the mesh or not.
+  Vec3 lastPosition_{0.0f};
   std::uint64_t meshGeneration_ = 0;
   float currentSpeed_ = 0.0f;
   Vec3 velocity_{0.0f};

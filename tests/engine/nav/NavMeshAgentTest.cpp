@@ -277,15 +277,25 @@ TEST_F(NavMeshAgentTest, AMeshSwappedMidWalkIsWalkedOnOrWaitedOn) {
   // The way back loses its far end in the next swap: it stops where it is and says so once.
   ASSERT_TRUE(agent->SetDestination(CellCentre(3, 0)));
   for (int i = 0; i < 20; ++i) world.Step(kDt);
+  // Another stands idle on the new cell, which goes too: with the floor a cell away it stays
+  // where it is, off the mesh.
+  NavMeshAgent& idle = Node::Create("idle").AddComponent<NavMeshAgent>();
+  idle.transform().SetPosition(CellCentre(1, 1));
+  world.Step(kDt);
+  ASSERT_TRUE(idle.isOnNavMesh());
+  const Vec3 idleAt = idle.transform().position();
   engine::LogCapture log;
   floors[{3, 0}]->SetActive(false);
   floors[{2, 0}]->SetActive(false);
+  floors[{1, 1}]->SetActive(false);
   Bake();
   const Vec3 held = Position();
   for (int i = 0; i < 20; ++i) world.Step(kDt);
   EXPECT_FALSE(agent->hasPath());
   EXPECT_LT(glm::distance(Position(), held), 1e-3f);
   EXPECT_EQ(log.Lines().size(), 1u);
+  EXPECT_FALSE(idle.isOnNavMesh());
+  EXPECT_EQ(idle.transform().position(), idleAt);
 }
 
 TEST_F(NavMeshAgentTest, ACopyTakesTheSettingsButNotTheWalk) {
