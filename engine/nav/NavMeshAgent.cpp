@@ -23,6 +23,8 @@ const Vec3 kSettleReach{0.3f, 1.0f, 0.3f};
 constexpr float kMovedTolerance = 1e-3f;
 // A step clamped by more than this ran into a wall the path did not know.
 constexpr float kBlockedTolerance = 0.01f;
+// Closer than this to its stopping point, the agent is there.
+constexpr float kArrivedSlack = 1e-4f;
 // A partial path whose next search gets no further than this leads nowhere.
 constexpr float kNoProgress = 0.05f;
 
@@ -153,11 +155,13 @@ void NavMeshAgent::Follow(const NavMeshPath& path) {
   // The first corner is where the search started.
   corner_ = path_.corners_.size() > 1 ? 1 : 0;
   alongPath_ = path_.corners_.front();
+  arrived_ = false;
 }
 
 void NavMeshAgent::DropPath() {
   path_.Clear();
   hasPath_ = false;
+  arrived_ = false;
   corner_ = 0;
   currentSpeed_ = 0.0f;
   velocity_ = Vec3(0.0f);
@@ -187,7 +191,10 @@ float NavMeshAgent::RemainingFrom(const Vec3& position) const {
 
 float NavMeshAgent::remainingDistance() const {
   if (!hasPath_) return std::numeric_limits<float>::infinity();
-  return RemainingFrom(alongPath_);
+  const float left = RemainingFrom(alongPath_);
+  // Summed corner by corner, the distance left on arrival may read a hair above the stopping
+  // distance; arrived is arrived.
+  return arrived_ ? std::min(left, std::max(stoppingDistance, 0.0f)) : left;
 }
 
 Vec3 NavMeshAgent::steeringTarget() const {
@@ -212,9 +219,11 @@ void NavMeshAgent::Update() {
 void NavMeshAgent::Walk(const NavMeshData& data, float dt) {
   const float stopAt = std::max(stoppingDistance, 0.0f);
   const float left = RemainingFrom(alongPath_) - stopAt;
-  if (left <= 0.0f) {
+  const bool partial = path_.status() == NavMeshPathStatus::Partial;
+  if (left <= kArrivedSlack) {
     currentSpeed_ = 0.0f;
-    if (path_.status() != NavMeshPathStatus::Partial) return;
+    arrived_ = !partial;
+    if (!partial) return;
     // The end of a cut-short search: search on from here while that gets closer.
     const Vec3 end = path_.corners_.back();
     if (Replan() && path_.status() == NavMeshPathStatus::Partial &&
@@ -231,7 +240,12 @@ void NavMeshAgent::Walk(const NavMeshData& data, float dt) {
   }
   currentSpeed_ = acceleration > 0.0f ? Approach(currentSpeed_, wanted, acceleration * dt) : wanted;
 
-  float step = std::min(currentSpeed_ * dt, left);
+  arrived_ = false;
+  float step = currentSpeed_ * dt;
+  if (step >= left) {
+    step = left;
+    arrived_ = !partial;
+  }
   Vec3 goal = alongPath_;
   const auto& corners = path_.corners_;
   while (step > 0.0f) {

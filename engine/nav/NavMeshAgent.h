@@ -83,6 +83,7 @@ class NavMeshAgent : public Component {
   // the mesh's polygons, the agent on its detailed surface, so the two heights differ a little.
   std::size_t corner_ = 0;
   Vec3 alongPath_{0.0f};
+  bool arrived_ = false;
   NavMeshPoint standing_;
   // Where the agent last saw or put its node, found on the mesh or not.
   Vec3 lastPosition_{0.0f};

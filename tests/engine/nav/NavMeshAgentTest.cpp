@@ -103,9 +103,8 @@ float PathLength(const std::vector<Vec3>& corners) {
   return length;
 }
 
-TEST_F(NavMeshAgentTest, APathGoesRoundTheInnerCornerAndTheAgentArrivesInTime) {
+TEST_F(NavMeshAgentTest, APathGoesRoundTheInnerCorner) {
   agent->transform().SetPosition(CellCentre(3, 0));
-  agent->stoppingDistance = 0.1f;
   const Vec3 goal = CellCentre(0, 3);
   NavMeshPath path;
   ASSERT_TRUE(agent->CalculatePath(goal, path));
@@ -117,29 +116,48 @@ TEST_F(NavMeshAgentTest, APathGoesRoundTheInnerCornerAndTheAgentArrivesInTime) {
     EXPECT_LT(path.corners()[i].x + path.corners()[i].z, 2.5f) << "it turns at the inner corner";
   }
   EXPECT_FALSE(agent->hasPath()) << "calculating walks nowhere";
-
   ASSERT_TRUE(agent->SetPath(path));
   EXPECT_TRUE(agent->hasPath());
   EXPECT_FALSE(agent->pathPending());
   EXPECT_EQ(agent->steeringTarget(), path.corners()[1]);
   world.Step(kDt);
   EXPECT_GT(glm::length(agent->velocity()), 0.0f);
+}
 
-  // At its speed, with time to speed up and brake, and a few frames to spare.
-  const float length = PathLength(path.corners());
-  const double seconds = length / agent->speed + 2.0 * agent->speed / agent->acceleration;
-  const int bound = static_cast<int>(std::ceil(seconds / kDt)) + 5;
-  const int frames = WalkToEnd(bound);
-  ASSERT_GT(frames, 0) << "not there within " << bound << " frames";
-  EXPECT_GT(frames, static_cast<int>(length / agent->speed / kDt)) << "faster than its speed";
-  EXPECT_LE(glm::distance(Position(), goal), agent->stoppingDistance + 0.05f);
-  EXPECT_EQ(agent->steeringTarget(), path.corners().back());
+TEST_F(NavMeshAgentTest, ItArrivesWithinItsStoppingDistanceInTimeAndStaysThere) {
+  struct Case {
+    float speed;
+    float stoppingDistance;
+    bool autoBraking;
+  };
+  const Case cases[] = {
+      {2.0f, 0.0f, true}, {2.0f, 0.1f, true}, {1.0f, 0.35f, true}, {3.5f, 0.1f, false}};
+  const Vec3 goal = CellCentre(0, 3);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::Message() << "speed " << c.speed << ", stopping distance "
+                                      << c.stoppingDistance << ", braking " << c.autoBraking);
+    ASSERT_TRUE(agent->Warp(CellCentre(3, 0)));
+    agent->speed = c.speed;
+    agent->stoppingDistance = c.stoppingDistance;
+    agent->autoBraking = c.autoBraking;
+    ASSERT_TRUE(agent->SetDestination(goal));
+    // At its speed, with time to speed up and brake, and a few frames to spare.
+    const float length = PathLength(agent->path().corners());
+    const double seconds = length / c.speed + 2.0 * c.speed / agent->acceleration;
+    const int bound = static_cast<int>(std::ceil(seconds / kDt)) + 5;
+    const int frames = WalkToEnd(bound);
+    ASSERT_GT(frames, 0) << "not there within " << bound << " frames";
+    EXPECT_GE(frames, static_cast<int>((length - c.stoppingDistance) / c.speed / kDt))
+        << "faster than its speed";
+    EXPECT_LE(glm::distance(Position(), goal), c.stoppingDistance + 0.05f);
 
-  // Arrived, it stays.
-  const Vec3 there = Position();
-  for (int i = 0; i < 30; ++i) world.Step(kDt);
-  EXPECT_LT(glm::distance(Position(), there), 1e-4f);
-  EXPECT_EQ(agent->velocity(), Vec3(0.0f));
+    // Arrived, it stays, and still reads as arrived.
+    const Vec3 there = Position();
+    for (int i = 0; i < 30; ++i) world.Step(kDt);
+    EXPECT_LT(glm::distance(Position(), there), 1e-4f);
+    EXPECT_EQ(agent->velocity(), Vec3(0.0f));
+    EXPECT_LE(agent->remainingDistance(), c.stoppingDistance);
+  }
 }
 
 TEST_F(NavMeshAgentTest, TheSteeringTargetIsTheNextCornerAllTheWay) {
