@@ -292,6 +292,19 @@ TEST_F(NavMeshAgentTest, AMeshSwappedMidWalkIsWalkedOnOrWaitedOn) {
   }
   EXPECT_LT(glm::distance(Position(), goal), 0.05f);
 
+  // A path searched before a swap is searched again when it is handed over.
+  NavMeshPath old;
+  ASSERT_TRUE(agent->CalculatePath(CellCentre(3, 0), old));
+  Bake();
+  ASSERT_TRUE(agent->SetPath(old));
+  EXPECT_EQ(agent->path().goal(), CellCentre(3, 0));
+
+  // Put somewhere else by hand while it walks, it searches on from there.
+  agent->transform().SetPosition(CellCentre(0, 1));
+  world.Step(kDt);
+  ASSERT_TRUE(agent->hasPath());
+  EXPECT_LT(glm::distance(agent->path().corners().front(), CellCentre(0, 1)), 0.1f);
+
   // The way back loses its far end in the next swap: it stops where it is and says so once.
   ASSERT_TRUE(agent->SetDestination(CellCentre(3, 0)));
   for (int i = 0; i < 20; ++i) world.Step(kDt);
@@ -307,6 +320,9 @@ TEST_F(NavMeshAgentTest, AMeshSwappedMidWalkIsWalkedOnOrWaitedOn) {
   floors[{2, 0}]->SetActive(false);
   floors[{1, 1}]->SetActive(false);
   Bake();
+  const Vec3 before = Position();
+  world.Step(kDt);
+  EXPECT_LT(glm::distance(Position(), before), 0.3f) << "at most onto the new mesh's edge";
   const Vec3 held = Position();
   for (int i = 0; i < 20; ++i) world.Step(kDt);
   EXPECT_FALSE(agent->hasPath());
