@@ -59,8 +59,8 @@ inline constexpr std::string_view kAccessoryPrefix = "equip/accessory/";
 // open eyes of each eye colour and the shared faces (1 closed eyes, 2 the third face).
 inline constexpr std::string_view kCatBodyTextures = "cats/";
 inline constexpr std::string_view kSkinTextures = "skins/";
-inline constexpr std::string_view kEyeTextures = "eyes/eye_";     // eye_<eyeColor>.png
-inline constexpr std::string_view kFaceTextures = "eyes/face_";   // face_1.png, face_2.png
+inline constexpr std::string_view kEyeTextures = "eyes/eye_";    // eye_<eyeColor>.png
+inline constexpr std::string_view kFaceTextures = "eyes/face_";  // face_1.png, face_2.png
 
 // ---- children of the flag templates ----
 // The mesh whose texture shows the level.
