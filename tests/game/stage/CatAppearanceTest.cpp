@@ -20,8 +20,11 @@
 #include "engine/render/SkinnedMeshRenderer.h"
 #include "engine/render/Texture.h"
 #include "game/shell/GameLoader.h"
+#include "game/shell/UIManager.h"
+#include "game/shell/WindowFactories.h"
 #include "game/stage/StageArtNames.h"
 #include "game/stage/WorkPlace.h"
+#include "tests/game/shell/FakeWindows.h"
 #include "tests/game/shell/ShellFixture.h"
 
 namespace game::testing {
@@ -488,6 +491,35 @@ TEST_F(CatAppearanceTest, ARiddenVehicleStandsBesideItsWorkplaceAcrossTheWayIn) 
   ASSERT_TRUE(idle.accessoryItem.Get());
   ExpectNear(Must(idle.accessoryItem).transform().position(), Vec3(0.0f));
   EXPECT_EQ(moveModes_[&idle], 2);
+}
+
+TEST_F(CatAppearanceTest, TheOpenInventoryShowsTheChangeAFrameLaterUnlessTheCatIsGone) {
+  UIManager::ResetInstance();
+  RegisterFakeWindows();
+  RegisterFakeWindow(UIId::EquipInven);
+  std::vector<CatUnit*> refreshed;
+  appearance_->refreshSampleCat = [&](CatUnit& cat) { refreshed.push_back(&cat); };
+  CatUnit& closed = MakeCat();
+  appearance_->ChangeEquip(closed, kHood, true);
+  Frames(2);
+  EXPECT_TRUE(refreshed.empty());
+
+  UIManager::Instance().StartUI(UIId::EquipInven);
+  ASSERT_TRUE(UIManager::Instance().IsOpen(UIId::EquipInven));
+  CatUnit& cat = MakeCat();
+  appearance_->ChangeEquip(cat, kCap, true);
+  EXPECT_TRUE(refreshed.empty());
+  Frames(2);
+  EXPECT_EQ(refreshed, (std::vector<CatUnit*>{&cat}));
+
+  // A cat removed before the next frame is not reached.
+  refreshed.clear();
+  appearance_->ChangeEquip(cat, kCap, true);
+  units_.pop_back();
+  Frames(2);
+  EXPECT_TRUE(refreshed.empty());
+  WindowFactories::Clear();
+  UIManager::ResetInstance();
 }
 
 }  // namespace
