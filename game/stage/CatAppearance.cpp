@@ -426,11 +426,13 @@ void CatAppearance::UnEquipAndRefreshBody(CatUnit& cat, bool clearSlots) {
 void CatAppearance::RefreshSampleLater(CatUnit& cat) {
   if (!refreshSampleCat || !engine::World::HasCurrent()) return;
   if (!UIManager::Instance().IsOpen(UIId::EquipInven)) return;
-  // The cat may be gone by the next frame; it is found again by its saved record.
+  // The cat, or the whole stage, may be gone by the next frame (the shell outlives scenes): the
+  // cat is found again by its saved record, and only while this appearance still lives.
   std::weak_ptr<UnitData> saved = cat.data;
-  GameManager::Instance().DoDelayAction([this, saved] {
+  std::weak_ptr<char> alive = alive_;
+  GameManager::Instance().DoDelayAction([this, saved, alive] {
     const std::shared_ptr<UnitData> data = saved.lock();
-    if (!data) return;
+    if (!data || alive.expired()) return;
     for (const auto& unit : units_) {
       if (unit && unit->data == data) {
         if (refreshSampleCat) refreshSampleCat(*unit);

@@ -39,6 +39,9 @@ class CatAppearance {
   // units: the stage's cats, searched when an item changes hands. bodyPointOf defaults to the
   // workplace template's named body point.
   explicit CatAppearance(const CatUnitList& units, BodyPointOf bodyPointOf = FindBodyPoint);
+  // It keeps a reference to its stage's cats and hands itself to delayed work.
+  CatAppearance(const CatAppearance&) = delete;
+  CatAppearance& operator=(const CatAppearance&) = delete;
 
   // ---- bones, found by name anywhere under the model's root (none when absent) ----
   static engine::Node* GetHead(engine::Node& root);
@@ -95,6 +98,8 @@ class CatAppearance {
   void RemovePortrait(CatUnit& cat);
 
   const CatUnitList& units_;
+  // Expires with this object, so a change shown a frame late never reaches a gone stage.
+  std::shared_ptr<char> alive_ = std::make_shared<char>(0);
   BodyPointOf bodyPointOf_;
   // Misses are kept too: the art does not change while the game runs, and one log line is enough.
   std::map<std::string, std::shared_ptr<engine::Texture>, std::less<>> textures_;

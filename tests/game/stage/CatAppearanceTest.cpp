@@ -518,6 +518,12 @@ TEST_F(CatAppearanceTest, TheOpenInventoryShowsTheChangeAFrameLaterUnlessTheCatI
   units_.pop_back();
   Frames(2);
   EXPECT_TRUE(refreshed.empty());
+  // Nor is a stage that ended: the shell lives on across scenes.
+  appearance_->ChangeEquip(closed, kHood, true);
+  auto gone = std::move(appearance_);
+  gone.reset();
+  Frames(2);
+  EXPECT_TRUE(refreshed.empty());
   WindowFactories::Clear();
   UIManager::ResetInstance();
 }
