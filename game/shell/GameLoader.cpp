@@ -3,17 +3,15 @@
 #include <chrono>
 #include <string>
 
-#include "engine/audio/AudioTemplateReaders.h"
 #include "engine/core/Log.h"
 #include "engine/core/TemplateReader.h"
 #include "engine/core/World.h"
-#include "engine/physics/PhysicsTemplateReaders.h"
-#include "engine/render/RenderTemplateReaders.h"
 #include "engine/render/SpriteAtlas.h"
 #include "game/data/AssetManager.h"
 #include "game/data/DataManager.h"
 #include "game/shell/GameManager.h"
 #include "game/shell/GameSounds.h"
+#include "game/shell/GameTemplateReaders.h"
 #include "game/shell/SoundManager.h"
 
 namespace game {
@@ -100,17 +98,7 @@ bool GameLoader::Run(Step step) {
       return true;
     case Step::Art: {
       engine::AtlasLibrary::Instance().Load(paths_.atlases, kAtlases);
-      engine::RegisterRenderTemplateReaders();
-      engine::RegisterPhysicsTemplateReaders();
-      // Templates are read on first use, after the sound step has filled the bank.
-      engine::RegisterAudioTemplateReaders(
-          [](std::string_view name) -> std::shared_ptr<const engine::AudioClip> {
-            const engine::SoundBank& bank = GameSounds::Bank();
-            return bank.Has(name) ? bank.Get(name) : nullptr;
-          });
-      engine::SetTemplateSpriteLookup([](std::string_view atlas, std::string_view sprite) {
-        return &engine::AtlasLibrary::Instance().FindSprite(atlas, sprite);
-      });
+      RegisterGameTemplateReaders();
       const std::vector<std::string> templates = engine::TemplateReader::RegisterFolder(
           engine::World::Current().resources(), paths_.assets / "templates");
       engine::LogInfo("Loaded ", kAtlases.size(), " atlases and registered ", templates.size(),

@@ -21,6 +21,7 @@
 #include "game/shell/Layers.h"
 #include "game/shell/UIManager.h"
 #include "game/shell/VolumeSettings.h"
+#include "game/stage/CatAppearance.h"
 #include "game/stage/FieldGrid.h"
 #include "game/stage/GameClock.h"
 #include "game/stage/LocalNavMeshBuilder.h"
@@ -93,6 +94,7 @@ void Spawn::Awake() {
         PlaceUnitAtWork(cat, work, false);
       });
   clock_ = std::make_unique<GameClock>(*this, works_);
+  appearance_ = std::make_unique<CatAppearance>(units_);
 
   LoadColorMap();
   LoadStage();
@@ -317,11 +319,13 @@ CatUnit* Spawn::SpawnCat(const std::shared_ptr<UnitData>& unitData) {
 CatUnit* Spawn::PlaceUnitAtWork(const std::shared_ptr<UnitData>& unitData, WorkPlace& work,
                                 bool /*isNew*/) {
   CatUnit* cat = SpawnCat(unitData);
-  if (!unitData || unitData->workId < 0) return cat;
+  if (!unitData || unitData->workId < 0) {
+    appearance_->LoadEquipAll(*cat);
+    return cat;
+  }
   cat->work = &work;
   work.unit = cat;
   engine::Node& root = *cat->root.Get();
-  cat->toolBone = root.FindInTree("ToolBone");
   DataManager::Instance().Unit().CalculateUnitSkill(*cat);
   // Until cats walk, every cat is put straight on its workplace's standing point.
   engine::Node* workRoot = work.root.Get();
@@ -341,7 +345,19 @@ CatUnit* Spawn::PlaceUnitAtWork(const std::shared_ptr<UnitData>& unitData, WorkP
   }
   cat->busy = false;
   if (engine::AudioSource* sound = work.workSound.Get()) sound->SetEnabled(true);
+  // After the link: a ridden vehicle stands beside the cat's workplace.
+  appearance_->LoadEquipAll(*cat);
   return cat;
+}
+
+void Spawn::LoadEquipAll(CatUnit& cat) { appearance_->LoadEquipAll(cat); }
+
+void Spawn::ChangeEquip(CatUnit& cat, const Entity_Equip::Param& row, bool takeFromOthers) {
+  appearance_->ChangeEquip(cat, row, takeFromOthers);
+}
+
+void Spawn::UnEquipAndRefreshBody(CatUnit& cat, bool clearSlots) {
+  appearance_->UnEquipAndRefreshBody(cat, clearSlots);
 }
 
 void Spawn::RefreshUnitHeartLevel(CatUnit& cat) {

@@ -14,6 +14,7 @@
 #include "engine/core/Resources.h"
 #include "engine/core/TemplateReader.h"
 #include "engine/core/World.h"
+#include "engine/nav/NavTemplateReaders.h"
 #include "engine/physics/PhysicsTemplateReaders.h"
 #include "engine/render/Camera.h"
 #include "engine/render/GlRenderer.h"
@@ -103,6 +104,7 @@ TEST(GameTemplatesTest, EveryTemplateLoadsCleanlyAndDrawsSomething) {
   engine::AtlasLibrary::Instance().Load(CATTOWN_ATLAS_DIR, {"common", "furniture", "equipment"});
   engine::RegisterRenderTemplateReaders();
   engine::RegisterPhysicsTemplateReaders();
+  engine::RegisterNavTemplateReaders();
   // A model's sound must be one the game synthesises.
   static engine::SoundBank sounds;
   if (sounds.size() == 0) sounds.LoadFile(CATTOWN_ASSETS "/sounds/recipes.json");
