@@ -161,7 +161,7 @@ def pattern_amount(kind, u, v, p, seed):
         swirl = math.sin(5.0 * p[1] + 3.0 * math.sin(3.0 * p[0] + 2.0 * p[2]) + 4.0 * noise(p, 2.0, seed))
         return smooth(0.35, 0.55, swirl) * smooth(0.15, 0.55, back), 0
     if kind == "points":
-        ends = max(smooth(0.72, 0.95, v), smooth(0.28, 0.05, v))
+        ends = max(smooth(0.66, 0.9, v), smooth(0.34, 0.1, v))
         return 0.85 * ends, 0
     if kind == "van":
         return smooth(0.68, 0.8, v) * smooth(0.2, 0.6, back), 0
