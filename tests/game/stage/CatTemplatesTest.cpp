@@ -180,7 +180,7 @@ TEST_F(CatTemplatesTest, TheRigHoldsItsBonesOnThePathsAndNamesTheStageUses) {
     ASSERT_NE(skin->bone(i), nullptr);
     EXPECT_TRUE(skin->bone(i)->IsChildOf(*armature)) << skin->bone(i)->Name();
   }
-  const Node* face = head->FindChild("Face");
+  const Node* face = head->FindChild(art::kCatFace);
   ASSERT_NE(face, nullptr);
   const auto* faceRenderer = face->GetComponent<engine::Renderable>();
   ASSERT_NE(faceRenderer, nullptr);
@@ -315,7 +315,7 @@ TEST_F(CatTemplatesTest, EachWornThingShowsOnTheCatFromTheStageCamera) {
   ASSERT_TRUE(coat && eye);
   auto* skin = cat->GetChild(1)->GetComponent<engine::SkinnedMeshRenderer>();
   skin->material()->mainTexture = std::make_shared<engine::Texture>(*coat, "coat");
-  cat->FindInTree("Face")->GetComponent<engine::Renderable>()->material()->mainTexture =
+  cat->FindInTree(art::kCatFace)->GetComponent<engine::Renderable>()->material()->mainTexture =
       std::make_shared<engine::Texture>(*eye, "eye");
 
   const auto draw = [&](const std::string& name) {
@@ -333,6 +333,27 @@ TEST_F(CatTemplatesTest, EachWornThingShowsOnTheCatFromTheStageCamera) {
     catPixels += std::abs(bare.rgba[at] - 60) + std::abs(bare.rgba[at + 2] - 90) > 20;
   }
   EXPECT_GT(catPixels, kSize * kSize / 10) << "the cat fills a good part of the picture";
+  const auto changedPixels = [&](const engine::Image& other) {
+    int changed = 0;
+    for (std::size_t at = 0; at < bare.rgba.size(); at += 4) {
+      changed += std::abs(bare.rgba[at] - other.rgba[at]) +
+                     std::abs(bare.rgba[at + 1] - other.rgba[at + 1]) >
+                 30;
+    }
+    return changed;
+  };
+
+  // The closed and the happy eyes each change the face.
+  engine::Material& faceMaterial =
+      *cat->FindInTree(art::kCatFace)->GetComponent<engine::Renderable>()->material();
+  for (const std::string_view face : {"1", "2"}) {
+    auto picture =
+        engine::Png::Read(TexturePath(std::string(art::kFaceTextures) + std::string(face)));
+    ASSERT_TRUE(picture);
+    faceMaterial.mainTexture = std::make_shared<engine::Texture>(*picture, "face");
+    EXPECT_GT(changedPixels(draw("face_" + std::string(face))), 6) << "face " << face;
+  }
+  faceMaterial.mainTexture = std::make_shared<engine::Texture>(*eye, "eye");
 
   for (const auto& row : ReadSheet("Entity_Equip")) {
     const std::string type = row.at("type");
@@ -343,14 +364,8 @@ TEST_F(CatTemplatesTest, EachWornThingShowsOnTheCatFromTheStageCamera) {
              complaints);
     ASSERT_NE(item, nullptr);
     Place(*cat, *item, type == "0" ? 0 : std::stoi(row.at("hideAcce")));
-    const engine::Image dressed = draw(row.at("resName"));
-    int changed = 0;
-    for (std::size_t at = 0; at < bare.rgba.size(); at += 4) {
-      changed += std::abs(bare.rgba[at] - dressed.rgba[at]) +
-                     std::abs(bare.rgba[at + 1] - dressed.rgba[at + 1]) >
-                 30;
-    }
-    EXPECT_GT(changed, kSize * kSize / 200) << "the worn thing shows";
+    EXPECT_GT(changedPixels(draw(row.at("resName"))), kSize * kSize / 200)
+        << "the worn thing shows";
     world.Destroy(*item);
   }
 }
