@@ -124,7 +124,7 @@ TEST_F(StageTemplatesTest, StageTemplatesLoadCleanlyWithTheirNamedParts) {
     std::vector<std::string_view> parts;  // found anywhere below the root
   };
   const std::vector<Case> cases = {
-      {art::kCatTemplate, {"ShadowTarget", "Body", "Head", "ToolBone"}},
+      {art::kCatTemplate, {"Armature", "Body", "Face", "Head", "ToolBone"}},
       {art::kShadowTemplate, {}},
       {art::kCarrierTemplate, {"Basket"}},
       {art::kFlagTemplates[0], {art::kFlagCloth}},
@@ -143,23 +143,23 @@ TEST_F(StageTemplatesTest, StageTemplatesLoadCleanlyWithTheirNamedParts) {
   }
 }
 
-TEST_F(StageTemplatesTest, TheCatIsShadowTargetThenTintableBodyFacingForward) {
+TEST_F(StageTemplatesTest, TheCatIsArmatureThenTintableBodyFacingForward) {
   std::vector<std::string> complaints;
   Node& cat = Load(art::kCatTemplate, complaints);
   ASSERT_GE(cat.ChildCount(), 2u);
-  EXPECT_EQ(cat.GetChild(0)->Name(), "ShadowTarget");
+  EXPECT_EQ(cat.GetChild(0)->Name(), "Armature");
   EXPECT_EQ(cat.GetChild(0)->transform().localPosition(), Vec3(0.0f));
   const Node* body = cat.GetChild(1);
   EXPECT_EQ(body->Name(), "Body");
   const auto* skin = body->GetComponent<engine::SkinnedMeshRenderer>();
   ASSERT_NE(skin, nullptr);
-  EXPECT_EQ(skin->boneCount(), 2u);
+  EXPECT_GE(skin->boneCount(), 12u) << "legs, tail, neck and head bend on bones of their own";
   ASSERT_NE(skin->material(), nullptr);
   EXPECT_EQ(skin->material()->color, engine::Color(255, 255, 255)) << "so a tint shows true";
 
   const engine::Bounds box = MeshBounds(cat);
-  EXPECT_NEAR(box.max.z - box.min.z, 0.5f, 0.1f);
-  EXPECT_NEAR(box.max.y, 0.45f, 0.08f);
+  EXPECT_NEAR(box.max.z - box.min.z, 0.56f, 0.08f);
+  EXPECT_NEAR(box.max.y, 0.5f, 0.06f);
   EXPECT_NEAR(box.min.y, 0.0f, 0.01f);
   const Node* head = FindInTree(cat, "Head");
   ASSERT_NE(head, nullptr);
