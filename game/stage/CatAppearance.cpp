@@ -143,6 +143,15 @@ void CatAppearance::MakeBody(CatUnit& cat) {
     renderer->SetExtraMaterials(std::move(extras));
     cat.faceMaterial =
         renderer->extraMaterials().empty() ? nullptr : renderer->extraMaterials().front();
+    // The shipped cat draws its face with a renderer of its own on the head.
+    if (!cat.faceMaterial && cat.head.Get()) {
+      engine::Node* face = cat.head.Get()->FindInTree(stage_art::kCatFace);
+      engine::Renderable* faceRenderer = face ? face->GetComponent<engine::Renderable>() : nullptr;
+      if (faceRenderer && faceRenderer->material()) {
+        faceRenderer->SetMaterial(std::make_shared<engine::Material>(*faceRenderer->material()));
+        cat.faceMaterial = faceRenderer->material();
+      }
+    }
     if (cat.data && renderer->material()) {
       if (auto texture = BodyTexture(*cat.data)) renderer->material()->mainTexture = texture;
     }
