@@ -305,9 +305,10 @@ CatUnit* Spawn::SpawnCat(const std::shared_ptr<UnitData>& unitData) {
   }
   engine::Node& root = *cat->root.Get();
   SetLayerInTree(root, Layers::kUnit);
-  cat->head = root.FindInTree("Head");
   cat->asset =
       unitData ? AssetManager::Instance().Find<Entity_CatType>(unitData->catType) : nullptr;
+  // Shape, coat and face from the breed; the worn things come once the cat has its workplace.
+  appearance_->MakeBody(*cat);
   if (resources.Has(stage_art::kShadowTemplate) && root.ChildCount() > 0) {
     engine::Node* shadow = resources.Instantiate(stage_art::kShadowTemplate);
     shadow->AddComponent<ShadowFollow>().SetTarget(root.GetChild(0));
