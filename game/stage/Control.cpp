@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "engine/app/Screen.h"
 #include "engine/core/Log.h"
@@ -71,6 +72,7 @@ void Control::Setup() {
   startZoom_ = GameManager::Instance().GetStartCamSize();
   minZoom_ = startZoom_ - 0.4f;
   SetZoom(startZoom_);
+  FrameField();
   camTargetPos_ = camera->node().transform().localPosition();
   // The same speed on both axes, in pixels, whatever the screen's shape.
   const int width = engine::Screen::Width();
@@ -83,6 +85,22 @@ void Control::Setup() {
     cursor.SetActive(false);
     cursor_ = &cursor;
   }
+}
+
+void Control::FrameField() {
+  const std::vector<GridCell>& cells = DataManager::Instance().Work().GetBuildCells();
+  engine::Camera* camera = camera_.Get();
+  const engine::Transform* parent = rig();
+  if (!camera || !parent || cells.empty()) return;
+  GridCell low = cells.front();
+  GridCell high = cells.front();
+  for (const GridCell& cell : cells) {
+    low = {std::min(low.x, cell.x), std::min(low.y, cell.y)};
+    high = {std::max(high.x, cell.x), std::max(high.y, cell.y)};
+  }
+  // The rig frames the world's origin: the field's middle is the offset that frames the field.
+  const engine::Vec3 middle = (FieldGrid::CellToWorld(low) + FieldGrid::CellToWorld(high)) * 0.5f;
+  camera->node().transform().SetLocalPosition(LocalForWorld(parent->position() + middle));
 }
 
 void Control::StartIntro() {

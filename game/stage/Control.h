@@ -108,6 +108,8 @@ class Control : public engine::Component {
  private:
   const engine::Input& input() const;
   void Setup();
+  // Puts the camera over the middle of the field, where the town starts.
+  void FrameField();
   void StartIntro();
   // False when the frame ends inside.
   bool Pinch(float dt);

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <glm/geometric.hpp>
+
 #include <algorithm>
 #include <memory>
 #include <vector>
@@ -41,7 +43,7 @@ class ControlHud : public NullStageHud {
 
 class ControlTest : public StageTest {
  protected:
-  // The stage at a screen of that size, its camera at the rig's origin, the controller started.
+  // The stage at a screen of that size and the controller started.
   Control& Build(int width = 1080, int height = 1920) {
     engine::Screen::SetSize(width, height);
     input_.Clear();
@@ -49,7 +51,6 @@ class ControlTest : public StageTest {
     Ports::SetHud(hud_);
     stage_ = &BuildStage();
     UIManager::Instance().CloseAll();
-    engine::Camera::main()->node().transform().SetLocalPosition(engine::Vec3(0.0f));
     engine::Node* rig = world().FindWithTag(Control::kTag);
     EXPECT_NE(rig, nullptr);
     control_ = &rig->AddComponent<Control>();
@@ -104,15 +105,17 @@ TEST_F(ControlTest, DragMovesTheTargetAtTheSamePixelSpeedOnBothAxesOnTallAndWide
     const auto w = static_cast<float>(screen.width);
     // 3 units per screen width, times the view scale; vertical pixels count the same as horizontal.
     const float perPixel = 3.0f * Control::kViewScale / w;
+    const engine::Vec3 start = control.GetCamLocalPos();
     inject_.TouchDown(0, 500, 900);
     Frame();
     inject_.TouchMove(0, 560, 940);
     Frame();
-    EXPECT_NEAR(control.camTargetPos().x, -60.0f * perPixel, 1e-4f);
-    EXPECT_NEAR(control.camTargetPos().z, -40.0f * perPixel, 1e-4f);
-    EXPECT_FLOAT_EQ(control.camTargetPos().y, 0.0f);
+    const engine::Vec3 target = control.camTargetPos() - start;
+    EXPECT_NEAR(target.x, -60.0f * perPixel, 1e-4f);
+    EXPECT_NEAR(target.z, -40.0f * perPixel, 1e-4f);
+    EXPECT_FLOAT_EQ(target.y, 0.0f);
     // The press set the glide speed to 14: one frame covers 14/60 of the way.
-    EXPECT_NEAR(control.GetCamLocalPos().x, -60.0f * perPixel * 14.0f / 60.0f, 1e-4f);
+    EXPECT_NEAR(control.GetCamLocalPos().x - start.x, target.x * 14.0f / 60.0f, 1e-4f);
     inject_.TouchUp(0);
     Frame();
     NextCase();
@@ -145,6 +148,7 @@ TEST_F(ControlTest, DragIsClampedToTheMapLevelAndReleasingADragSelectsNothing) {
 
 TEST_F(ControlTest, PinchZoomsByTheChangeOfFingerDistanceWithinItsLimits) {
   Control& control = Build();
+  const engine::Vec3 start = control.camTargetPos();
   EXPECT_FLOAT_EQ(control.startZoom(), 2.5f);
   EXPECT_FLOAT_EQ(control.minZoom(), 2.1f);
   EXPECT_FLOAT_EQ(engine::Camera::main()->orthographicSize(), 2.5f * Control::kViewScale);
@@ -178,7 +182,7 @@ TEST_F(ControlTest, PinchZoomsByTheChangeOfFingerDistanceWithinItsLimits) {
   Frame(2);
   inject_.TouchMove(1, 100, 100);
   Frame();
-  EXPECT_FLOAT_EQ(control.camTargetPos().x, 0.0f);
+  EXPECT_EQ(control.camTargetPos(), start);
   inject_.TouchUp(1);
   Frame(2);
   Tap(KitchenOnScreen());
@@ -316,16 +320,45 @@ TEST_F(ControlTest, TheDecorIsLaidOutAgainOnlyAfterTheCameraMovedMoreThanRootThr
     return edge;
   };
   const float start = decorEdge();
+  const engine::Vec3 from = control.GetCamLocalPos();
+  const engine::Transform& rig = *engine::Camera::main()->node().transform().parent();
   // 1.7 units across the screen: under the root of 3, so the decor stays.
-  control.SetTargetCamPos(engine::Camera::main()->node().transform().parent()->TransformDirection(
-      engine::Vec3(1.7f, 0.0f, 0.0f)));
+  control.SetTargetCamPos(rig.TransformDirection(from + engine::Vec3(1.7f, 0.0f, 0.0f)));
   Frame(240);
-  EXPECT_NEAR(control.GetCamLocalPos().x, 1.7f, 1e-3f);
+  EXPECT_NEAR(control.GetCamLocalPos().x - from.x, 1.7f, 1e-3f);
   EXPECT_EQ(decorEdge(), start);
-  control.SetTargetCamPos(engine::Camera::main()->node().transform().parent()->TransformDirection(
-      engine::Vec3(3.0f, 0.0f, 0.0f)));
+  control.SetTargetCamPos(rig.TransformDirection(from + engine::Vec3(3.0f, 0.0f, 0.0f)));
   Frame(240);
   EXPECT_NE(decorEdge(), start);
+}
+
+TEST_F(ControlTest, AWorldPointAsOffsetAndAFollowedObjectEndUpInTheMiddleOfTheScreen) {
+  Control& control = Build();
+  const engine::Vec2 middle(540.0f, 960.0f);
+  const engine::Vec3 point = FieldGrid::CellToWorld({2, -1});
+  control.SetTargetCamPos(point);
+  Frame(240);
+  EXPECT_LT(glm::distance(OnScreen(point), middle), 1.0f);
+
+  engine::Node& cat = engine::Node::Create("cat");
+  cat.transform().SetPosition(FieldGrid::CellToWorld({-1, 1}));
+  int done = 0;
+  control.LookAtModeOn(cat, [&done] { ++done; });
+  Frame(120);
+  cat.transform().SetPosition(FieldGrid::CellToWorld({0, 2}));
+  Frame(240);
+  EXPECT_LT(glm::distance(OnScreen(cat.transform().position()), middle), 1.0f);
+  EXPECT_EQ(done, 0);
+  // A drag ends the follow; its end runs once.
+  inject_.TouchDown(0, 500, 900);
+  Frame();
+  inject_.TouchMove(0, 700, 900);
+  Frame(3);
+  EXPECT_FALSE(control.IsLookAtMode());
+  EXPECT_EQ(done, 1);
+  inject_.TouchUp(0);
+  Frame(2);
+  EXPECT_EQ(done, 1);
 }
 
 }  // namespace
