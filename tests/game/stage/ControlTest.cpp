@@ -361,5 +361,37 @@ TEST_F(ControlTest, AWorldPointAsOffsetAndAFollowedObjectEndUpInTheMiddleOfTheSc
   EXPECT_EQ(done, 1);
 }
 
+TEST_F(ControlTest, InMoveModeATapSelectsAWorkplaceAndTheNextEmptyCellTakesItAndItsCat) {
+  Control& control = Build();
+  int grids = 0;
+  control.buildHooks().showGridOn = [&grids] { ++grids; };
+  WorkPlace& kitchen = Kitchen();
+  GridCell empty = kitchen.data->tile;
+  for (const GridCell cell : DataManager::Instance().Work().GetBuildCells()) {
+    if (!stage_->FindWork(cell)) empty = cell;
+  }
+  ASSERT_FALSE(empty == kitchen.data->tile);
+  control.MoveModeOn();
+  EXPECT_EQ(grids, 1);
+  Tap(KitchenOnScreen());
+  EXPECT_EQ(control.selectedWork(), &kitchen);
+  EXPECT_TRUE(hud_->menus.empty()) << "no menu in move mode";
+
+  Tap(OnScreen(FieldGrid::CellToWorld(empty)));
+  EXPECT_EQ(kitchen.data->tile, empty);
+  EXPECT_EQ(kitchen.root->transform().position(), FieldGrid::CellToWorld(empty));
+  EXPECT_EQ(stage_->FindWork(empty), &kitchen);
+  EXPECT_EQ(grids, 2) << "the free cells are shown again";
+  ASSERT_NE(kitchen.unit, nullptr);
+  const engine::Vec3 cat = kitchen.unit->root->transform().position();
+  EXPECT_LT(glm::distance(engine::Vec2(cat.x, cat.z), engine::Vec2(empty.x * 1.5f, empty.y * 1.5f)),
+            1.5f);
+  control.Deselect();
+  EXPECT_EQ(control.selectedWork(), &kitchen) << "move mode keeps the selection";
+  control.MoveModeOff();
+  control.Deselect();
+  EXPECT_EQ(control.selectedWork(), nullptr);
+}
+
 }  // namespace
 }  // namespace game::testing
