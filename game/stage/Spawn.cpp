@@ -10,7 +10,6 @@
 #include "engine/core/Node.h"
 #include "engine/core/Resources.h"
 #include "engine/core/World.h"
-#include "engine/render/Camera.h"
 #include "game/data/AssetManager.h"
 #include "game/data/DataManager.h"
 #include "game/data/GameCodes.h"
@@ -144,31 +143,10 @@ void Spawn::Start() { StartRoutine(StartStage()); }
 
 engine::Routine Spawn::StartStage() {
   SetFieldAll();
-  FrameField();
   co_await RefreshNavMesh();
   RefreshTargetWork();
   SpawnBird();
   started_ = true;
-}
-
-void Spawn::FrameField() {
-  engine::Camera* camera = engine::Camera::main();
-  const std::vector<GridCell>& cells = DataManager::Instance().Work().GetBuildCells();
-  if (!camera || cells.empty()) return;
-  GridCell low = cells.front();
-  GridCell high = cells.front();
-  for (const GridCell& cell : cells) {
-    low = {std::min(low.x, cell.x), std::min(low.y, cell.y)};
-    high = {std::max(high.x, cell.x), std::max(high.y, cell.y)};
-  }
-  const engine::Vec3 centre = (FieldGrid::CellToWorld(low) + FieldGrid::CellToWorld(high)) * 0.5f;
-  engine::Transform& view = camera->node().transform();
-  const engine::Vec3 forward = view.forward();
-  if (forward.y > -0.01f) return;
-  // Slides the camera along the ground so the middle of its view lands on the field's middle.
-  const engine::Vec3 seen = view.position() - forward * (view.position().y / forward.y);
-  view.SetPosition(view.position() + (centre - engine::Vec3(seen.x, 0.0f, seen.z)));
-  RefreshBgObj(view.position());
 }
 
 // ---- focus and quit ----

@@ -133,8 +133,6 @@ class Spawn : public engine::Component {
   void LoadStage();
   void MakePools();
   void PlayMusic();
-  // Frames the field with the main camera until the camera controller does it.
-  void FrameField();
 
   CatUnitList units_;
   WorkPlaceList works_;
