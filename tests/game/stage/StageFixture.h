@@ -16,6 +16,7 @@
 #include "game/shell/GameManager.h"
 #include "game/stage/LocalNavMeshBuilder.h"
 #include "game/stage/Spawn.h"
+#include "game/stage/StageTemplateReaders.h"
 #include "tests/game/shell/FakeWindows.h"
 #include "tests/game/shell/ShellFixture.h"
 
@@ -29,6 +30,7 @@ class StageTest : public ShellTest {
               std::vector<std::string>{});
     engine::RegisterRenderTemplateReaders();
     engine::RegisterPhysicsTemplateReaders();
+    game::RegisterStageTemplateReaders();
     engine::TemplateReader::RegisterFolder(world().resources(), CATTOWN_ASSETS "/templates");
     GameLoader::SetAssetsFolder(CATTOWN_ASSETS);
     GameManager::Instance();
