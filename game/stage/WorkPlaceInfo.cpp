@@ -4,12 +4,14 @@
 #include "engine/anim/Animator.h"
 #include "engine/core/Log.h"
 #include "engine/core/Node.h"
+#include "engine/core/Resources.h"
 #include "engine/core/Time.h"
 #include "engine/render/Material.h"
 #include "engine/render/Renderable.h"
 #include "game/shell/GameManager.h"
 #include "game/stage/CatDouble.h"
 #include "game/stage/CatUnit.h"
+#include "game/stage/StageArtNames.h"
 
 namespace game {
 namespace {
@@ -130,6 +132,11 @@ void WorkPlaceInfo::SetWorkAction(int workIndex) {
       if (engine::Node* double_ = actionObject_.Get()) {
         spot.transform().SetPosition(double_->transform().position());
         spot.transform().SetRotation(double_->transform().rotation());
+        // A model names only the place of its double; the look-alike is a copy of the cat.
+        engine::Resources& resources = engine::Resources::Get();
+        if (double_->ChildCount() == 0 && resources.Has(stage_art::kCatTemplate)) {
+          resources.Instantiate(stage_art::kCatTemplate, double_);
+        }
       } else {
         engine::LogWarning(DebugName(), ": the armchair has no second cat to walk off");
       }
@@ -217,8 +224,8 @@ engine::Routine WorkPlaceInfo::WalkOut(CatUnit& cat) {
   co_await engine::Wait::NextFrame();
   if (!actionObject_ || !toolParent_) co_return;
   CatDouble* look = nullptr;
-  for (std::size_t i = 0; !look && i < double_->ComponentCount(); ++i) {
-    look = dynamic_cast<CatDouble*>(double_->GetComponentAt(i));
+  for (engine::Component* part : double_->GetComponentsInChildren<engine::Component>(true)) {
+    if ((look = dynamic_cast<CatDouble*>(part)) != nullptr) break;
   }
   if (look && catRoot) look->SetTargetUnit(*unit);
   engine::Animator* animator = double_->GetComponentInChildren<engine::Animator>(true);

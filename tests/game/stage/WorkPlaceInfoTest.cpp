@@ -154,7 +154,10 @@ TEST_F(WorkPlaceInfoTest, TheBeanBagHidesItsPropAfterSixSecondsAndShowsAQuarterA
 TEST_F(WorkPlaceInfoTest, TheArmchairsCatHidesWhileItsDoubleWalksOffAndBack) {
   WorkPlaceInfo& info = MakeCopy(Vec3(3.0f, 0.0f, 0.0f));
   auto& look = Must(info.actionObject()).AddComponent<RecordingDouble>();
+  world().resources().Register("stage/cat", [](Node& model) { Node::Create("Body", &model); });
   info.SetWorkAction(24);
+  // The double's look is a copy of the cat model.
+  EXPECT_EQ(Must(info.actionObject()).ChildCount(), 1u);
   Node* spot = info.toolParent();
   ASSERT_NE(spot, nullptr);
   EXPECT_EQ(Must(spot).parent(), &info.node());
