@@ -10,6 +10,7 @@
 #include "engine/render/RenderTemplateReaders.h"
 #include "engine/render/SpriteAtlas.h"
 #include "game/shell/GameSounds.h"
+#include "game/stage/StageTemplateReaders.h"
 
 namespace game {
 
@@ -17,6 +18,7 @@ void RegisterGameTemplateReaders() {
   engine::RegisterRenderTemplateReaders();
   engine::RegisterPhysicsTemplateReaders();
   engine::RegisterNavTemplateReaders();
+  RegisterStageTemplateReaders();
   // Templates are read on first use, after the sound step has filled the bank.
   engine::RegisterAudioTemplateReaders(
       [](std::string_view name) -> std::shared_ptr<const engine::AudioClip> {

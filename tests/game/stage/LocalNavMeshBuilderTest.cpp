@@ -14,6 +14,7 @@
 #include "engine/physics/PhysicsTemplateReaders.h"
 #include "engine/render/RenderTemplateReaders.h"
 #include "game/stage/FieldGrid.h"
+#include "game/stage/StageTemplateReaders.h"
 #include "game/stage/TileField.h"
 
 namespace game::testing {
@@ -81,6 +82,7 @@ TEST_F(NavMeshTest, PathsGoAroundTheCornerOfAnLShapedField) {
 TEST_F(NavMeshTest, AFieldCellAddedAtRunTimeIsWalkableOnceTheRefreshEnds) {
   engine::RegisterRenderTemplateReaders();
   engine::RegisterPhysicsTemplateReaders();
+  game::RegisterStageTemplateReaders();
   engine::TemplateReader::RegisterFolder(world.resources(), CATTOWN_ASSETS "/templates");
   Node& decor = Node::Create("decor");
   TileField::WorkPlaceList works;
