@@ -15,6 +15,7 @@
 #include "game/shell/GameManager.h"
 #include "game/shell/GameSounds.h"
 #include "game/shell/SoundManager.h"
+#include "game/stage/CatClips.h"
 
 namespace game {
 
@@ -102,6 +103,9 @@ bool GameLoader::Run(Step step) {
       engine::AtlasLibrary::Instance().Load(paths_.atlases, kAtlases);
       engine::RegisterRenderTemplateReaders();
       engine::RegisterPhysicsTemplateReaders();
+      // Before the templates, which may name clips and controllers. A broken clip only makes a
+      // cat move less; each complaint is logged.
+      CatClips::Load(paths_.assets / "clips");
       // Templates are read on first use, after the sound step has filled the bank.
       engine::RegisterAudioTemplateReaders(
           [](std::string_view name) -> std::shared_ptr<const engine::AudioClip> {
