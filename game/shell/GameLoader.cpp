@@ -13,6 +13,7 @@
 #include "game/shell/GameSounds.h"
 #include "game/shell/GameTemplateReaders.h"
 #include "game/shell/SoundManager.h"
+#include "game/stage/CatClips.h"
 
 namespace game {
 
@@ -99,6 +100,9 @@ bool GameLoader::Run(Step step) {
     case Step::Art: {
       engine::AtlasLibrary::Instance().Load(paths_.atlases, kAtlases);
       RegisterGameTemplateReaders();
+      // Before the templates, which may name clips and controllers. A broken clip only makes a
+      // cat move less; each complaint is logged.
+      CatClips::Load(paths_.assets / "clips");
       const std::vector<std::string> templates = engine::TemplateReader::RegisterFolder(
           engine::World::Current().resources(), paths_.assets / "templates");
       engine::LogInfo("Loaded ", kAtlases.size(), " atlases and registered ", templates.size(),

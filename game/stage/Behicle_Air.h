@@ -1,0 +1,34 @@
+#pragma once
+// On a flying vehicle accessory: switches its clips and its effect when the cat starts and stops
+// flying (the cat's animator tells it through the cat's AnimationListener).
+#include <string>
+
+#include "engine/core/Component.h"
+#include "engine/core/Object.h"
+
+namespace engine {
+class Animation;
+class ParticleSystem;
+}  // namespace engine
+
+namespace game {
+
+class Behicle_Air : public engine::Component {
+ public:
+  engine::Handle<engine::ParticleSystem> effect;  // may be none
+  engine::Handle<engine::Animation> clips;        // the object's own, found when it wakes
+  int idleClip = 0;
+  int moveClip = 1;
+
+  void AirMoveStart();
+  void AirMoveFinish();
+
+  // Cross-fades the clip player to the clip at that index over 0.1 s; plays or stops the effect.
+  static void Switch(engine::Animation* player, int index, engine::ParticleSystem* effect,
+                     bool moving);
+
+ protected:
+  void Awake() override;
+};
+
+}  // namespace game

@@ -1,0 +1,38 @@
+#include "game/stage/Behicle_Ride.h"
+
+#include "engine/anim/Animation.h"
+#include "engine/core/Node.h"
+#include "engine/core/Transform.h"
+#include "engine/render/ParticleSystem.h"
+#include "game/stage/Behicle_Air.h"
+#include "game/stage/CatUnit.h"
+
+namespace game {
+
+void Behicle_Ride::Awake() {
+  if (!clips) clips = GetComponent<engine::Animation>();
+}
+
+void Behicle_Ride::RideMoveStart(CatUnit& cat) {
+  started = true;
+  riding = true;
+  rideTarget = cat.root;
+  Behicle_Air::Switch(clips.Get(), moveClip, effect.Get(), true);
+}
+
+void Behicle_Ride::RideMoveFinish(CatUnit& /*cat*/) {
+  riding = false;
+  Behicle_Air::Switch(clips.Get(), idleClip, effect.Get(), false);
+}
+
+void Behicle_Ride::Follow() {
+  if (!started || !riding) return;
+  engine::Node* target = rideTarget.Get();
+  if (!target) return;
+  transform().SetPosition(target->transform().position());
+  transform().SetRotation(target->transform().rotation());
+}
+
+void Behicle_Ride::LateUpdate() { Follow(); }
+
+}  // namespace game

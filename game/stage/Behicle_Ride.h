@@ -1,0 +1,37 @@
+#pragma once
+// On a ridden vehicle accessory: while the cat rides, the vehicle goes where the cat goes; when
+// the ride ends it stays where it was left.
+#include "engine/core/Component.h"
+#include "engine/core/Object.h"
+
+namespace engine {
+class Animation;
+class Node;
+class ParticleSystem;
+}  // namespace engine
+
+namespace game {
+
+class CatUnit;
+
+class Behicle_Ride : public engine::Component {
+ public:
+  engine::Handle<engine::ParticleSystem> effect;  // may be none
+  engine::Handle<engine::Animation> clips;        // the object's own, found when it wakes
+  int idleClip = 0;
+  int moveClip = 1;
+  bool started = false;
+  bool riding = false;
+  engine::Handle<engine::Node> rideTarget;
+
+  void RideMoveStart(CatUnit& cat);
+  void RideMoveFinish(CatUnit& cat);
+  // Takes the ride target's position and rotation while riding; LateUpdate calls it.
+  void Follow();
+
+ protected:
+  void Awake() override;
+  void LateUpdate() override;
+};
+
+}  // namespace game
