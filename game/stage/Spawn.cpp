@@ -1,8 +1,10 @@
 #include "game/stage/Spawn.h"
 
+#include <algorithm>
 #include <array>
 #include <utility>
 
+#include "engine/anim/Animator.h"
 #include "engine/audio/AudioListener.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/SoundBank.h"
@@ -20,13 +22,18 @@
 #include "game/shell/Layers.h"
 #include "game/shell/UIManager.h"
 #include "game/shell/VolumeSettings.h"
+#include "game/stage/AnimHash.h"
+#include "game/stage/AnimationListener.h"
 #include "game/stage/CatAppearance.h"
+#include "game/stage/CatDelivery.h"
+#include "game/stage/CatWorkCycle.h"
 #include "game/stage/FieldGrid.h"
 #include "game/stage/GameClock.h"
 #include "game/stage/LocalNavMeshBuilder.h"
 #include "game/stage/ShadowFollow.h"
 #include "game/stage/StageArtNames.h"
 #include "game/stage/TileField.h"
+#include "game/stage/WorkActions.h"
 #include "game/stage/WorkplaceRuntime.h"
 #include "services/clock/DeviceClock.h"
 
@@ -94,6 +101,22 @@ void Spawn::Awake() {
       });
   clock_ = std::make_unique<GameClock>(*this, works_);
   appearance_ = std::make_unique<CatAppearance>(units_);
+  WorkActions::Hooks hooks;
+  hooks.setNext = [](CatUnit& cat) {
+    if (engine::Animator* animator = CatWorkCycle::AnimatorOf(cat))
+      animator->SetTrigger(AnimHash::Get().Next);
+  };
+  hooks.setLookAngle = [](CatUnit& cat, const engine::Vec3& degrees) {
+    if (AnimationListener* listener = CatWorkCycle::ListenerOf(cat)) listener->SetAngle(degrees);
+  };
+  hooks.moveLocalTo = [this](engine::Node& object, const engine::Vec3& position,
+                             const engine::Quat& rotation, float speed) {
+    cycle_->MoveLocalTo(object, position, rotation, speed);
+  };
+  hooks.deliver = [this](CatUnit& cat) { Deliver(cat); };
+  actions_ = std::make_unique<WorkActions>(*this, std::move(hooks));
+  cycle_ = std::make_unique<CatWorkCycle>(*this, units_, works_, *field_, *actions_);
+  delivery_ = std::make_unique<CatDelivery>(*this, *cycle_, *actions_, goodsPool_);
 
   LoadColorMap();
   LoadStage();
@@ -287,6 +310,7 @@ CatUnit* Spawn::SpawnCat(const std::shared_ptr<UnitData>& unitData) {
       unitData ? AssetManager::Instance().Find<Entity_CatType>(unitData->catType) : nullptr;
   // Shape, coat and face from the breed; the worn things come once the cat has its workplace.
   appearance_->MakeBody(*cat);
+  cycle_->Prepare(*cat);
   if (resources.Has(stage_art::kShadowTemplate) && root.ChildCount() > 0) {
     engine::Node* shadow = resources.Instantiate(stage_art::kShadowTemplate);
     shadow->AddComponent<ShadowFollow>().SetTarget(root.GetChild(0));
@@ -296,38 +320,37 @@ CatUnit* Spawn::SpawnCat(const std::shared_ptr<UnitData>& unitData) {
 }
 
 CatUnit* Spawn::PlaceUnitAtWork(const std::shared_ptr<UnitData>& unitData, WorkPlace& work,
-                                bool /*isNew*/) {
+                                bool isNew) {
   CatUnit* cat = SpawnCat(unitData);
-  if (!unitData || unitData->workId < 0) {
-    appearance_->LoadEquipAll(*cat);
-    return cat;
+  if (unitData && unitData->workId >= 0) {
+    cat->work = &work;
+    work.unit = cat;
+    DataManager::Instance().Unit().CalculateUnitSkill(*cat);
+    cycle_->Place(*cat, work, isNew);
   }
-  cat->work = &work;
-  work.unit = cat;
-  engine::Node& root = *cat->root.Get();
-  DataManager::Instance().Unit().CalculateUnitSkill(*cat);
-  // Until cats walk, every cat is put straight on its workplace's standing point.
-  engine::Node* workRoot = work.root.Get();
-  engine::Node* bodyPoint = workRoot ? workRoot->FindInTree(stage_art::kBodyPoint) : nullptr;
-  if (bodyPoint) {
-    root.transform().SetPosition(bodyPoint->transform().position());
-    root.transform().SetRotation(bodyPoint->transform().rotation());
-  } else if (workRoot) {
-    root.transform().SetPosition(workRoot->transform().position());
-  }
-  engine::Node* carrier = work.carrier.Get();
-  if (engine::Node* anchor = work.carrierAnchor.Get(); carrier && anchor) {
-    carrier->SetParent(anchor, false);
-    carrier->transform().SetLocalPosition({0.0f, 0.1f, 0.0f});
-    carrier->transform().SetLocalRotation(engine::QuatIdentity());
-    carrier->SetActive(true);
-  }
-  cat->busy = false;
-  if (engine::AudioSource* sound = work.workSound.Get()) sound->SetEnabled(true);
   // After the link: a ridden vehicle stands beside the cat's workplace.
   appearance_->LoadEquipAll(*cat);
+  cycle_->StartBlinking(*cat);
   return cat;
 }
+
+void Spawn::RemoveUnit(CatUnit& cat) {
+  auto found =
+      std::find_if(units_.begin(), units_.end(),
+                   [&cat](const std::unique_ptr<CatUnit>& unit) { return unit.get() == &cat; });
+  if (found == units_.end()) return;
+  cycle_->Forget(cat);
+  if (engine::Node* root = cat.root.Get()) engine::Destroy(*root);
+  units_.erase(found);
+}
+
+int Spawn::GetDeliverBatchCount(const WorkPlace& work) {
+  return WorkActions::GetDeliverBatchCount(work);
+}
+
+void Spawn::Deliver(CatUnit& cat) { delivery_->Start(cat); }
+
+void Spawn::FootStep(CatUnit& cat) { cycle_->FootStep(cat); }
 
 void Spawn::LoadEquipAll(CatUnit& cat) { appearance_->LoadEquipAll(cat); }
 

@@ -24,9 +24,12 @@ class Node;
 namespace game {
 
 class CatAppearance;
+class CatDelivery;
+class CatWorkCycle;
 class GameClock;
 class LocalNavMeshBuilder;
 class TileField;
+class WorkActions;
 class WorkplaceRuntime;
 
 class Spawn : public engine::Component {
@@ -71,6 +74,18 @@ class Spawn : public engine::Component {
   CatUnit* PlaceUnitAtWork(const std::shared_ptr<UnitData>& unitData, WorkPlace& work, bool isNew);
   CatUnit* SpawnCat(const std::shared_ptr<UnitData>& unitData);
   void RefreshUnitHeartLevel(CatUnit& cat);
+  // Takes a cat off the stage (a breed change, a reset): its routines end at their next step and
+  // its workplace is free for a new cat.
+  void RemoveUnit(CatUnit& cat);
+
+  // ---- the cats' work: walking, batches, cooking and the animation events' handlers ----
+  CatWorkCycle& WorkCycle() { return *cycle_; }
+  WorkActions& Actions() { return *actions_; }
+  static int GetDeliverBatchCount(const WorkPlace& work);
+  // Carries the made batches to the kitchen, pours, rests when a rest workplace waits, and goes
+  // back to work.
+  void Deliver(CatUnit& cat);
+  void FootStep(CatUnit& cat);
 
   // ---- how cats look: body shape, worn things and bones ----
   CatAppearance& Appearance() { return *appearance_; }
@@ -141,6 +156,9 @@ class Spawn : public engine::Component {
   std::unique_ptr<TileField> field_;
   std::unique_ptr<WorkplaceRuntime> runtime_;
   std::unique_ptr<GameClock> clock_;
+  std::unique_ptr<WorkActions> actions_;
+  std::unique_ptr<CatWorkCycle> cycle_;
+  std::unique_ptr<CatDelivery> delivery_;
   engine::Handle<LocalNavMeshBuilder> navMesh_;
   TransformPool goodsPool_{nullptr};
   TransformPool gridPool_{nullptr};

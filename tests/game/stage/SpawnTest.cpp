@@ -29,11 +29,14 @@ TEST_F(StageTest, AFreshTownHiresItsFirstCatAtTheKitchenWithoutTheReveal) {
   EXPECT_EQ(kitchen.unit, &cat);
   EXPECT_EQ(DataManager::Instance().Data().units.size(), 1u);
   EXPECT_FALSE(UIManager::Instance().IsOpen(UIId::ShowCat));
-  // The cat stands where the kitchen's template says a worker stands.
+  // After its walk in, the cat stands where the kitchen's template says a worker stands.
   ASSERT_TRUE(kitchen.root.Get());
   if (engine::Node* point = kitchen.root.Get()->FindInTree(stage_art::kBodyPoint)) {
-    const Vec3 gap = cat.root.Get()->transform().position() - point->transform().position();
-    EXPECT_LT(glm::length(gap), 1e-4f);
+    const auto gap = [&] {
+      return glm::length(cat.root.Get()->transform().position() - point->transform().position());
+    };
+    for (int frame = 0; frame < 60 * 60 && gap() > 1e-4f; ++frame) Frames(1);
+    EXPECT_LT(gap(), 1e-4f);
   }
   // The ground under the kitchen's cell is on the baked mesh.
   EXPECT_TRUE(stage.NavMesh()->IsWalkable(FieldGrid::CellToWorld(kitchen.data->tile)));
