@@ -12,75 +12,16 @@
 #include <thread>
 #include <vector>
 
-#include "BenchScene.h"
-#include "engine/app/Application.h"
+#include "StageTown.h"
 #include "engine/core/Node.h"
-#include "engine/core/TemplateReader.h"
-#include "engine/core/World.h"
-#include "engine/physics/PhysicsTemplateReaders.h"
-#include "engine/render/RenderTemplateReaders.h"
+#include "engine/nav/NavMeshBaker.h"
+#include "engine/nav/NavMeshSourceTag.h"
 #include "game/stage/FieldGrid.h"
-#include "game/stage/LocalNavMeshBuilder.h"
-#include "game/stage/NavMeshBaker.h"
-#include "game/stage/NavMeshSourceTag.h"
-#include "game/stage/TileField.h"
 
 namespace {
 
+using bench::StageTown;
 using Clock = std::chrono::steady_clock;
-
-// The largest map, with every workplace of the sheet on a cell of its own.
-class StageTown {
- public:
-  StageTown() {
-    engine::Application::SetDataFolder(scene_.File().parent_path());
-    engine::RegisterRenderTemplateReaders();
-    engine::RegisterPhysicsTemplateReaders();
-    engine::TemplateReader::RegisterFolder(world.resources(), CATTOWN_ASSETS "/templates");
-    decor_ = &engine::Node::Create("decor");
-    builder = &engine::Node::Create("navigation").AddComponent<game::LocalNavMeshBuilder>();
-    art_ = game::TileFieldArt::LoadShipped(world.resources(), CATTOWN_ASSETS);
-    field = std::make_unique<game::TileField>(art_, *decor_, works_);
-    game::DataManager::Instance().Data().mapLevel = static_cast<int>(art_.colorMaps.size()) - 1;
-    field->LoadColorMap();
-    const auto& cells = game::DataManager::Instance().Work().GetBuildCells();
-    const auto& rows = game::AssetManager::Instance().Get<game::Entity_Work>().list;
-    for (std::size_t i = 0; i < rows.size() && i < cells.size(); ++i) {
-      auto work = std::make_unique<game::WorkPlace>();
-      work->asset = &rows[i];
-      work->data = std::make_shared<game::WorkData>();
-      work->data->workIndex = rows[i].index;
-      work->data->tile = cells[i];
-      works_.push_back(std::move(work));
-    }
-    field->SetFieldAll();
-    world.Step(1.0 / 60.0);
-  }
-  ~StageTown() {
-    field.reset();
-    game::DataManager::ResetInstance();
-    engine::Application::Reset();
-  }
-  StageTown(const StageTown&) = delete;
-  StageTown& operator=(const StageTown&) = delete;
-
-  bool Ok() const { return scene_.Ok() && !art_.colorMaps.empty(); }
-  std::size_t WorkCount() const { return works_.size(); }
-  const game::TileFieldArt& art() const { return art_; }
-
- private:
-  BenchScene scene_{"stage"};
-
- public:
-  engine::World world;
-  game::LocalNavMeshBuilder* builder = nullptr;
-  std::unique_ptr<game::TileField> field;
-
- private:
-  engine::Node* decor_ = nullptr;
-  game::TileFieldArt art_;
-  game::TileField::WorkPlaceList works_;
-};
 
 void BM_FieldRebuild_LargestMapFullTown(benchmark::State& state) {
   StageTown town;
@@ -147,7 +88,7 @@ void BM_NavBake_LargestMapOffMainThread(benchmark::State& state) {
     }
     state.SetIterationTime(town.builder->lastBakeSeconds());
   }
-  const game::NavMeshData* data = town.builder->navData();
+  const engine::NavMeshData* data = town.builder->navData();
   state.counters["tiles"] = data ? static_cast<double>(data->tileCount()) : 0.0;
   state.counters["longest_frame_ms"] = longestFrame;
   state.counters["frames_per_bake"] = frames / static_cast<double>(state.iterations());
@@ -161,13 +102,13 @@ void BM_NavBake_LargestMapBakeOnly(benchmark::State& state) {
     state.SkipWithError("the shipped sheets or maps do not load");
     return;
   }
-  std::vector<game::NavMeshBuildSource> sources;
-  game::NavMeshSourceTag::Collect(sources);
+  std::vector<engine::NavMeshBuildSource> sources;
+  engine::NavMeshSourceTag::Collect(sources);
   const engine::Bounds bounds = town.builder->BakeBounds();
-  game::NavMeshBuildSettings settings = town.builder->settings;
+  engine::NavMeshBuildSettings settings = town.builder->settings;
   settings.bakeThreads = static_cast<int>(state.range(0));
   for (auto _ : state) {
-    auto result = game::NavMeshBaker::Bake(sources, settings, bounds);
+    auto result = engine::NavMeshBaker::Bake(sources, settings, bounds);
     benchmark::DoNotOptimize(result.data);
   }
   state.counters["boxes"] = static_cast<double>(sources.size());
@@ -187,7 +128,7 @@ void BM_Yardstick_ClearBakedVoxels(benchmark::State& state) {
     return;
   }
   town.builder->StartRoutine(town.builder->UpdateNavMesh(false));
-  const game::NavMeshBuildSettings& s = town.builder->settings;
+  const engine::NavMeshBuildSettings& s = town.builder->settings;
   const int border = static_cast<int>(std::ceil(s.agentRadius / s.voxelSize)) + 3;
   const auto side = static_cast<std::size_t>(s.tileSize + 2 * border);
   const auto tiles = static_cast<std::size_t>(town.builder->navData()->tileCount());

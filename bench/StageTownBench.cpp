@@ -14,17 +14,16 @@
 #include "engine/core/Node.h"
 #include "engine/core/TemplateReader.h"
 #include "engine/core/World.h"
-#include "engine/physics/PhysicsTemplateReaders.h"
 #include "engine/render/GlRenderer.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
-#include "engine/render/RenderTemplateReaders.h"
 #include "engine/render/Renderable.h"
 #include "game/data/AssetManager.h"
 #include "game/data/DataManager.h"
 #include "game/shell/GameLoader.h"
 #include "game/shell/GameManager.h"
+#include "game/shell/GameTemplateReaders.h"
 #include "game/stage/FieldGrid.h"
 #include "game/stage/LocalNavMeshBuilder.h"
 #include "game/stage/Spawn.h"
@@ -46,8 +45,7 @@ class FullStage {
       renderer = engine::GlRenderer::OpenOffscreen(kWidth, kHeight, error);
       if (!renderer) return;
     }
-    engine::RegisterRenderTemplateReaders();
-    engine::RegisterPhysicsTemplateReaders();
+    game::RegisterGameTemplateReaders();
     engine::TemplateReader::RegisterFolder(world.resources(), CATTOWN_ASSETS "/templates");
     game::GameLoader::SetAssetsFolder(CATTOWN_ASSETS);
     game::GameManager::Instance();

@@ -2,12 +2,20 @@
 
 #include "engine/app/Screen.h"
 
+#include <algorithm>
 #include <optional>
 
 namespace engine {
 namespace {
 
 constexpr int kMouseFingerId = 0;
+// Far above the ids real fingers get.
+constexpr int kPinchFingerA = 1000;
+constexpr int kPinchFingerB = 1001;
+constexpr float kPinchSpread = 200.0f;
+constexpr float kMinPinchSpread = 10.0f;
+// Pixels the fingers spread per wheel notch.
+constexpr float kWheelStep = 40.0f;
 
 std::optional<Key> KeyFor(SDL_Keycode code) {
   if (code >= SDLK_a && code <= SDLK_z) {
@@ -62,6 +70,9 @@ bool SdlInput::Feed(const SDL_Event& event) {
     case SDL_MOUSEMOTION:
       FeedMouse(event);
       return false;
+    case SDL_MOUSEWHEEL:
+      FeedWheel(event.wheel);
+      return false;
     case SDL_FINGERDOWN:
     case SDL_FINGERMOTION:
     case SDL_FINGERUP:
@@ -81,6 +92,11 @@ void SdlInput::FeedMouse(const SDL_Event& event) {
   if (event.type == SDL_MOUSEMOTION) {
     // A touch screen also reports its fingers as a mouse; the finger events already count.
     if (event.motion.which == SDL_TOUCH_MOUSEID) return;
+    lastMouse_ = FromWindow(event.motion.x, event.motion.y);
+    if (mousePinching_) {
+      PushPinch(Kind::TouchMove, pinchAnchor_, kPinchSpread + lastMouse_.y - pinchAnchor_.y);
+      return;
+    }
     const Kind kind = mouseTouching_ ? Kind::TouchMove : Kind::PointerMove;
     input_.Push({kind, kMouseFingerId, FromWindow(event.motion.x, event.motion.y)});
     return;
@@ -88,10 +104,43 @@ void SdlInput::FeedMouse(const SDL_Event& event) {
   const SDL_MouseButtonEvent& button = event.button;
   if (button.which == SDL_TOUCH_MOUSEID || button.button != SDL_BUTTON_LEFT) return;
   const bool down = event.type == SDL_MOUSEBUTTONDOWN;
+  const glm::vec2 at = FromWindow(button.x, button.y);
+  lastMouse_ = at;
+  if (!down && mousePinching_) {
+    mousePinching_ = false;
+    PushPinch(Kind::TouchUp, pinchAnchor_, 0.0f);
+    return;
+  }
+  if (down && !mouseTouching_ && (SDL_GetModState() & KMOD_CTRL) != 0) {
+    mousePinching_ = true;
+    pinchAnchor_ = at;
+    PushPinch(Kind::TouchDown, at, kPinchSpread);
+    return;
+  }
   if (down == mouseTouching_) return;
   mouseTouching_ = down;
   input_.Push(
       {down ? Kind::TouchDown : Kind::TouchUp, kMouseFingerId, FromWindow(button.x, button.y)});
+}
+
+void SdlInput::PushPinch(InputEvent::Kind kind, glm::vec2 anchor, float spread) {
+  // Lifted where they are: a release that moved them would zoom once more.
+  spread = kind == InputEvent::Kind::TouchUp ? pinchSpread_ : std::max(spread, kMinPinchSpread);
+  pinchSpread_ = spread;
+  if (kind != InputEvent::Kind::TouchMove) input_.Push({kind, kPinchFingerA, anchor});
+  input_.Push({kind, kPinchFingerB, anchor + glm::vec2(spread, 0.0f)});
+}
+
+void SdlInput::FeedWheel(const SDL_MouseWheelEvent& wheel) {
+  // A pinch of its own, unless a touch or a Ctrl drag is under way.
+  if (wheel.which == SDL_TOUCH_MOUSEID || mouseTouching_ || mousePinching_ || wheel.y == 0) return;
+  const float notches =
+      static_cast<float>(wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -wheel.y : wheel.y);
+  using Kind = InputEvent::Kind;
+  // Down and spread in one frame, lifted in the next: Input holds the release back a frame.
+  PushPinch(Kind::TouchDown, lastMouse_, kPinchSpread);
+  PushPinch(Kind::TouchMove, lastMouse_, kPinchSpread + notches * kWheelStep);
+  PushPinch(Kind::TouchUp, lastMouse_, 0.0f);
 }
 
 void SdlInput::FeedFinger(const SDL_Event& event) {

@@ -3,17 +3,15 @@
 #include <chrono>
 #include <string>
 
-#include "engine/audio/AudioTemplateReaders.h"
 #include "engine/core/Log.h"
 #include "engine/core/TemplateReader.h"
 #include "engine/core/World.h"
-#include "engine/physics/PhysicsTemplateReaders.h"
-#include "engine/render/RenderTemplateReaders.h"
 #include "engine/render/SpriteAtlas.h"
 #include "game/data/AssetManager.h"
 #include "game/data/DataManager.h"
 #include "game/shell/GameManager.h"
 #include "game/shell/GameSounds.h"
+#include "game/shell/GameTemplateReaders.h"
 #include "game/shell/SoundManager.h"
 #include "game/stage/CatClips.h"
 
@@ -101,20 +99,10 @@ bool GameLoader::Run(Step step) {
       return true;
     case Step::Art: {
       engine::AtlasLibrary::Instance().Load(paths_.atlases, kAtlases);
-      engine::RegisterRenderTemplateReaders();
-      engine::RegisterPhysicsTemplateReaders();
-      // Before the templates, which may name clips and controllers. A broken clip only makes a
-      // cat move less; each complaint is logged.
+      RegisterGameTemplateReaders();
+      // Before the templates are read, which may name clips and controllers. A broken clip only
+      // makes a cat move less; each complaint is logged.
       CatClips::Load(paths_.assets / "clips");
-      // Templates are read on first use, after the sound step has filled the bank.
-      engine::RegisterAudioTemplateReaders(
-          [](std::string_view name) -> std::shared_ptr<const engine::AudioClip> {
-            const engine::SoundBank& bank = GameSounds::Bank();
-            return bank.Has(name) ? bank.Get(name) : nullptr;
-          });
-      engine::SetTemplateSpriteLookup([](std::string_view atlas, std::string_view sprite) {
-        return &engine::AtlasLibrary::Instance().FindSprite(atlas, sprite);
-      });
       const std::vector<std::string> templates = engine::TemplateReader::RegisterFolder(
           engine::World::Current().resources(), paths_.assets / "templates");
       engine::LogInfo("Loaded ", kAtlases.size(), " atlases and registered ", templates.size(),

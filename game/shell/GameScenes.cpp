@@ -9,6 +9,7 @@
 #include "game/shell/InitLoading.h"
 #include "game/shell/Layers.h"
 #include "game/shell/LoadingScreen.h"
+#include "game/stage/Control.h"
 #include "game/stage/Spawn.h"
 
 namespace game {
@@ -33,6 +34,10 @@ void BuildStageScene(engine::Scene& /*scene*/) {
   // The camera and the sun; the director builds the town under them.
   if (engine::World::Current().resources().Has(kStageRig)) {
     GameManager::Instance().ResourcesLoadObjectWithOriginPos(kStageRig);
+  }
+  // The camera and touch controller sits on the rig the camera hangs in.
+  if (engine::Node* rig = engine::World::Current().FindWithTag(Control::kTag)) {
+    rig->AddComponent<Control>();
   }
   Canvas();
   engine::Node::Create("Spawn").AddComponent<Spawn>();

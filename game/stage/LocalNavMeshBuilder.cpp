@@ -1,8 +1,5 @@
 #include "game/stage/LocalNavMeshBuilder.h"
 
-#include <DetourNavMesh.h>
-#include <DetourNavMeshQuery.h>
-
 #include <chrono>
 #include <cmath>
 
@@ -10,14 +7,10 @@
 #include "engine/core/Node.h"
 #include "engine/core/Object.h"
 #include "engine/core/Transform.h"
+#include "engine/nav/NavMeshRegistry.h"
+#include "engine/nav/NavMeshSearch.h"
 
 namespace game {
-
-namespace {
-
-constexpr int kMaxPathPolys = 256;
-
-}  // namespace
 
 LocalNavMeshBuilder::~LocalNavMeshBuilder() {
   // A bake still running reads only its own job; it is waited for and its mesh dropped.
@@ -25,12 +18,14 @@ LocalNavMeshBuilder::~LocalNavMeshBuilder() {
 }
 
 void LocalNavMeshBuilder::OnEnable() {
-  navData_ = NavMeshBaker::Bake({}, settings, BakeBounds()).data;
+  navData_ = engine::NavMeshBaker::Bake({}, settings, BakeBounds()).data;
+  engine::NavMeshRegistry::SetActive(navData_.get());
 }
 
 void LocalNavMeshBuilder::OnDisable() {
   WaitForBake();
   job_.reset();
+  engine::NavMeshRegistry::Withdraw(navData_.get());
   navData_.reset();
   // Waiting routines end: nothing they wait for will come now.
   applied_ = requested_;
@@ -52,11 +47,11 @@ engine::Routine LocalNavMeshBuilder::UpdateNavMesh(bool asyncUpdate) {
     // The running bake is older than this request: it is waited for and dropped.
     WaitForBake();
     job_.reset();
-    std::vector<NavMeshBuildSource> sources;
-    NavMeshSourceTag::Collect(sources);
+    std::vector<engine::NavMeshBuildSource> sources;
+    engine::NavMeshSourceTag::Collect(sources);
     ++bakesStarted_;
     const auto start = std::chrono::steady_clock::now();
-    Apply(NavMeshBaker::Bake(sources, settings, BakeBounds()), generation);
+    Apply(engine::NavMeshBaker::Bake(sources, settings, BakeBounds()), generation);
     lastBakeSeconds_ =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     co_return;
@@ -79,7 +74,7 @@ engine::Routine LocalNavMeshBuilder::UpdateNavMesh(bool asyncUpdate) {
 void LocalNavMeshBuilder::StartBake() {
   auto job = std::make_shared<Job>();
   job->generation = requested_;
-  NavMeshSourceTag::Collect(job->sources);
+  engine::NavMeshSourceTag::Collect(job->sources);
   job->settings = settings;
   job->bounds = BakeBounds();
   if (worker_.joinable()) worker_.join();
@@ -87,7 +82,7 @@ void LocalNavMeshBuilder::StartBake() {
   ++bakesStarted_;
   worker_ = std::thread([job] {
     const auto start = std::chrono::steady_clock::now();
-    job->result = NavMeshBaker::Bake(job->sources, job->settings, job->bounds);
+    job->result = engine::NavMeshBaker::Bake(job->sources, job->settings, job->bounds);
     job->seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     job->done.store(true, std::memory_order_release);
   });
@@ -111,9 +106,11 @@ void LocalNavMeshBuilder::FinishBake() {
   Apply(std::move(job->result), job->generation);
 }
 
-void LocalNavMeshBuilder::Apply(NavMeshBaker::Result result, std::uint64_t generation) {
+void LocalNavMeshBuilder::Apply(engine::NavMeshBaker::Result result, std::uint64_t generation) {
   if (result.data) {
+    // Agents walking on the old mesh settle onto the new one in their next update.
     navData_ = std::move(result.data);
+    engine::NavMeshRegistry::SetActive(navData_.get());
   } else {
     engine::LogError("Navigation bake failed: ", result.error, "; the old mesh stays in use");
   }
@@ -122,54 +119,20 @@ void LocalNavMeshBuilder::Apply(NavMeshBaker::Result result, std::uint64_t gener
 
 std::optional<engine::Vec3> LocalNavMeshBuilder::SamplePosition(const engine::Vec3& point,
                                                                 const engine::Vec3& reach) const {
-  if (!navData_ || navData_->tileCount() == 0) return std::nullopt;
-  dtQueryFilter filter;
-  dtPolyRef ref = 0;
-  float nearest[3];
-  if (dtStatusFailed(
-          navData_->query()->findNearestPoly(&point.x, &reach.x, &filter, &ref, nearest)) ||
-      ref == 0) {
-    return std::nullopt;
-  }
-  return engine::Vec3(nearest[0], nearest[1], nearest[2]);
+  if (!navData_) return std::nullopt;
+  const auto found = engine::NavMeshSearch::Nearest(*navData_, point, reach);
+  if (!found) return std::nullopt;
+  return found->position;
 }
 
 std::vector<engine::Vec3> LocalNavMeshBuilder::FindPath(const engine::Vec3& from,
                                                         const engine::Vec3& to) const {
-  std::vector<engine::Vec3> path;
-  if (!navData_ || navData_->tileCount() == 0) return path;
-  const dtNavMeshQuery& query = *navData_->query();
-  dtQueryFilter filter;
-  const float reach[3] = {0.5f, 1.0f, 0.5f};
-  dtPolyRef start = 0;
-  dtPolyRef end = 0;
-  float startPoint[3];
-  float endPoint[3];
-  if (dtStatusFailed(query.findNearestPoly(&from.x, reach, &filter, &start, startPoint)) ||
-      dtStatusFailed(query.findNearestPoly(&to.x, reach, &filter, &end, endPoint)) || !start ||
-      !end) {
-    return path;
-  }
-  dtPolyRef polys[kMaxPathPolys];
-  int polyCount = 0;
-  const dtStatus found =
-      query.findPath(start, end, startPoint, endPoint, &filter, polys, &polyCount, kMaxPathPolys);
+  if (!navData_) return {};
+  engine::NavMeshPath path;
+  engine::NavMeshSearch::FindPath(*navData_, from, to, path);
   // A partial path ends short of the goal: that is no path.
-  if (dtStatusFailed(found) || (found & DT_PARTIAL_RESULT) || polyCount == 0 ||
-      polys[polyCount - 1] != end) {
-    return path;
-  }
-  float corners[kMaxPathPolys * 3];
-  int cornerCount = 0;
-  if (dtStatusFailed(query.findStraightPath(startPoint, endPoint, polys, polyCount, corners,
-                                            nullptr, nullptr, &cornerCount, kMaxPathPolys))) {
-    return path;
-  }
-  path.reserve(static_cast<std::size_t>(cornerCount));
-  for (int i = 0; i < cornerCount; ++i) {
-    path.emplace_back(corners[i * 3], corners[i * 3 + 1], corners[i * 3 + 2]);
-  }
-  return path;
+  if (path.status() != engine::NavMeshPathStatus::Complete) return {};
+  return path.corners();
 }
 
 }  // namespace game

@@ -4,7 +4,7 @@
 // waits for it, and only the newest request is baked then, from the ground as it is by then, so
 // no two bakes share data and a burst of changes costs at most two bakes. The main thread swaps
 // the finished mesh in during Update; a bake still running when the builder goes is waited for
-// and thrown away.
+// and thrown away. The mesh in use is the one the engine's agents walk on (NavMeshRegistry).
 #include <atomic>
 #include <cstdint>
 #include <memory>
@@ -15,8 +15,8 @@
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/core/Routine.h"
+#include "engine/nav/NavMeshBaker.h"
 #include "engine/render/Mesh.h"
-#include "game/stage/NavMeshBaker.h"
 
 namespace game {
 
@@ -29,7 +29,7 @@ class LocalNavMeshBuilder : public engine::Component {
 
   // The baked volume around the builder.
   engine::Vec3 size{80.0f, 20.0f, 80.0f};
-  NavMeshBuildSettings settings;
+  engine::NavMeshBuildSettings settings;
 
   // One bake; the routine ends once a mesh that includes the ground as it is now is in use (or
   // the builder is gone). Without asyncUpdate the bake is done within the call.
@@ -53,7 +53,7 @@ class LocalNavMeshBuilder : public engine::Component {
   int bakesStarted() const { return bakesStarted_; }
   // How long the last finished bake took on its thread.
   double lastBakeSeconds() const { return lastBakeSeconds_; }
-  const NavMeshData* navData() const { return navData_.get(); }
+  const engine::NavMeshData* navData() const { return navData_.get(); }
   // Blocks until the running bake is done; it is swapped in at the next Update.
   void WaitForBake();
 
@@ -65,10 +65,10 @@ class LocalNavMeshBuilder : public engine::Component {
  private:
   struct Job {
     std::uint64_t generation = 0;
-    std::vector<NavMeshBuildSource> sources;
-    NavMeshBuildSettings settings;
+    std::vector<engine::NavMeshBuildSource> sources;
+    engine::NavMeshBuildSettings settings;
     engine::Bounds bounds;
-    NavMeshBaker::Result result;
+    engine::NavMeshBaker::Result result;
     double seconds = 0.0;
     std::atomic<bool> done{false};
   };
@@ -76,9 +76,9 @@ class LocalNavMeshBuilder : public engine::Component {
   std::uint64_t Request();
   void StartBake();
   void FinishBake();
-  void Apply(NavMeshBaker::Result result, std::uint64_t generation);
+  void Apply(engine::NavMeshBaker::Result result, std::uint64_t generation);
 
-  std::unique_ptr<NavMeshData> navData_;
+  std::unique_ptr<engine::NavMeshData> navData_;
   std::shared_ptr<Job> job_;
   std::thread worker_;
   std::uint64_t requested_ = 0;

@@ -6,11 +6,11 @@
 
 #include "engine/core/Node.h"
 #include "engine/core/World.h"
+#include "engine/nav/NavMeshSourceTag.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshBuilder.h"
 #include "engine/render/MeshRenderer.h"
-#include "game/stage/NavMeshSourceTag.h"
 
 namespace game {
 
@@ -55,7 +55,8 @@ engine::Node& MapCombine::CombineTiles(engine::Node& root, engine::Node& layer,
       copy.transform().SetRotation(child.transform().rotation());
       copy.transform().SetLocalScale(child.transform().lossyScale());
       for (const engine::BoxCollider* box : boxes) copy.AddComponent<engine::BoxCollider>(*box);
-      if (child.GetComponent<NavMeshSourceTag>()) copy.AddComponent<NavMeshSourceTag>();
+      if (child.GetComponent<engine::NavMeshSourceTag>())
+        copy.AddComponent<engine::NavMeshSourceTag>();
     }
   }
 

@@ -10,7 +10,6 @@
 #include "engine/core/Node.h"
 #include "engine/core/Resources.h"
 #include "engine/core/World.h"
-#include "engine/render/Camera.h"
 #include "game/data/AssetManager.h"
 #include "game/data/DataManager.h"
 #include "game/data/GameCodes.h"
@@ -21,6 +20,7 @@
 #include "game/shell/Layers.h"
 #include "game/shell/UIManager.h"
 #include "game/shell/VolumeSettings.h"
+#include "game/stage/CatAppearance.h"
 #include "game/stage/FieldGrid.h"
 #include "game/stage/GameClock.h"
 #include "game/stage/LocalNavMeshBuilder.h"
@@ -93,6 +93,7 @@ void Spawn::Awake() {
         PlaceUnitAtWork(cat, work, false);
       });
   clock_ = std::make_unique<GameClock>(*this, works_);
+  appearance_ = std::make_unique<CatAppearance>(units_);
 
   LoadColorMap();
   LoadStage();
@@ -142,31 +143,10 @@ void Spawn::Start() { StartRoutine(StartStage()); }
 
 engine::Routine Spawn::StartStage() {
   SetFieldAll();
-  FrameField();
   co_await RefreshNavMesh();
   RefreshTargetWork();
   SpawnBird();
   started_ = true;
-}
-
-void Spawn::FrameField() {
-  engine::Camera* camera = engine::Camera::main();
-  const std::vector<GridCell>& cells = DataManager::Instance().Work().GetBuildCells();
-  if (!camera || cells.empty()) return;
-  GridCell low = cells.front();
-  GridCell high = cells.front();
-  for (const GridCell& cell : cells) {
-    low = {std::min(low.x, cell.x), std::min(low.y, cell.y)};
-    high = {std::max(high.x, cell.x), std::max(high.y, cell.y)};
-  }
-  const engine::Vec3 centre = (FieldGrid::CellToWorld(low) + FieldGrid::CellToWorld(high)) * 0.5f;
-  engine::Transform& view = camera->node().transform();
-  const engine::Vec3 forward = view.forward();
-  if (forward.y > -0.01f) return;
-  // Slides the camera along the ground so the middle of its view lands on the field's middle.
-  const engine::Vec3 seen = view.position() - forward * (view.position().y / forward.y);
-  view.SetPosition(view.position() + (centre - engine::Vec3(seen.x, 0.0f, seen.z)));
-  RefreshBgObj(view.position());
 }
 
 // ---- focus and quit ----
@@ -303,9 +283,10 @@ CatUnit* Spawn::SpawnCat(const std::shared_ptr<UnitData>& unitData) {
   }
   engine::Node& root = *cat->root.Get();
   SetLayerInTree(root, Layers::kUnit);
-  cat->head = root.FindInTree("Head");
   cat->asset =
       unitData ? AssetManager::Instance().Find<Entity_CatType>(unitData->catType) : nullptr;
+  // Shape, coat and face from the breed; the worn things come once the cat has its workplace.
+  appearance_->MakeBody(*cat);
   if (resources.Has(stage_art::kShadowTemplate) && root.ChildCount() > 0) {
     engine::Node* shadow = resources.Instantiate(stage_art::kShadowTemplate);
     shadow->AddComponent<ShadowFollow>().SetTarget(root.GetChild(0));
@@ -317,11 +298,13 @@ CatUnit* Spawn::SpawnCat(const std::shared_ptr<UnitData>& unitData) {
 CatUnit* Spawn::PlaceUnitAtWork(const std::shared_ptr<UnitData>& unitData, WorkPlace& work,
                                 bool /*isNew*/) {
   CatUnit* cat = SpawnCat(unitData);
-  if (!unitData || unitData->workId < 0) return cat;
+  if (!unitData || unitData->workId < 0) {
+    appearance_->LoadEquipAll(*cat);
+    return cat;
+  }
   cat->work = &work;
   work.unit = cat;
   engine::Node& root = *cat->root.Get();
-  cat->toolBone = root.FindInTree("ToolBone");
   DataManager::Instance().Unit().CalculateUnitSkill(*cat);
   // Until cats walk, every cat is put straight on its workplace's standing point.
   engine::Node* workRoot = work.root.Get();
@@ -341,7 +324,19 @@ CatUnit* Spawn::PlaceUnitAtWork(const std::shared_ptr<UnitData>& unitData, WorkP
   }
   cat->busy = false;
   if (engine::AudioSource* sound = work.workSound.Get()) sound->SetEnabled(true);
+  // After the link: a ridden vehicle stands beside the cat's workplace.
+  appearance_->LoadEquipAll(*cat);
   return cat;
+}
+
+void Spawn::LoadEquipAll(CatUnit& cat) { appearance_->LoadEquipAll(cat); }
+
+void Spawn::ChangeEquip(CatUnit& cat, const Entity_Equip::Param& row, bool takeFromOthers) {
+  appearance_->ChangeEquip(cat, row, takeFromOthers);
+}
+
+void Spawn::UnEquipAndRefreshBody(CatUnit& cat, bool clearSlots) {
+  appearance_->UnEquipAndRefreshBody(cat, clearSlots);
 }
 
 void Spawn::RefreshUnitHeartLevel(CatUnit& cat) {

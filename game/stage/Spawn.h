@@ -11,6 +11,7 @@
 #include "engine/core/Object.h"
 #include "engine/core/Routine.h"
 #include "game/data/records/GridCell.h"
+#include "game/data/sheets/Entity_Equip.h"
 #include "game/stage/CatUnit.h"
 #include "game/stage/TransformPool.h"
 #include "game/stage/WorkPlace.h"
@@ -22,6 +23,7 @@ class Node;
 
 namespace game {
 
+class CatAppearance;
 class GameClock;
 class LocalNavMeshBuilder;
 class TileField;
@@ -69,6 +71,14 @@ class Spawn : public engine::Component {
   CatUnit* PlaceUnitAtWork(const std::shared_ptr<UnitData>& unitData, WorkPlace& work, bool isNew);
   CatUnit* SpawnCat(const std::shared_ptr<UnitData>& unitData);
   void RefreshUnitHeartLevel(CatUnit& cat);
+
+  // ---- how cats look: body shape, worn things and bones ----
+  CatAppearance& Appearance() { return *appearance_; }
+  void LoadEquipAll(CatUnit& cat);
+  // Puts the item on, or takes it off when the cat wears it; takeFromOthers takes it off the
+  // cat that wears it now.
+  void ChangeEquip(CatUnit& cat, const Entity_Equip::Param& row, bool takeFromOthers);
+  void UnEquipAndRefreshBody(CatUnit& cat, bool clearSlots);
 
   // ---- the field and the navigation mesh ----
   TileField& Field() { return *field_; }
@@ -123,11 +133,11 @@ class Spawn : public engine::Component {
   void LoadStage();
   void MakePools();
   void PlayMusic();
-  // Frames the field with the main camera until the camera controller does it.
-  void FrameField();
 
   CatUnitList units_;
   WorkPlaceList works_;
+  // Declared after the cats it dresses, so it goes before them.
+  std::unique_ptr<CatAppearance> appearance_;
   std::unique_ptr<TileField> field_;
   std::unique_ptr<WorkplaceRuntime> runtime_;
   std::unique_ptr<GameClock> clock_;

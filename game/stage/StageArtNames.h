@@ -12,7 +12,7 @@ namespace game::stage_art {
 inline std::string WorkTemplatePath(int workIndex) {
   return "work/work_" + std::to_string(workIndex);
 }
-// Stands in for a cat until cats get their own model.
+// The one rigged model every cat shares (its bones are listed below).
 inline constexpr std::string_view kCatTemplate = "stage/cat";
 inline constexpr std::string_view kShadowTemplate = "stage/shadow";
 // What a cat carries to the kitchen; its first child sways while carried.
@@ -43,6 +43,9 @@ inline constexpr std::string_view kTool = "Tool";            // the tool a worki
 
 // ---- the cat model (stage/cat) ----
 // Child 0 of the root is the armature (the shadow follows it), child 1 carries the skinned body.
+// From the root, child 0, 0, 0, 2 is the upper spine (Spine1), and from there child 0, 0, 0 the
+// neck. The spine bones run from the belly forward: Spine2 under the belly (a flying vehicle rides
+// there), Spine1 at the shoulders (scarf, backpack), Spine0 at the chest (bow tie).
 // Bones found by name anywhere under the root:
 inline constexpr std::string_view kCatHead = "Head";  // children 1, 2: the ears; 3: the cheek
 inline constexpr std::string_view kCatNeck = "Neck";
@@ -52,6 +55,8 @@ inline constexpr std::string_view kCatToolBone = "ToolBone";    // the paw that 
 inline constexpr std::string_view kCatItemBone = "ItemBone";    // holds the worked item
 inline constexpr std::string_view kCatCarryBone = "CarryBone";  // holds the goods carried
 inline constexpr std::string_view kCatMouth = "Mouth";          // where a fed fish goes
+// The eyes: a renderer of its own under the head, whose material shows the face textures.
+inline constexpr std::string_view kCatFace = "Face";
 // Worn things: "<prefix><resName>" of the equipment sheet.
 inline constexpr std::string_view kHatPrefix = "equip/hat/";
 inline constexpr std::string_view kAccessoryPrefix = "equip/accessory/";
@@ -59,8 +64,8 @@ inline constexpr std::string_view kAccessoryPrefix = "equip/accessory/";
 // open eyes of each eye colour and the shared faces (1 closed eyes, 2 the third face).
 inline constexpr std::string_view kCatBodyTextures = "cats/";
 inline constexpr std::string_view kSkinTextures = "skins/";
-inline constexpr std::string_view kEyeTextures = "eyes/eye_";     // eye_<eyeColor>.png
-inline constexpr std::string_view kFaceTextures = "eyes/face_";   // face_1.png, face_2.png
+inline constexpr std::string_view kEyeTextures = "eyes/eye_";    // eye_<eyeColor>.png
+inline constexpr std::string_view kFaceTextures = "eyes/face_";  // face_1.png, face_2.png
 
 // ---- children of the flag templates ----
 // The mesh whose texture shows the level.

@@ -10,6 +10,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
 #include "engine/core/World.h"
+#include "engine/nav/NavMeshSourceTag.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
@@ -19,7 +20,6 @@
 #include "game/data/PlayerStore.h"
 #include "game/stage/FieldGrid.h"
 #include "game/stage/MapCombine.h"
-#include "game/stage/NavMeshSourceTag.h"
 
 namespace game {
 
@@ -226,7 +226,7 @@ void TileField::SetField(GridCell cell, engine::Node& floorLayer, engine::Node& 
     engine::Node& copy = engine::Node::Instantiate(*tile, &floorLayer);
     copy.transform().SetLocalPosition(FieldGrid::CellToWorld(cell, kTileHeight));
     copy.transform().SetLocalEulerAngles({0, 90.0f * static_cast<float>(floor.rotationStep), 0});
-    copy.AddComponent<NavMeshSourceTag>();
+    copy.AddComponent<engine::NavMeshSourceTag>();
   } else {
     engine::LogError("Field: no plain floor tile ", floor.tile, "; cell (", cell.x, ", ", cell.y,
                      ") has no floor");

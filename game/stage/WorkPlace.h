@@ -18,11 +18,14 @@ class ParticleSystem;
 namespace game {
 
 class CatUnit;
+class WorkPlaceInfo;
 
 class WorkPlace {
  public:
   std::shared_ptr<WorkData> data;
   const Entity_Work::Param* asset = nullptr;
+  // The model's points and rest hooks; none when the model has no such component.
+  engine::Handle<WorkPlaceInfo> info;
   int hitCount = 0;
   int batchCount = 0;
   // Its worker, or the cat resting there now; none otherwise.

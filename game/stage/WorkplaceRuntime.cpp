@@ -24,6 +24,7 @@
 #include "game/stage/FlagLabel.h"
 #include "game/stage/StageArtNames.h"
 #include "game/stage/SwayMotion.h"
+#include "game/stage/WorkPlaceInfo.h"
 
 namespace game {
 namespace {
@@ -100,6 +101,10 @@ WorkPlace* WorkplaceRuntime::LoadWork(int index, bool isNew) {
   work.asset = asset;
   work.root = root;
   root->transform().SetPosition(FieldGrid::CellToWorld(record->tile));
+  if (auto* info = root->GetComponent<WorkPlaceInfo>()) {
+    work.info = info;
+    info->SetWorkAction(workIndex);
+  }
   work.carrierAnchor = FindNamed(*root, stage_art::kCarrierAnchor);
   if (engine::Node* base =
           engine::Resources::Get().Instantiate(stage_art::kWorkBaseTemplate, root)) {

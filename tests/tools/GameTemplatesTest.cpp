@@ -14,6 +14,7 @@
 #include "engine/core/Resources.h"
 #include "engine/core/TemplateReader.h"
 #include "engine/core/World.h"
+#include "engine/nav/NavTemplateReaders.h"
 #include "engine/physics/PhysicsTemplateReaders.h"
 #include "engine/render/Camera.h"
 #include "engine/render/GlRenderer.h"
@@ -22,6 +23,7 @@
 #include "engine/render/RenderTemplateReaders.h"
 #include "engine/render/Renderable.h"
 #include "engine/render/SpriteAtlas.h"
+#include "game/stage/StageTemplateReaders.h"
 
 namespace {
 
@@ -103,6 +105,7 @@ TEST(GameTemplatesTest, EveryTemplateLoadsCleanlyAndDrawsSomething) {
   engine::AtlasLibrary::Instance().Load(CATTOWN_ATLAS_DIR, {"common", "furniture", "equipment"});
   engine::RegisterRenderTemplateReaders();
   engine::RegisterPhysicsTemplateReaders();
+  game::RegisterStageTemplateReaders();
   // A model's sound must be one the game synthesises.
   static engine::SoundBank sounds;
   if (sounds.size() == 0) sounds.LoadFile(CATTOWN_ASSETS "/sounds/recipes.json");

@@ -94,7 +94,8 @@ def light_side(u, v, width):
     if width <= 0:
         return 0.0
     du = abs(((u - 0.25 + 0.5) % 1.0) - 0.5)
-    reach = width * (0.35 + 0.65 * (1.0 - v))
+    # Widest low down (chin, belly, paws), gone towards the top so the forehead keeps its coat.
+    reach = width * (0.35 + 0.65 * (1.0 - v)) * (1.0 - smooth(0.6, 0.85, v))
     return 1.0 - smooth(reach - 0.03, reach + 0.03, du)
 
 
@@ -161,7 +162,7 @@ def pattern_amount(kind, u, v, p, seed):
         swirl = math.sin(5.0 * p[1] + 3.0 * math.sin(3.0 * p[0] + 2.0 * p[2]) + 4.0 * noise(p, 2.0, seed))
         return smooth(0.35, 0.55, swirl) * smooth(0.15, 0.55, back), 0
     if kind == "points":
-        ends = max(smooth(0.72, 0.95, v), smooth(0.28, 0.05, v))
+        ends = max(smooth(0.66, 0.9, v), smooth(0.34, 0.1, v))
         return 0.85 * ends, 0
     if kind == "van":
         return smooth(0.68, 0.8, v) * smooth(0.2, 0.6, back), 0
@@ -304,7 +305,7 @@ def arc_pixels(curve):
             u = (x + 0.5) / EYE_W
             rx, ry, off = eye_front(u, v)
             px = (0, 0, 0, 0)
-            if off < 62 and abs(rx) < 0.8 and abs(ry - curve(rx)) < 0.16:
+            if off < 66 and abs(rx) < 0.85 and abs(ry - curve(rx)) < 0.27:
                 px = DARK + (255,)
             row.append(px)
         rows.append(row)

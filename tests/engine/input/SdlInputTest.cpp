@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <glm/geometric.hpp>
+
 namespace {
 
 using engine::Input;
@@ -152,6 +154,67 @@ TEST_F(SdlInputTest, QuitAndWindowCloseAskToQuit) {
   EXPECT_TRUE(sdl_.Feed(window));
   window.window.event = SDL_WINDOWEVENT_FOCUS_LOST;
   EXPECT_FALSE(sdl_.Feed(window));
+}
+
+}  // namespace
+
+namespace {
+
+SDL_Event Wheel(int notches) {
+  SDL_Event event{};
+  event.type = SDL_MOUSEWHEEL;
+  event.wheel.y = notches;
+  event.wheel.direction = SDL_MOUSEWHEEL_NORMAL;
+  return event;
+}
+
+float Spread(const Input& input) {
+  return glm::distance(input.GetTouch(0).position, input.GetTouch(1).position);
+}
+float SpreadBefore(const Input& input) {
+  const engine::Touch& a = input.GetTouch(0);
+  const engine::Touch& b = input.GetTouch(1);
+  return glm::distance(a.position - a.deltaPosition, b.position - b.deltaPosition);
+}
+
+TEST_F(SdlInputTest, AWheelNotchIsAOneFramePinchAtThePointer) {
+  sdl_.Feed(MouseMotion(100, 900));
+  sdl_.Feed(Wheel(2));
+  input_.BeginFrame();
+  ASSERT_EQ(input_.TouchCount(), 2);
+  EXPECT_EQ(input_.GetTouch(0).position, glm::vec2(100.0f, 59.0f)) << "the pointer stays put";
+  EXPECT_FLOAT_EQ(Spread(input_) - SpreadBefore(input_), 80.0f) << "up spreads the fingers";
+  input_.BeginFrame();
+  ASSERT_EQ(input_.TouchCount(), 2);
+  EXPECT_EQ(input_.GetTouch(1).phase, TouchPhase::Ended);
+  EXPECT_FLOAT_EQ(Spread(input_), SpreadBefore(input_)) << "lifted where they were";
+  input_.BeginFrame();
+  EXPECT_EQ(input_.TouchCount(), 0);
+  EXPECT_FALSE(input_.GetMouseButtonHeld(0));
+}
+
+TEST_F(SdlInputTest, ACtrlDragPinchesByItsVerticalMotionInsteadOfTouching) {
+  SDL_SetModState(KMOD_LCTRL);
+  sdl_.Feed(MouseButton(SDL_MOUSEBUTTONDOWN, 100, 500));
+  SDL_SetModState(KMOD_NONE);
+  input_.BeginFrame();
+  ASSERT_EQ(input_.TouchCount(), 2);
+  const float start = Spread(input_);
+  sdl_.Feed(MouseMotion(130, 470));  // 30 pixels up
+  input_.BeginFrame();
+  EXPECT_FLOAT_EQ(Spread(input_) - start, 30.0f);
+  sdl_.Feed(MouseMotion(130, 560));
+  input_.BeginFrame();
+  EXPECT_FLOAT_EQ(Spread(input_) - start, -60.0f);
+  sdl_.Feed(MouseButton(SDL_MOUSEBUTTONUP, 130, 560));
+  input_.BeginFrame();
+  input_.BeginFrame();
+  EXPECT_EQ(input_.TouchCount(), 0);
+  // Without Ctrl the button touches as before.
+  sdl_.Feed(MouseButton(SDL_MOUSEBUTTONDOWN, 100, 500));
+  input_.BeginFrame();
+  ASSERT_EQ(input_.TouchCount(), 1);
+  EXPECT_EQ(input_.GetTouch(0).fingerId, 0);
 }
 
 }  // namespace

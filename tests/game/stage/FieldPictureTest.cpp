@@ -12,6 +12,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/GlRenderer.h"
 #include "engine/render/RenderTemplateReaders.h"
+#include "game/stage/StageTemplateReaders.h"
 #include "game/stage/TileField.h"
 
 namespace game::testing {
@@ -33,6 +34,7 @@ TEST_F(FieldPictureTest, TheFirstMapShowsItsFieldAndBorderOverTheSky) {
   if (!renderer) GTEST_SKIP() << "no off-screen GL context here: " << error;
   engine::RegisterRenderTemplateReaders();
   engine::RegisterPhysicsTemplateReaders();
+  game::RegisterStageTemplateReaders();
   engine::World world;
   engine::TemplateReader::RegisterFolder(world.resources(), CATTOWN_ASSETS "/templates");
 

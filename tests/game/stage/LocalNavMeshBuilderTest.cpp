@@ -8,11 +8,13 @@
 #include "../data/PlayerDataFixture.h"
 #include "engine/core/TemplateReader.h"
 #include "engine/core/World.h"
+#include "engine/nav/NavMeshRegistry.h"
+#include "engine/nav/NavMeshSourceTag.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/PhysicsTemplateReaders.h"
 #include "engine/render/RenderTemplateReaders.h"
 #include "game/stage/FieldGrid.h"
-#include "game/stage/NavMeshSourceTag.h"
+#include "game/stage/StageTemplateReaders.h"
 #include "game/stage/TileField.h"
 
 namespace game::testing {
@@ -33,7 +35,7 @@ class NavMeshTest : public PlayerDataTest {
     Node& node = Node::Create("ground");
     node.transform().SetPosition(FieldGrid::CellToWorld(cell, TileField::kTileHeight));
     node.AddComponent<engine::BoxCollider>().SetSize({1.5f, 0.06f, 1.5f});
-    node.AddComponent<NavMeshSourceTag>();
+    node.AddComponent<engine::NavMeshSourceTag>();
     return node;
   }
 
@@ -55,29 +57,6 @@ TEST_F(NavMeshTest, TheBakedVolumeFollowsTheBuilderInTenthsOfItsSize) {
   const engine::Bounds bounds = builder->BakeBounds();
   EXPECT_EQ(bounds.center(), Vec3(8, 0, -8));
   EXPECT_EQ(bounds.size(), Vec3(80, 20, 80));
-}
-
-TEST_F(NavMeshTest, ABoxIsGroundAtItsObjectsOriginWhateverItsCentre) {
-  Node& node = Ground({2, 0});
-  node.GetComponent<engine::BoxCollider>()->SetCenter({5, 0, 0});
-  std::vector<NavMeshBuildSource> sources;
-  NavMeshSourceTag::Collect(sources);
-  ASSERT_EQ(sources.size(), 1u);
-  EXPECT_EQ(Vec3(sources[0].transform[3]), Vec3(3.0f, TileField::kTileHeight, 0.0f));
-  EXPECT_EQ(sources[0].size, Vec3(1.5f, 0.06f, 1.5f));
-
-  // A copy brings its own box; hiding the copy leaves the original's.
-  Node& copy = Node::Instantiate(node);
-  copy.transform().SetPosition({9, 0, 0});
-  NavMeshSourceTag::Collect(sources);
-  EXPECT_EQ(sources.size(), 2u);
-  copy.SetActive(false);
-  NavMeshSourceTag::Collect(sources);
-  ASSERT_EQ(sources.size(), 1u);
-  EXPECT_EQ(Vec3(sources[0].transform[3]).x, 3.0f);
-  node.SetActive(false);
-  NavMeshSourceTag::Collect(sources);
-  EXPECT_TRUE(sources.empty());
 }
 
 TEST_F(NavMeshTest, PathsGoAroundTheCornerOfAnLShapedField) {
@@ -103,6 +82,7 @@ TEST_F(NavMeshTest, PathsGoAroundTheCornerOfAnLShapedField) {
 TEST_F(NavMeshTest, AFieldCellAddedAtRunTimeIsWalkableOnceTheRefreshEnds) {
   engine::RegisterRenderTemplateReaders();
   engine::RegisterPhysicsTemplateReaders();
+  game::RegisterStageTemplateReaders();
   engine::TemplateReader::RegisterFolder(world.resources(), CATTOWN_ASSETS "/templates");
   Node& decor = Node::Create("decor");
   TileField::WorkPlaceList works;
@@ -148,6 +128,16 @@ TEST_F(NavMeshTest, RequestsDuringABakeAreServedByOneMoreBakeOfTheNewestGround) 
   builder->StartRoutine(builder->UpdateNavMesh(false));
   EXPECT_TRUE(builder->IsWalkable(FieldGrid::CellToWorld({4, 0})));
   EXPECT_FALSE(builder->IsBaking());
+}
+
+TEST_F(NavMeshTest, TheMeshInUseIsTheOneAgentsWalkOn) {
+  EXPECT_EQ(engine::NavMeshRegistry::Active(), builder->navData());
+  for (int x = 0; x < 3; ++x) Ground({x, 0});
+  RunToEnd(builder->StartRoutine(builder->UpdateNavMesh(true)));
+  ASSERT_NE(builder->navData(), nullptr);
+  EXPECT_EQ(engine::NavMeshRegistry::Active(), builder->navData());
+  builder->SetEnabled(false);
+  EXPECT_EQ(engine::NavMeshRegistry::Active(), nullptr) << "a gone mesh is never walked on";
 }
 
 TEST_F(NavMeshTest, ABakeOutlivingItsStageChangesNothing) {

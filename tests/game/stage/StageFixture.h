@@ -8,12 +8,12 @@
 
 #include "engine/core/Node.h"
 #include "engine/core/TemplateReader.h"
-#include "engine/physics/PhysicsTemplateReaders.h"
-#include "engine/render/RenderTemplateReaders.h"
 #include "game/data/AssetManager.h"
 #include "game/data/DataManager.h"
 #include "game/shell/GameLoader.h"
 #include "game/shell/GameManager.h"
+#include "game/shell/GameSounds.h"
+#include "game/shell/GameTemplateReaders.h"
 #include "game/stage/LocalNavMeshBuilder.h"
 #include "game/stage/Spawn.h"
 #include "tests/game/shell/FakeWindows.h"
@@ -27,8 +27,8 @@ class StageTest : public ShellTest {
     ShellTest::SetUp();
     ASSERT_EQ(AssetManager::Instance().LoadAll(std::string(CATTOWN_ASSETS) + "/sheets"),
               std::vector<std::string>{});
-    engine::RegisterRenderTemplateReaders();
-    engine::RegisterPhysicsTemplateReaders();
+    GameSounds::Load(CATTOWN_ASSETS "/sounds/recipes.json");
+    RegisterGameTemplateReaders();
     engine::TemplateReader::RegisterFolder(world().resources(), CATTOWN_ASSETS "/templates");
     GameLoader::SetAssetsFolder(CATTOWN_ASSETS);
     GameManager::Instance();

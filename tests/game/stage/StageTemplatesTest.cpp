@@ -20,6 +20,7 @@
 #include "engine/render/Renderable.h"
 #include "engine/render/SkinnedMeshRenderer.h"
 #include "game/stage/StageArtNames.h"
+#include "game/stage/StageTemplateReaders.h"
 
 namespace {
 
@@ -56,6 +57,7 @@ class StageTemplatesTest : public ::testing::Test {
   void SetUp() override {
     engine::RegisterRenderTemplateReaders();
     engine::RegisterPhysicsTemplateReaders();
+    game::RegisterStageTemplateReaders();
     engine::TemplateReader::RegisterFolder(world.resources(), CATTOWN_ASSETS "/templates");
   }
 

@@ -14,6 +14,7 @@
 #include "../data/PlayerDataFixture.h"
 #include "engine/core/Resources.h"
 #include "engine/core/World.h"
+#include "engine/nav/NavMeshSourceTag.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Material.h"
@@ -22,7 +23,6 @@
 #include "engine/render/Texture.h"
 #include "game/stage/FieldGrid.h"
 #include "game/stage/MapCombine.h"
-#include "game/stage/NavMeshSourceTag.h"
 
 namespace game::testing {
 namespace {
@@ -197,12 +197,12 @@ TEST_F(TileFieldTest, PlainFloorAlternatesByColumnAndTurnsWhileWorkplacesKeepThe
   EXPECT_EQ(floor[std::pair(1, 2)].second, 90.0f);  // |1 + 4| mod 4 = 1
 
   // Every floor collider is ground for the navigation bake, the border none.
-  EXPECT_EQ(NavMeshSourceTag::RegisteredBoxCount(), 9u);
+  EXPECT_EQ(engine::NavMeshSourceTag::RegisteredBoxCount(), 9u);
   EXPECT_EQ(Field().fieldRoot()->ChildCount(), 3u);
   EXPECT_EQ(Field().fieldRoot()->GetChild(0), Field().mergedFloor());
   EXPECT_EQ(Field().fieldRoot()->GetChild(2), Field().mergedBorder());
   Step();
-  EXPECT_EQ(NavMeshSourceTag::RegisteredBoxCount(), 9u);
+  EXPECT_EQ(engine::NavMeshSourceTag::RegisteredBoxCount(), 9u);
   EXPECT_EQ(Field().FreeCells().size(), 7u);
 }
 

@@ -15,6 +15,7 @@
 #include "engine/core/World.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/PhysicsTemplateReaders.h"
+#include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/RenderTemplateReaders.h"
@@ -22,6 +23,8 @@
 #include "game/data/AssetManager.h"
 #include "game/data/GameCodes.h"
 #include "game/stage/StageArtNames.h"
+#include "game/stage/StageTemplateReaders.h"
+#include "game/stage/WorkPlaceInfo.h"
 
 namespace game::testing {
 namespace {
@@ -97,6 +100,55 @@ std::string StaysInsideItsCell(const WorkRow&, const Node& root) {
   return faults;
 }
 
+bool HasParticles(const Node* node) {
+  return node && node->GetComponentInChildren<engine::ParticleSystem>(true) != nullptr;
+}
+
+bool CutsByLevel(const Node* node) {
+  if (!node) return false;
+  for (const auto* renderable : node->GetComponentsInChildren<engine::Renderable>(true)) {
+    if (renderable->material() && renderable->material()->shader == engine::ShaderKind::CutLevel)
+      return true;
+  }
+  return false;
+}
+
+// The item holder as the work events of its kind use it.
+std::string ItemFitsItsWork(const WorkRow& row, const Node& root) {
+  const Node* holder = root.FindChild(art::kItemHolder);
+  if (!holder) return "no ItemHolder";
+  const auto child = [&](std::size_t i) {
+    return i < holder->ChildCount() ? holder->GetChild(i) : nullptr;
+  };
+  switch (row.index) {
+    case 0:
+    case 7:
+    case 17:
+      if (const Node* dish = child(1);
+          !dish || dish->ChildCount() == 0 || !HasParticles(dish->GetChild(0)))
+        return "a kitchen's item child 1 needs particles on its child 0";
+      if (!HasParticles(child(2))) return "a kitchen's item child 2 needs particles";
+      if (row.index == 17 && !HasParticles(root.GetChild(2)))
+        return "the fryer's child 2 needs particles";
+      return "";
+    case 23:
+    case 43:
+      return HasParticles(child(0)) ? "" : "the pestle's item child 0 needs particles";
+    case 19:
+    case 31:
+    case 33:
+    case 41:
+      return child(1) ? "" : "a squeezer needs a whole and a squeezed item";
+    case 4:
+    case 9:
+    case 27:
+      return CutsByLevel(child(0)) ? ""
+                                   : "the item's child 0 should draw with the cut-level shader";
+    default:
+      return "";
+  }
+}
+
 void PrintTo(const Rule& rule, std::ostream* out) { *out << rule.name; }
 
 bool Always(const WorkRow&) { return true; }
@@ -150,6 +202,28 @@ const Rule kRules[] = {
     {"FlaggedPlacesPlayAnEffect", HasFlag,
      [](const WorkRow&, const Node& root) { return NeedsParticles(root, art::kEffect); }},
     {"DrawnInsideItsCell", Always, StaysInsideItsCell},
+    {"ChildZeroIsTheBodyPoint", Always,
+     [](const WorkRow&, const Node& root) -> std::string {
+       if (!root.GetComponent<WorkPlaceInfo>()) return "no WorkPlaceInfo";
+       if (root.ChildCount() == 0 || root.GetChild(0)->Name() != art::kBodyPoint)
+         return "child 0 is not the BodyPoint";
+       return "";
+     }},
+    {"ItemHoldersFitTheirWork", [](const WorkRow& r) { return r.needsCat; }, ItemFitsItsWork},
+    {"MovingRestPropsAreNamed", [](const WorkRow& r) { return r.index == 24 || r.index == 26; },
+     [](const WorkRow& row, const Node& root) -> std::string {
+       WorkPlaceInfo* info = root.GetComponent<WorkPlaceInfo>();
+       if (!info) return "no WorkPlaceInfo";
+       if (row.index == 24) {
+         const Node* double_ = info->actionObject();
+         return double_ && !double_->activeSelf() ? "" : "no hidden second cat";
+       }
+       const Node* prop = info->prop();
+       return prop && prop->ChildCount() > 1 &&
+                      prop->GetChild(1)->GetComponent<engine::Renderable>()
+                  ? ""
+                  : "no prop with a drawn child 1";
+     }},
 };
 
 class WorkTemplatesTest : public ::testing::TestWithParam<Rule> {
@@ -157,6 +231,7 @@ class WorkTemplatesTest : public ::testing::TestWithParam<Rule> {
   static void SetUpTestSuite() {
     engine::RegisterRenderTemplateReaders();
     engine::RegisterPhysicsTemplateReaders();
+    game::RegisterStageTemplateReaders();
   }
 
   void SetUp() override {

@@ -29,6 +29,7 @@
 #include "game/stage/FlagLabel.h"
 #include "game/stage/StageArtNames.h"
 #include "game/stage/SwayMotion.h"
+#include "game/stage/WorkPlaceInfo.h"
 #include "game/stage/WorkplaceRuntime.h"
 
 namespace game::testing {
@@ -328,6 +329,7 @@ TEST_F(WorkplaceRuntimeTest, AModelWithoutAnyNamedPartStillLoads) {
   EXPECT_FALSE(work->itemHolder);
   EXPECT_FALSE(work->workEffect);
   EXPECT_FALSE(work->workSound);
+  EXPECT_FALSE(work->info);
   EXPECT_EQ(work->hitCount, 0);
   EXPECT_EQ(work->data->materialIndex, kKitchen) << "boards start out delivering to kitchen 0";
   ASSERT_TRUE(work->carrier);
@@ -335,6 +337,28 @@ TEST_F(WorkplaceRuntimeTest, AModelWithoutAnyNamedPartStillLoads) {
   runtime_->ShowUpgradeWorkEf(*work);
   Frames(2);
   EXPECT_EQ(log.Lines(), std::vector<std::string>{}) << "an absent part is no fault";
+}
+
+TEST_F(WorkplaceRuntimeTest, AWorkplaceIsToldItsIndexThroughItsPoints) {
+  // Index 15 gets prop hooks; a cushion (2) gets none.
+  for (const auto& [index, hooked] : {std::pair{15, true}, std::pair{2, false}}) {
+    SCOPED_TRACE(index);
+    Register(art::WorkTemplatePath(index), [](Node& root) {
+      Node::Create(std::string(art::kBodyPoint), &root);
+      AddQuad(Node::Create("Body", &root));
+      root.AddComponent<WorkPlaceInfo>();
+    });
+    random_->PushInts({0, 0});
+    WorkPlace* work = runtime_->LoadWork(SaveWork(index), true);
+    ASSERT_NE(work, nullptr);
+    WorkPlaceInfo* info = work->info.Get();
+    Node* root = work->root.Get();
+    ASSERT_NE(info, nullptr);
+    ASSERT_NE(root, nullptr);
+    EXPECT_EQ(info, root->GetComponent<WorkPlaceInfo>());
+    EXPECT_EQ(info->bodyPoint(), root->GetChild(0));
+    EXPECT_EQ(info->HasHooks(), hooked);
+  }
 }
 
 TEST_F(WorkplaceRuntimeTest, FlagsByType) {

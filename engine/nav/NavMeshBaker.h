@@ -6,13 +6,13 @@
 #include <vector>
 
 #include "engine/core/Math.h"
+#include "engine/nav/NavMeshSourceTag.h"
 #include "engine/render/Mesh.h"
-#include "game/stage/NavMeshSourceTag.h"
 
 class dtNavMesh;
 class dtNavMeshQuery;
 
-namespace game {
+namespace engine {
 
 // The walker every bake is made for, and the voxels it is made of.
 struct NavMeshBuildSettings {
@@ -63,4 +63,4 @@ class NavMeshBaker {
                           std::vector<int>& tris);
 };
 
-}  // namespace game
+}  // namespace engine

@@ -8,7 +8,7 @@
 #include "engine/core/Object.h"
 #include "engine/physics/BoxCollider.h"
 
-namespace game {
+namespace engine {
 
 struct NavMeshBuildSource {
   enum class Shape { Box };
@@ -39,4 +39,4 @@ class NavMeshSourceTag : public engine::Component {
   engine::Handle<engine::BoxCollider> registered_;
 };
 
-}  // namespace game
+}  // namespace engine

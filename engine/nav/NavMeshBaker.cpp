@@ -1,4 +1,4 @@
-#include "game/stage/NavMeshBaker.h"
+#include "engine/nav/NavMeshBaker.h"
 
 #include <DetourCommon.h>
 #include <DetourNavMesh.h>
@@ -13,7 +13,7 @@
 #include <cstring>
 #include <thread>
 
-namespace game {
+namespace engine {
 
 namespace {
 
@@ -306,4 +306,4 @@ NavMeshBaker::Result NavMeshBaker::Bake(const std::vector<NavMeshBuildSource>& s
   return result;
 }
 
-}  // namespace game
+}  // namespace engine

@@ -1,10 +1,10 @@
-#include "game/stage/NavMeshSourceTag.h"
+#include "engine/nav/NavMeshSourceTag.h"
 
 #include <algorithm>
 
 #include "engine/core/Node.h"
 
-namespace game {
+namespace engine {
 
 namespace {
 
@@ -55,4 +55,4 @@ std::size_t NavMeshSourceTag::RegisteredBoxCount() {
   return boxes.size();
 }
 
-}  // namespace game
+}  // namespace engine
