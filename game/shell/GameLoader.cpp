@@ -100,8 +100,8 @@ bool GameLoader::Run(Step step) {
     case Step::Art: {
       engine::AtlasLibrary::Instance().Load(paths_.atlases, kAtlases);
       RegisterGameTemplateReaders();
-      // Before the templates, which may name clips and controllers. A broken clip only makes a
-      // cat move less; each complaint is logged.
+      // Before the templates are read, which may name clips and controllers. A broken clip only
+      // makes a cat move less; each complaint is logged.
       CatClips::Load(paths_.assets / "clips");
       const std::vector<std::string> templates = engine::TemplateReader::RegisterFolder(
           engine::World::Current().resources(), paths_.assets / "templates");

@@ -21,6 +21,8 @@ engine::ClipLibrary& Shared() {
 std::vector<std::string> CatClips::Load(const std::filesystem::path& folder) {
   OnState_Air::Register();
   OnState_Ride::Register();
+  // A second load (tests, a reload) starts from empty rather than piling names on names.
+  Shared() = engine::ClipLibrary();
   std::vector<std::string> errors = Shared().LoadFolder(folder);
   engine::RegisterAnimTemplateReaders(Shared());
   if (!Shared().FindController(kCatController)) {

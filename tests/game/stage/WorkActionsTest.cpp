@@ -23,21 +23,12 @@
 #include "game/stage/WorkPlace.h"
 #include "game/stage/WorkPlaceInfo.h"
 #include "tests/game/shell/ShellFixture.h"
+#include "tests/support/Must.h"
 
 namespace game::testing {
 namespace {
 
 using engine::Node;
-
-// What a check stands on; a test that lost it stops here.
-template <typename T> T& Must(T* object) {
-  if (!object) {
-    ADD_FAILURE() << "a part the test built is gone";
-    std::abort();
-  }
-  return *object;
-}
-template <typename T> T& Must(const engine::Handle<T>& handle) { return Must(handle.Get()); }
 
 class HostComponent : public engine::Component {};
 
