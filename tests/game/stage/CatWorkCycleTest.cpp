@@ -260,5 +260,31 @@ TEST_F(CatWorkCycleTest, ADeliveryCarriesToTheKitchenPoursAndGoesBackToWork) {
   EXPECT_EQ(stage.GoodsPool().InUseCount(), 0u);
 }
 
+TEST_F(CatWorkCycleTest, AfterPouringACatRestsAtAWaitingRestWorkplaceAndGoesBackToWork) {
+  DataManager& data = DataManager::Instance();
+  data.LoadGameData();
+  AddKitchen({1, 0});
+  data.Data().works.back()->workIndex = 1;
+  AddKitchen({0, 1});
+  data.Data().works.back()->workIndex = 2;  // a cushion
+  data.Unit().AddUnitData(23, data.Data().works.front()->id, true);
+  data.Unit().AddUnitData(26, data.Data().works[1]->id, false);
+  Spawn& stage = BuildStage();
+  CatUnit& cat = *stage.GetUnits()[1];
+  WorkPlace& cushion = *stage.GetWorkAll()[2];
+  Frames(120);
+  data.WorkTimer().AddRestWork(cushion);
+  ASSERT_EQ(data.WorkTimer().GetFirstRestWork(), &cushion);
+  stage.Deliver(cat);
+  ASSERT_TRUE(StepUntil([&] { return cat.restWork == &cushion; }, kMinute));
+  // Taken off the waiting list: no second cat rests there meanwhile.
+  EXPECT_EQ(data.WorkTimer().GetFirstRestWork(), nullptr);
+  EXPECT_EQ(cushion.unit, &cat);
+  ASSERT_TRUE(
+      StepUntil([&] { return !cat.restWork && !cat.busy && OnBodyPoint(cat); }, 3 * kMinute, &cat));
+  EXPECT_EQ(cushion.unit, nullptr);
+  EXPECT_LT(LargestStep(), 0.1f);
+}
+
 }  // namespace
 }  // namespace game::testing
