@@ -8,8 +8,7 @@
 #include "engine/core/Node.h"
 #include "engine/core/TemplateReader.h"
 #include "engine/core/World.h"
-#include "engine/physics/PhysicsTemplateReaders.h"
-#include "engine/render/RenderTemplateReaders.h"
+#include "game/shell/GameTemplateReaders.h"
 #include "game/stage/LocalNavMeshBuilder.h"
 #include "game/stage/TileField.h"
 
@@ -20,8 +19,7 @@ class StageTown {
  public:
   StageTown() {
     engine::Application::SetDataFolder(scene_.File().parent_path());
-    engine::RegisterRenderTemplateReaders();
-    engine::RegisterPhysicsTemplateReaders();
+    game::RegisterGameTemplateReaders();
     engine::TemplateReader::RegisterFolder(world.resources(), CATTOWN_ASSETS "/templates");
     decor_ = &engine::Node::Create("decor");
     builder = &engine::Node::Create("navigation").AddComponent<game::LocalNavMeshBuilder>();

@@ -7,15 +7,11 @@
 #include <string>
 #include <vector>
 
-#include "engine/audio/AudioTemplateReaders.h"
-#include "engine/audio/SoundBank.h"
 #include "engine/core/Log.h"
 #include "engine/core/Node.h"
 #include "engine/core/Resources.h"
 #include "engine/core/TemplateReader.h"
 #include "engine/core/World.h"
-#include "engine/nav/NavTemplateReaders.h"
-#include "engine/physics/PhysicsTemplateReaders.h"
 #include "engine/render/Camera.h"
 #include "engine/render/GlRenderer.h"
 #include "engine/render/Mesh.h"
@@ -23,7 +19,8 @@
 #include "engine/render/RenderTemplateReaders.h"
 #include "engine/render/Renderable.h"
 #include "engine/render/SpriteAtlas.h"
-#include "game/stage/StageTemplateReaders.h"
+#include "game/shell/GameSounds.h"
+#include "game/shell/GameTemplateReaders.h"
 
 namespace {
 
@@ -103,19 +100,10 @@ TEST(GameTemplatesTest, EveryTemplateLoadsCleanlyAndDrawsSomething) {
   if (!renderer) GTEST_SKIP() << "no off-screen GL context here: " << error;
 
   engine::AtlasLibrary::Instance().Load(CATTOWN_ATLAS_DIR, {"common", "furniture", "equipment"});
-  engine::RegisterRenderTemplateReaders();
-  engine::RegisterPhysicsTemplateReaders();
-  game::RegisterStageTemplateReaders();
   // A model's sound must be one the game synthesises.
-  static engine::SoundBank sounds;
-  if (sounds.size() == 0) sounds.LoadFile(CATTOWN_ASSETS "/sounds/recipes.json");
-  engine::RegisterAudioTemplateReaders(
-      [](std::string_view name) -> std::shared_ptr<const engine::AudioClip> {
-        return sounds.Has(name) ? sounds.Get(name) : nullptr;
-      });
-  engine::SetTemplateSpriteLookup([](std::string_view atlas, std::string_view sprite) {
-    return &engine::AtlasLibrary::Instance().FindSprite(atlas, sprite);
-  });
+  if (game::GameSounds::Bank().size() == 0)
+    game::GameSounds::Load(CATTOWN_ASSETS "/sounds/recipes.json");
+  game::RegisterGameTemplateReaders();
 
   engine::World world;
   const std::vector<std::string> paths =

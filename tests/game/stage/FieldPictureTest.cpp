@@ -8,11 +8,9 @@
 #include "../data/PlayerDataFixture.h"
 #include "engine/core/TemplateReader.h"
 #include "engine/core/World.h"
-#include "engine/physics/PhysicsTemplateReaders.h"
 #include "engine/render/Camera.h"
 #include "engine/render/GlRenderer.h"
-#include "engine/render/RenderTemplateReaders.h"
-#include "game/stage/StageTemplateReaders.h"
+#include "game/shell/GameTemplateReaders.h"
 #include "game/stage/TileField.h"
 
 namespace game::testing {
@@ -32,9 +30,7 @@ TEST_F(FieldPictureTest, TheFirstMapShowsItsFieldAndBorderOverTheSky) {
   std::string error;
   auto renderer = engine::GlRenderer::OpenOffscreen(kSize, kSize, error);
   if (!renderer) GTEST_SKIP() << "no off-screen GL context here: " << error;
-  engine::RegisterRenderTemplateReaders();
-  engine::RegisterPhysicsTemplateReaders();
-  game::RegisterStageTemplateReaders();
+  game::RegisterGameTemplateReaders();
   engine::World world;
   engine::TemplateReader::RegisterFolder(world.resources(), CATTOWN_ASSETS "/templates");
 

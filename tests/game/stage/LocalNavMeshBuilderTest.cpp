@@ -11,10 +11,8 @@
 #include "engine/nav/NavMeshRegistry.h"
 #include "engine/nav/NavMeshSourceTag.h"
 #include "engine/physics/BoxCollider.h"
-#include "engine/physics/PhysicsTemplateReaders.h"
-#include "engine/render/RenderTemplateReaders.h"
+#include "game/shell/GameTemplateReaders.h"
 #include "game/stage/FieldGrid.h"
-#include "game/stage/StageTemplateReaders.h"
 #include "game/stage/TileField.h"
 
 namespace game::testing {
@@ -80,9 +78,7 @@ TEST_F(NavMeshTest, PathsGoAroundTheCornerOfAnLShapedField) {
 }
 
 TEST_F(NavMeshTest, AFieldCellAddedAtRunTimeIsWalkableOnceTheRefreshEnds) {
-  engine::RegisterRenderTemplateReaders();
-  engine::RegisterPhysicsTemplateReaders();
-  game::RegisterStageTemplateReaders();
+  game::RegisterGameTemplateReaders();
   engine::TemplateReader::RegisterFolder(world.resources(), CATTOWN_ASSETS "/templates");
   Node& decor = Node::Create("decor");
   TileField::WorkPlaceList works;

@@ -11,16 +11,14 @@
 #include "engine/core/TemplateReader.h"
 #include "engine/core/World.h"
 #include "engine/physics/BoxCollider.h"
-#include "engine/physics/PhysicsTemplateReaders.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
-#include "engine/render/RenderTemplateReaders.h"
 #include "engine/render/Renderable.h"
 #include "engine/render/SkinnedMeshRenderer.h"
+#include "game/shell/GameTemplateReaders.h"
 #include "game/stage/StageArtNames.h"
-#include "game/stage/StageTemplateReaders.h"
 
 namespace {
 
@@ -55,9 +53,7 @@ Node* FindInTree(Node& root, std::string_view name) {
 class StageTemplatesTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    engine::RegisterRenderTemplateReaders();
-    engine::RegisterPhysicsTemplateReaders();
-    game::RegisterStageTemplateReaders();
+    game::RegisterGameTemplateReaders();
     engine::TemplateReader::RegisterFolder(world.resources(), CATTOWN_ASSETS "/templates");
   }
 

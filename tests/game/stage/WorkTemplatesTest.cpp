@@ -14,16 +14,14 @@
 #include "engine/core/TemplateReader.h"
 #include "engine/core/World.h"
 #include "engine/physics/BoxCollider.h"
-#include "engine/physics/PhysicsTemplateReaders.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/ParticleSystem.h"
-#include "engine/render/RenderTemplateReaders.h"
 #include "engine/render/Renderable.h"
 #include "game/data/AssetManager.h"
 #include "game/data/GameCodes.h"
+#include "game/shell/GameTemplateReaders.h"
 #include "game/stage/StageArtNames.h"
-#include "game/stage/StageTemplateReaders.h"
 #include "game/stage/WorkPlaceInfo.h"
 
 namespace game::testing {
@@ -228,11 +226,7 @@ const Rule kRules[] = {
 
 class WorkTemplatesTest : public ::testing::TestWithParam<Rule> {
  protected:
-  static void SetUpTestSuite() {
-    engine::RegisterRenderTemplateReaders();
-    engine::RegisterPhysicsTemplateReaders();
-    game::RegisterStageTemplateReaders();
-  }
+  static void SetUpTestSuite() { game::RegisterGameTemplateReaders(); }
 
   void SetUp() override {
     engine::TemplateReader::RegisterFolder(world.resources(), CATTOWN_ASSETS "/templates");
