@@ -409,7 +409,19 @@ bool Control::TapOnEmptyCell(GridCell cell) {
 
 void Control::MoveSelectedWork(GridCell cell) {
   WorkPlace& work = *selectedWork_;
-  if (!DataManager::Instance().Work().MoveWork(work, cell)) return;
+  WorkRules& rules = DataManager::Instance().Work();
+  const std::vector<GridCell>& cells = rules.GetBuildCells();
+  const std::shared_ptr<WorkData> standing = rules.GetWorkDataAtTile(cell);
+  Spawn* owner = Spawn::Instance();
+  const WorkPlace* onStage = owner ? owner->FindWork(cell) : nullptr;
+  // Only onto a field cell that no record and no workplace holds; otherwise it stays put.
+  if (std::find(cells.begin(), cells.end(), cell) == cells.end() ||
+      (standing && standing != work.data) || (onStage && onStage != &work)) {
+    engine::LogWarning("Move: cell (", cell.x, ", ", cell.y,
+                       ") is not a free field cell; the workplace stays where it was");
+    return;
+  }
+  if (!rules.MoveWork(work, cell)) return;
   engine::Node* root = work.root.Get();
   if (root) root->transform().SetPosition(FieldGrid::CellToWorld(cell));
   CatUnit* cat = work.unit;

@@ -34,6 +34,8 @@ struct BuildModeHooks {
 // The visitors a tap can reach; none until the stage has them.
 struct VisitorHooks {
   std::function<bool(GridCell)> isSpawnFrogArea;
+  // The frog leaves its cell (a workplace was built there) and its icon goes.
+  std::function<void()> spawnFrogOff;
   std::function<void(const engine::Vec3&)> birdMoveTargetPos;
 };
 

@@ -27,6 +27,7 @@
 #include "game/stage/CatAppearance.h"
 #include "game/stage/CatDelivery.h"
 #include "game/stage/CatWorkCycle.h"
+#include "game/stage/Control.h"
 #include "game/stage/FieldGrid.h"
 #include "game/stage/GameClock.h"
 #include "game/stage/LocalNavMeshBuilder.h"
@@ -100,6 +101,7 @@ void Spawn::Awake() {
         PlaceUnitAtWork(cat, work, false);
       });
   clock_ = std::make_unique<GameClock>(*this, works_);
+  build_ = std::make_unique<BuildPlacement>(*this);
   appearance_ = std::make_unique<CatAppearance>(units_);
   WorkActions::Hooks hooks;
   hooks.setNext = [](CatUnit& cat) {
@@ -162,7 +164,23 @@ void Spawn::PlayMusic() {
   if (music.clip()) music.Play();
 }
 
-void Spawn::Start() { StartRoutine(StartStage()); }
+void Spawn::Start() {
+  WireControl();
+  StartRoutine(StartStage());
+}
+
+void Spawn::WireControl() {
+  Control* control = Control::Find();
+  if (!control) {
+    engine::LogWarning("Stage: no camera controller; build and move mode have no taps");
+    return;
+  }
+  BuildModeHooks& hooks = control->buildHooks();
+  // The controller lives in this scene, so it never calls these after the director is gone.
+  hooks.showGridOn = [this] { ShowGridOn(); };
+  hooks.showGridOff = [this] { ShowGridOff(); };
+  hooks.refreshTempWork = [this](GridCell cell) { RefreshTempWork(cell); };
+}
 
 engine::Routine Spawn::StartStage() {
   SetFieldAll();
@@ -395,6 +413,32 @@ engine::Routine Spawn::RefreshNavMesh() {
 }
 
 LocalNavMeshBuilder* Spawn::NavMesh() const { return navMesh_.Get(); }
+
+// ---- building and moving workplaces ----
+
+std::vector<GridCell> Spawn::ShowGridOn() { return build_->ShowGridOn(); }
+
+void Spawn::ShowGridOff() { build_->ShowGridOff(); }
+
+void Spawn::ReadyAddWork(const Entity_Work::Param& row) { build_->ReadyAddWork(row); }
+
+void Spawn::RefreshTempWork(GridCell cell) { build_->RefreshTempWork(cell); }
+
+WorkPlace* Spawn::AddWork(const Entity_Work::Param& row, GridCell cell) {
+  return build_->AddWork(row, cell);
+}
+
+BuildPlacement::Suggestion Spawn::CheckBuildWork() const { return build_->CheckBuildWork(); }
+
+void Spawn::ConfirmBuild() { build_->ConfirmBuild(); }
+
+void Spawn::CancelBuild() { build_->CancelBuild(); }
+
+engine::Node* Spawn::buildPreview() const { return build_->buildPreview(); }
+
+GridCell Spawn::pendingBuildCell() const { return build_->pendingBuildCell(); }
+
+engine::Node* Spawn::buildEffectHolder() const { return build_->buildEffectHolder(); }
 
 // ---- the game clock ----
 

@@ -12,6 +12,8 @@
 #include "engine/core/Routine.h"
 #include "game/data/records/GridCell.h"
 #include "game/data/sheets/Entity_Equip.h"
+#include "game/data/sheets/Entity_Work.h"
+#include "game/stage/BuildPlacement.h"
 #include "game/stage/CatUnit.h"
 #include "game/stage/TransformPool.h"
 #include "game/stage/WorkPlace.h"
@@ -106,6 +108,25 @@ class Spawn : public engine::Component {
   engine::Routine RefreshNavMesh();
   LocalNavMeshBuilder* NavMesh() const;
 
+  // ---- building and moving workplaces ----
+  BuildPlacement& Builder() { return *build_; }
+  // A marker on every field cell without a workplace; the free cells in field order.
+  std::vector<GridCell> ShowGridOn();
+  void ShowGridOff();
+  // Starts placing a workplace of the row (the build window's build button).
+  void ReadyAddWork(const Entity_Work::Param& row);
+  void RefreshTempWork(GridCell cell);
+  // Pays for and builds a workplace of the row on the cell; none when refused.
+  WorkPlace* AddWork(const Entity_Work::Param& row, GridCell cell);
+  // The build window's offer: (suggested row, cheapest row, its price).
+  BuildPlacement::Suggestion CheckBuildWork() const;
+  // The placement's confirm and cancel buttons; each acts once per placement.
+  void ConfirmBuild();
+  void CancelBuild();
+  engine::Node* buildPreview() const;
+  GridCell pendingBuildCell() const;
+  engine::Node* buildEffectHolder() const;
+
   // ---- the game clock ----
   GameClock& Clock() { return *clock_; }
   void ApplyOfflineProgress();
@@ -145,6 +166,8 @@ class Spawn : public engine::Component {
 
  private:
   engine::Routine StartStage();
+  // Hands the camera controller's build and move taps to the build flow.
+  void WireControl();
   void LoadStage();
   void MakePools();
   void PlayMusic();
@@ -156,6 +179,7 @@ class Spawn : public engine::Component {
   std::unique_ptr<TileField> field_;
   std::unique_ptr<WorkplaceRuntime> runtime_;
   std::unique_ptr<GameClock> clock_;
+  std::unique_ptr<BuildPlacement> build_;
   std::unique_ptr<WorkActions> actions_;
   std::unique_ptr<CatWorkCycle> cycle_;
   std::unique_ptr<CatDelivery> delivery_;

@@ -36,6 +36,8 @@ inline constexpr std::string_view kFlagHolder = "FlagHolder";
 inline constexpr std::string_view kItemHolder = "ItemHolder";
 // Carries the workplace's particle system.
 inline constexpr std::string_view kEffect = "Effect";
+// A build preview hides these two: the work effect and the night lamp and ready mark.
+inline constexpr std::array<std::string_view, 2> kPreviewHiddenChildren = {kEffect, kMarker};
 // Named points of a workplace template.
 inline constexpr std::string_view kBodyPoint = "BodyPoint";  // where the cat stands to work
 inline constexpr std::string_view kSeat = "Seat";            // where a resting cat sits or lies

@@ -487,6 +487,26 @@ def clips():
     return out
 
 
+# ---- the build holder's pop: a new workplace lands squashed, stretches up and settles ----
+def write_build_pop(folder):
+    length, rate = 0.6, 30
+    count = int(round(length * rate))
+    keys = []
+    for i in range(count + 1):
+        t = length * i / count
+        # A damped spring on the height; the width gives back what the height takes.
+        up = 1.0 - 0.45 * math.exp(-6.0 * t) * math.cos(math.pi * t / 0.15)
+        wide = 1.0 + 0.5 * (1.0 - up)
+        if i == count:
+            up = wide = 1.0
+        keys.append([round(t, 4), round(wide, 4), round(up, 4), round(wide, 4)])
+    clip = {"name": "build_pop", "length": length, "wrap": "clamp",
+            "curves": [{"path": "", "property": "scale", "keys": keys}]}
+    with open(os.path.join(folder, "build_pop.json"), "w") as out:
+        json.dump(clip, out, separators=(",", ":"))
+        out.write("\n")
+
+
 WORK = ["cut", "slice", "roll", "squeeze", "dip", "grind"]
 RESTS = ["rest_sit", "rest_curl", "rest_sleep", "rest_lounge", "rest_bath", "rest_wander",
          "wander_walk", "wander_stand"]
@@ -563,6 +583,7 @@ def main():
     os.makedirs(os.path.join(folder, "controllers"), exist_ok=True)
     for name, length, fn, events, wrap in clips():
         write_clip(folder, name, length, fn, events, wrap)
+    write_build_pop(folder)
     with open(os.path.join(folder, "controllers", "cat.json"), "w") as out:
         json.dump(controller(), out, indent=1)
         out.write("\n")
