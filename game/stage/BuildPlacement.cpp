@@ -93,7 +93,7 @@ void BuildPlacement::ReadyAddWork(const Entity_Work::Param& row) {
     ShowGridOff();
     return;
   }
-  // Odd map levels grow the field on the other side: the start follows the newest cells.
+  // Each map level starts the preview at the other end of the field than the last.
   const bool oddLevel = DataManager::Instance().Work().GetMapLevel() % 2 != 0;
   pendingCell_ = oddLevel ? free.front() : free.back();
   const engine::Vec3 at = FieldGrid::CellToWorld(pendingCell_);
