@@ -16,20 +16,19 @@ void RandomMotion::Start() {
 }
 
 engine::Routine RandomMotion::Fidget() {
-  const GameManager& game = GameManager::Instance();
   for (;;) {
     // Re-fetched each time round: the clip player may be taken off while this waits.
     AnimationSpeed* player = GetComponent<AnimationSpeed>();
     if (!player) co_return;
     const int count = static_cast<int>(player->clipSpeeds.size());
-    if (game.GetRandom(5) == 2) {
+    if (GameManager::Instance().GetRandom(5) == 2) {
       co_await GameManager::wait6;
     } else {
       co_await GameManager::wait3;
     }
     player = GetComponent<AnimationSpeed>();
     if (!player) co_return;
-    player->AnimCrossFade(game.GetRandom(count), 1.0f);
+    player->AnimCrossFade(GameManager::Instance().GetRandom(count), 1.0f);
   }
 }
 
