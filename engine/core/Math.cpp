@@ -1,5 +1,6 @@
 #include "engine/core/Math.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace engine {
@@ -39,6 +40,29 @@ Vec3 EulerFromQuat(const Quat& rotation) {
     z = std::atan2(m[0][1], m[1][1]);
   }
   return Vec3(Wrap360(glm::degrees(x)), Wrap360(glm::degrees(y)), Wrap360(glm::degrees(z)));
+}
+
+float MoveTowards(float from, float to, float maxStep) {
+  if (std::fabs(to - from) <= maxStep) return to;
+  return from + (to > from ? maxStep : -maxStep);
+}
+
+Vec3 MoveTowards(const Vec3& from, const Vec3& to, float maxStep) {
+  const Vec3 along = to - from;
+  const float distance = glm::length(along);
+  if (distance <= maxStep || distance == 0.0f) return to;
+  return from + along / distance * maxStep;
+}
+
+Quat RotateTowards(const Quat& from, const Quat& to, float maxDegrees) {
+  const Quat a = glm::normalize(from);
+  Quat b = glm::normalize(to);
+  // q and -q are one rotation: turn the short way.
+  const float dot = glm::dot(a, b);
+  if (dot < 0.0f) b = -b;
+  const float angle = glm::degrees(2.0f * std::acos(std::min(std::fabs(dot), 1.0f)));
+  if (angle <= maxDegrees || angle <= 0.0f) return b;
+  return glm::normalize(glm::slerp(a, b, maxDegrees / angle));
 }
 
 }  // namespace engine

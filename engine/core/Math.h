@@ -21,4 +21,10 @@ Quat QuatFromEuler(const Vec3& degrees);
 // The inverse of QuatFromEuler; each angle in [0, 360).
 Vec3 EulerFromQuat(const Quat& rotation);
 
+// Steps from toward to by at most maxStep, never past it.
+float MoveTowards(float from, float to, float maxStep);
+Vec3 MoveTowards(const Vec3& from, const Vec3& to, float maxStep);
+// Turns from toward to by at most maxDegrees, never past it.
+Quat RotateTowards(const Quat& from, const Quat& to, float maxDegrees);
+
 }  // namespace engine

@@ -24,6 +24,7 @@ uniform mat4 uModel;
 uniform mat4 uViewProjection;
 uniform mat3 uNormalMatrix;
 uniform float uWidth;
+uniform vec4 uMainTextureST;
 out vec3 vNormal;
 out vec2 vUv;
 out vec4 vColor;
@@ -44,7 +45,7 @@ void main() {
 #endif
   gl_Position = uViewProjection * (uModel * position);
   vNormal = uNormalMatrix * normal;
-  vUv = aUv;
+  vUv = aUv * uMainTextureST.xy + uMainTextureST.zw;
   vColor = aColor;
 }
 )";
@@ -267,6 +268,7 @@ GlProgram Locate(GLuint id) {
   p.normalMatrix = glGetUniformLocation(id, "uNormalMatrix");
   p.color = glGetUniformLocation(id, "uColor");
   p.mainTexture = glGetUniformLocation(id, "uMainTexture");
+  p.mainTextureST = glGetUniformLocation(id, "uMainTextureST");
   p.lightDirection = glGetUniformLocation(id, "uLightDirection");
   p.lightColor = glGetUniformLocation(id, "uLightColor");
   p.ambient = glGetUniformLocation(id, "uAmbient");

@@ -32,6 +32,7 @@ struct GlProgram {
   int normalMatrix = -1;
   int color = -1;
   int mainTexture = -1;
+  int mainTextureST = -1;
   int lightDirection = -1;
   int lightColor = -1;
   int ambient = -1;

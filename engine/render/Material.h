@@ -30,6 +30,9 @@ class Material {
   ShaderKind shader = ShaderKind::Lit;
   Color color{255, 255, 255, 255};
   std::shared_ptr<Texture> mainTexture;  // none: white
+  // The part of the main texture drawn: uv x scale + offset (a tile of a sprite sheet).
+  Vec2 mainTextureOffset{0.0f, 0.0f};
+  Vec2 mainTextureScale{1.0f, 1.0f};
   // Drawn after every opaque thing, back to front, blended by alpha.
   bool transparent = false;
   // Within opaque or transparent, lower queues draw first.

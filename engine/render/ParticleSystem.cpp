@@ -90,6 +90,20 @@ void ParticleSystem::Stop() { playing_ = false; }
 
 void ParticleSystem::Clear() { particles_.clear(); }
 
+void ParticleSystem::SetParticles(std::span<const Particle> particles) {
+  const auto room = static_cast<std::size_t>(std::max(0, settings_.maxParticles));
+  particles_.clear();
+  for (const Particle& p : particles) {
+    if (particles_.size() >= room) break;
+    if (p.age < p.lifetime) particles_.push_back(p);
+  }
+}
+
+void ParticleSystem::SetRandomSeed(std::uint32_t seed) {
+  settings_.seed = seed;
+  seeded_ = false;
+}
+
 void ParticleSystem::Emit(int count) {
   const auto room = static_cast<std::size_t>(std::max(0, settings_.maxParticles));
   for (int i = 0; i < count && particles_.size() < room; ++i) EmitOne();

@@ -45,6 +45,8 @@ struct Particle {
 
   // 0 when born, 1 when it dies.
   float life() const { return lifetime > 0.0f ? age / lifetime : 1.0f; }
+  float remainingLifetime() const { return lifetime - age; }
+  void SetRemainingLifetime(float seconds) { age = lifetime - seconds; }
 };
 
 struct ParticleSettings {
@@ -101,6 +103,12 @@ class ParticleSystem : public Renderable {
   bool IsAlive() const { return playing_ || !particles_.empty(); }
   std::size_t particleCount() const { return particles_.size(); }
   std::span<const Particle> particles() const { return particles_; }
+  // Replaces the live particles (read, changed and written back by an effect that steers them);
+  // those past their lifetime are dropped, and at most maxParticles are kept.
+  void SetParticles(std::span<const Particle> particles);
+  // The seed of the random numbers from now on (0: the system's own); the numbers start over
+  // from it at the next draw.
+  void SetRandomSeed(std::uint32_t seed);
   // Seconds into the current cycle.
   float time() const { return static_cast<float>(cycleTime_); }
 

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/render/Material.h"
+
 namespace engine {
 
 namespace {
@@ -12,6 +14,22 @@ std::vector<Renderable*>& LiveRenderables() {
 }
 
 }  // namespace
+
+Renderable::Renderable(const Renderable& other)
+    : Component(other),
+      mesh_(other.mesh_),
+      material_(other.material_),
+      extraMaterials_(other.extraMaterials_),
+      isStatic_(other.isStatic_),
+      sortingOrder_(other.sortingOrder_) {}
+
+const std::shared_ptr<Material>& Renderable::InstanceMaterial() {
+  if (material_ && !ownMaterial_) {
+    material_ = std::make_shared<Material>(*material_);
+    ownMaterial_ = true;
+  }
+  return material_;
+}
 
 Renderable::~Renderable() { std::erase(LiveRenderables(), this); }
 

@@ -22,7 +22,7 @@ class Renderable : public Component {
  public:
   Renderable() = default;
   // Copies share the mesh and materials, as copies of a template do.
-  Renderable(const Renderable&) = default;
+  Renderable(const Renderable& other);
   ~Renderable() override;
 
   // Enabled renderables on active nodes, in the order they became so.
@@ -32,7 +32,13 @@ class Renderable : public Component {
   void SetMesh(std::shared_ptr<Mesh> mesh) { mesh_ = std::move(mesh); }
   // The first material; extra ones draw the same mesh again (an outline pass over a lit body).
   const std::shared_ptr<Material>& material() const { return material_; }
-  void SetMaterial(std::shared_ptr<Material> material) { material_ = std::move(material); }
+  void SetMaterial(std::shared_ptr<Material> material) {
+    material_ = std::move(material);
+    ownMaterial_ = false;
+  }
+  // The first material as this renderable's own copy, made at the first call, so changing it
+  // leaves the others that shared it alone. None without a material.
+  const std::shared_ptr<Material>& InstanceMaterial();
   const std::vector<std::shared_ptr<Material>>& extraMaterials() const { return extraMaterials_; }
   void SetExtraMaterials(std::vector<std::shared_ptr<Material>> materials) {
     extraMaterials_ = std::move(materials);
@@ -59,6 +65,7 @@ class Renderable : public Component {
   std::vector<std::shared_ptr<Material>> extraMaterials_;
   bool isStatic_ = false;
   int sortingOrder_ = 0;
+  bool ownMaterial_ = false;
 };
 
 }  // namespace engine

@@ -349,6 +349,10 @@ void SceneRenderer::DrawItems(const std::vector<Item*>& items, const Mat4& viewP
     }
     const Vec4 color = material.color.ToFloat();
     glUniform4fv(program.color, 1, glm::value_ptr(color));
+    if (program.mainTextureST >= 0) {
+      glUniform4f(program.mainTextureST, material.mainTextureScale.x, material.mainTextureScale.y,
+                  material.mainTextureOffset.x, material.mainTextureOffset.y);
+    }
     if (program.width >= 0) glUniform1f(program.width, material.GetFloat("width", 0.02f));
     if (program.level >= 0) glUniform1f(program.level, material.GetFloat("level", 1e30f));
     if (program.alphaCutoff >= 0) {

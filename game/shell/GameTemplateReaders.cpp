@@ -11,6 +11,7 @@
 #include "engine/render/SpriteAtlas.h"
 #include "game/shell/GameSounds.h"
 #include "game/stage/StageTemplateReaders.h"
+#include "game/stage/motion/MotionTemplateReaders.h"
 
 namespace game {
 
@@ -19,6 +20,7 @@ void RegisterGameTemplateReaders() {
   engine::RegisterPhysicsTemplateReaders();
   engine::RegisterNavTemplateReaders();
   RegisterStageTemplateReaders();
+  RegisterMotionTemplateReaders();
   // Templates are read on first use, after the sound step has filled the bank.
   engine::RegisterAudioTemplateReaders(
       [](std::string_view name) -> std::shared_ptr<const engine::AudioClip> {

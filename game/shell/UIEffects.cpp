@@ -21,24 +21,13 @@
 namespace game {
 namespace {
 
+using engine::MoveTowards;
 using engine::Vec3;
 using engine::Wait;
 
 constexpr float kBlurOnSpeed = 2.0f;
 constexpr float kBlurOffSpeed = 4.0f;
 constexpr float kContrastAtFull = 0.1f;  // how much the blur also flattens the colours
-
-float MoveToward(float from, float to, float step) {
-  if (std::abs(to - from) <= step) return to;
-  return from + (to > from ? step : -step);
-}
-
-Vec3 MoveToward(const Vec3& from, const Vec3& to, float step) {
-  const Vec3 along = to - from;
-  const float distance = glm::length(along);
-  if (distance <= step || distance == 0.0f) return to;
-  return from + along / distance * step;
-}
 
 float Dt() { return engine::Time::deltaTime(); }
 
@@ -77,7 +66,7 @@ engine::Routine Fade(engine::Handle<engine::Widget> panel, std::optional<Wait> w
   for (;;) {
     engine::Widget* p = panel.Get();
     if (!p) co_return;
-    p->SetAlpha(MoveToward(p->alpha(), target, speed * Dt()));
+    p->SetAlpha(MoveTowards(p->alpha(), target, speed * Dt()));
     if (p->alpha() == target) {
       if (!in) p->node().SetActive(false);
       break;
@@ -130,7 +119,7 @@ engine::Routine ScaleToward(engine::Handle<engine::Node> node, Vec3 start, Vec3 
     if (!n) co_return;
     engine::Transform& t = n->transform();
     if (t.localScale() == target) break;
-    t.SetLocalScale(MoveToward(t.localScale(), target, speed * Dt()));
+    t.SetLocalScale(MoveTowards(t.localScale(), target, speed * Dt()));
     if (t.localScale() == target) break;
     co_await Wait::NextFrame();
   }
@@ -180,7 +169,7 @@ engine::Routine MoveToTarget(engine::Handle<engine::Node> node, Vec3 target, flo
   for (;;) {
     engine::Node* n = node.Get();
     if (!n || n->transform().position() == target) co_return;
-    n->transform().SetPosition(MoveToward(n->transform().position(), target, speed * Dt()));
+    n->transform().SetPosition(MoveTowards(n->transform().position(), target, speed * Dt()));
     co_await Wait::NextFrame();
   }
 }
@@ -290,7 +279,7 @@ engine::Routine UIEffects::Blur(bool on) {
     engine::PostEffect* e = effect.Get();
     if (!e) co_return;
     if (strength != target) {
-      strength = MoveToward(strength, target, speed * Dt());
+      strength = MoveTowards(strength, target, speed * Dt());
       ApplyBlur(*e, strength);
     }
     if (strength == target) {

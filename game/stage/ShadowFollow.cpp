@@ -6,6 +6,7 @@ namespace game {
 
 void ShadowFollow::LateUpdate() {
   engine::Node* target = target_.Get();
+  if (!hadTarget_) return;  // waiting for its target
   if (!target || target->IsDestroying()) {
     // The cat is gone: so is its shadow.
     if (!node().IsDestroying()) engine::World::Current().Destroy(node());

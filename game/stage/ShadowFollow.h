@@ -9,7 +9,10 @@ namespace game {
 
 class ShadowFollow : public engine::Component {
  public:
-  void SetTarget(engine::Node* target) { target_ = target; }
+  void SetTarget(engine::Node* target) {
+    target_ = target;
+    hadTarget_ = target != nullptr;
+  }
   engine::Node* target() const { return target_.Get(); }
 
  protected:
@@ -17,6 +20,7 @@ class ShadowFollow : public engine::Component {
 
  private:
   engine::Handle<engine::Node> target_;
+  bool hadTarget_ = false;
 };
 
 }  // namespace game

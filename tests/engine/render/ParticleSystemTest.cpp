@@ -254,4 +254,45 @@ TEST_F(ParticleSystemTest, ACopyStartsEmptyWithItsOwnMesh) {
   EXPECT_EQ(system.mesh()->triangleCount(), 6u);
 }
 
+TEST_F(ParticleSystemTest, LiveParticlesCanBeReadChangedAndWrittenBack) {
+  ParticleSystem& system = MakeSystem();
+  system.Emit(3);
+  std::vector<Particle> live(system.particles().begin(), system.particles().end());
+  live[0].position = {1, 2, 3};
+  live[1].SetRemainingLifetime(0.0f);  // spent: dropped on writing
+  live[2].SetRemainingLifetime(0.25f);
+  system.SetParticles(live);
+  ASSERT_EQ(system.particleCount(), 2u);
+  EXPECT_EQ(system.particles()[0].position, Vec3(1, 2, 3));
+  EXPECT_FLOAT_EQ(system.particles()[1].remainingLifetime(), 0.25f);
+  Run(0.3);
+  EXPECT_EQ(system.particleCount(), 1u) << "it lives out the life it was given";
+
+  system.settings().maxParticles = 1;
+  system.SetParticles(live);
+  EXPECT_EQ(system.particleCount(), 1u);
+}
+
+TEST_F(ParticleSystemTest, ASeedSetWhilePlayingStartsTheNumbersOverFromIt) {
+  const auto burstFrom = [&](std::uint32_t seed, bool setWhilePlaying) {
+    ParticleSystem& system = MakeSystem();
+    auto& s = system.settings();
+    s.startSpeed = {1, 4};
+    if (setWhilePlaying) {
+      s.seed = 5;
+      system.Emit(4);  // draws from seed 5 first
+      system.Clear();
+      system.SetRandomSeed(seed);
+    } else {
+      s.seed = seed;
+    }
+    system.Emit(5);
+    std::vector<Vec3> velocities;
+    for (const Particle& p : system.particles()) velocities.push_back(p.velocity);
+    return velocities;
+  };
+  EXPECT_EQ(burstFrom(77, true), burstFrom(77, false));
+  EXPECT_NE(burstFrom(78, true), burstFrom(77, false));
+}
+
 }  // namespace

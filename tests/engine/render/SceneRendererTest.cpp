@@ -8,6 +8,7 @@
 #include "engine/core/Log.h"
 #include "engine/render/PostEffect.h"
 #include "engine/render/RenderTexture.h"
+#include "engine/render/Texture.h"
 #include "tests/engine/render/GlTestScene.h"
 
 namespace {
@@ -122,6 +123,22 @@ TEST_F(SceneRendererTest, RenderTextureIsReadBackAndShownByAMaterial) {
   EXPECT_TRUE(Near(render_test::PixelAt(read, 30, 14), Color(0, 0, 255)));
   EXPECT_TRUE(Near(At(frame, 0, 0), Color(255, 0, 0)));
   EXPECT_TRUE(Near(At(frame, -0.9f, -0.9f), Color(0, 0, 255)));
+}
+
+TEST_F(SceneRendererTest, AMaterialDrawsThePartOfItsTextureItsOffsetAndScaleSay) {
+  // Two by two texels, bottom row red and green, top row blue and yellow.
+  engine::Image image{2, 2, {255, 0, 0, 255, 0, 255, 0, 255, 0, 0, 255, 255, 255, 255, 0, 255}};
+  auto sheet = std::make_shared<engine::Texture>(std::move(image), "sheet");
+  sheet->SetFilter(engine::TextureFilter::Nearest);
+  MakeCamera();
+  auto tile = MakeMaterial(ShaderKind::Unlit, Color(255, 255, 255));
+  tile->mainTexture = sheet;
+  tile->mainTextureScale = {0.5f, 0.5f};
+  tile->mainTextureOffset = {0.5f, 0.5f};
+  Place(Box({1, 1, 0.1f}), tile, {0, 0, 0});
+  EXPECT_TRUE(Near(At(Frame(), 0, 0), Color(255, 255, 0))) << "the top right quarter";
+  tile->mainTextureOffset = {0.0f, 0.0f};
+  EXPECT_TRUE(Near(At(Frame(), 0, 0), Color(255, 0, 0))) << "the bottom left quarter";
 }
 
 // A skinned box whose every vertex follows bone 0.
