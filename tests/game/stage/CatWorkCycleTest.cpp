@@ -9,6 +9,7 @@
 
 #include "engine/anim/Animator.h"
 #include "engine/nav/NavMeshAgent.h"
+#include "engine/render/ParticleSystem.h"
 #include "game/shell/UIManager.h"
 #include "game/stage/AnimHash.h"
 #include "game/stage/CatClips.h"
@@ -120,6 +121,47 @@ TEST_F(CatWorkCycleTest, AHiredCatWalksInFromABorderCellOnTheGroundAndReachesIts
   }
   EXPECT_TRUE(CatWorkCycle::AnimatorOf(cat)->GetBool(AnimHash::Get().Stand));
   EXPECT_FALSE(CatWorkCycle::AgentOf(cat)->isActiveAndEnabled());
+}
+
+TEST_F(CatWorkCycleTest, AWalkingCatRaisesAFewLightBrownPuffsAtItsPaws) {
+  Spawn& stage = BuildStage();
+  CatUnit& cat = *stage.GetUnits().front();
+  CatWorkCycle& cycle = stage.WorkCycle();
+  const auto puffsOf = [](engine::Node* effect) -> const engine::ParticleSystem* {
+    return effect ? effect->GetComponent<engine::ParticleSystem>() : nullptr;
+  };
+  ASSERT_TRUE(StepUntil(
+      [&] {
+        const engine::ParticleSystem* puffs = puffsOf(cycle.FootStepEffect());
+        return puffs != nullptr && puffs->particleCount() > 0;
+      },
+      kMinute, &cat));
+  engine::Node* effect = cycle.FootStepEffect();
+  const engine::ParticleSystem* puffs = puffsOf(effect);
+  ASSERT_NE(puffs, nullptr);
+  std::size_t most = 0;
+  int frames = 0;
+  // Every step the cat took raised dust where it was standing, never far off.
+  for (; frames < 4 * 60 && !OnBodyPoint(cat); ++frames) {
+    const Vec3 paws = Where(cat);
+    for (const engine::Particle& puff : puffs->particles()) {
+      // Just raised: at the paws.
+      if (puff.age < 0.02f) {
+        const Vec3 off = puff.position - paws;
+        EXPECT_LT(glm::length(Vec3(off.x, 0.0f, off.z)), 0.2f);
+      }
+      EXPECT_LT(puff.position.y - paws.y, 0.4f);
+      const engine::Color c = puff.startColor;
+      EXPECT_TRUE(c.r > c.g && c.g > c.b && c.b > 80)
+          << int(c.r) << " " << int(c.g) << " " << int(c.b);
+    }
+    most = std::max(most, puffs->particleCount());
+    Frames(1);
+    ASSERT_EQ(cycle.FootStepEffect(), effect) << "one effect serves every step";
+  }
+  EXPECT_GT(frames, 30);
+  EXPECT_GT(most, 0u);
+  EXPECT_LE(most, 12u) << "a few puffs, not a cloud";
 }
 
 TEST_F(CatWorkCycleTest, TheNextCatWaitsOutOfSightUntilItsRevealIsClosed) {
