@@ -12,6 +12,7 @@
 #include "engine/render/ParticleSystem.h"
 #include "game/shell/UIManager.h"
 #include "game/stage/AnimHash.h"
+#include "game/stage/Behicle_Air.h"
 #include "game/stage/CatClips.h"
 #include "game/stage/FieldGrid.h"
 #include "game/stage/TileField.h"
@@ -162,6 +163,41 @@ TEST_F(CatWorkCycleTest, AWalkingCatRaisesAFewLightBrownPuffsAtItsPaws) {
   EXPECT_GT(frames, 30);
   EXPECT_GT(most, 0u);
   EXPECT_LE(most, 12u) << "a few puffs, not a cloud";
+}
+
+TEST_F(CatWorkCycleTest, ACatLoadedOnItsCloudFliesAndTheCloudTrailsWispsOnlyInFlight) {
+  DataManager& data = DataManager::Instance();
+  data.LoadGameData();
+  constexpr int kCloud = 307;
+  constexpr int kSkateboard = 308;
+  auto saved = data.Unit().AddUnitData(23, data.Data().works.front()->id, true);
+  saved->equipSlots = {0, 0, kCloud};
+  Spawn& stage = BuildStage();
+  CatUnit& cat = *stage.GetUnits().front();
+  engine::Animator* found = CatWorkCycle::AnimatorOf(cat);
+  ASSERT_NE(found, nullptr);
+  engine::Animator& animator = *found;
+  const AnimHash& hash = AnimHash::Get();
+  EXPECT_EQ(animator.GetInteger(hash.MoveMode), 1);
+  engine::Node* item = cat.accessoryItem.Get();
+  ASSERT_NE(item, nullptr);
+  auto* cloud = item->GetComponent<Behicle_Air>();
+  ASSERT_NE(cloud, nullptr);
+  const engine::ParticleSystem* wisps = cloud->effect.Get();
+  ASSERT_NE(wisps, nullptr);
+  EXPECT_FALSE(wisps->isPlaying());
+  // Sent walking as the routines send it, the cat flies and its cloud trails wisps; standing
+  // again, they stop.
+  animator.SetBool(hash.Stand, false);
+  animator.CrossFadeInFixedTime("walk", 0.1f);
+  EXPECT_TRUE(
+      StepUntil([&] { return animator.GetCurrentAnimatorStateInfo(0).IsName("walk_air"); }, 60));
+  EXPECT_TRUE(wisps->isPlaying());
+  animator.SetBool(hash.Stand, true);
+  EXPECT_TRUE(StepUntil([&] { return !wisps->isPlaying(); }, 60));
+  // A skateboard instead: the cat rides.
+  stage.ChangeEquip(cat, *AssetManager::Instance().Find<Entity_Equip>(kSkateboard), false);
+  EXPECT_EQ(animator.GetInteger(hash.MoveMode), 2);
 }
 
 TEST_F(CatWorkCycleTest, TheNextCatWaitsOutOfSightUntilItsRevealIsClosed) {
