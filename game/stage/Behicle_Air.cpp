@@ -9,6 +9,14 @@ namespace game {
 
 void Behicle_Air::Awake() {
   if (!clips) clips = GetComponent<engine::Animation>();
+  // Always this copy's own part: a handle copied from the template would point at the template.
+  if (!effectName.empty()) effect = FindEffect(node(), effectName);
+}
+
+engine::ParticleSystem* Behicle_Air::FindEffect(engine::Node& node, const std::string& name) {
+  if (name.empty()) return nullptr;
+  engine::Node* part = node.FindInTree(name);
+  return part ? part->GetComponent<engine::ParticleSystem>() : nullptr;
 }
 
 void Behicle_Air::Switch(engine::Animation* player, int index, engine::ParticleSystem* effect,

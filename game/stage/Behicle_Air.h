@@ -19,6 +19,8 @@ class Behicle_Air : public engine::Component {
   engine::Handle<engine::Animation> clips;        // the object's own, found when it wakes
   int idleClip = 0;
   int moveClip = 1;
+  // A template names its effect by the part that carries it; found in each copy when it wakes.
+  std::string effectName;
 
   void AirMoveStart();
   void AirMoveFinish();
@@ -26,6 +28,8 @@ class Behicle_Air : public engine::Component {
   // Cross-fades the clip player to the clip at that index over 0.1 s; plays or stops the effect.
   static void Switch(engine::Animation* player, int index, engine::ParticleSystem* effect,
                      bool moving);
+  // The effect on the named part of node's tree; none when there is no such part.
+  static engine::ParticleSystem* FindEffect(engine::Node& node, const std::string& name);
 
  protected:
   void Awake() override;

@@ -11,6 +11,7 @@ namespace game {
 
 void Behicle_Ride::Awake() {
   if (!clips) clips = GetComponent<engine::Animation>();
+  if (!effectName.empty()) effect = Behicle_Air::FindEffect(node(), effectName);
 }
 
 void Behicle_Ride::RideMoveStart(CatUnit& cat) {

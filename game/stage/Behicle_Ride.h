@@ -1,6 +1,8 @@
 #pragma once
 // On a ridden vehicle accessory: while the cat rides, the vehicle goes where the cat goes; when
 // the ride ends it stays where it was left.
+#include <string>
+
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
 
@@ -20,6 +22,8 @@ class Behicle_Ride : public engine::Component {
   engine::Handle<engine::Animation> clips;        // the object's own, found when it wakes
   int idleClip = 0;
   int moveClip = 1;
+  // As Behicle_Air's: the part that carries the effect.
+  std::string effectName;
   bool started = false;
   bool riding = false;
   engine::Handle<engine::Node> rideTarget;

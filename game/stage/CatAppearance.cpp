@@ -4,6 +4,7 @@
 #include <optional>
 #include <utility>
 
+#include "engine/anim/Animator.h"
 #include "engine/core/Log.h"
 #include "engine/core/Node.h"
 #include "engine/core/World.h"
@@ -21,6 +22,7 @@
 #include "game/shell/PictureTools.h"
 #include "game/shell/UIId.h"
 #include "game/shell/UIManager.h"
+#include "game/stage/AnimHash.h"
 #include "game/stage/StageArtNames.h"
 #include "game/stage/WorkPlace.h"
 
@@ -479,7 +481,27 @@ std::shared_ptr<engine::Texture> CatAppearance::LoadTexture(const std::string& r
   return texture;
 }
 
+int CatAppearance::MoveModeOf(const CatUnit& cat) {
+  if (!cat.accessoryItem.Get() || !cat.data) return kMoveOnFoot;
+  const EquipRow* row =
+      AssetManager::Instance().Find<Entity_Equip>(cat.data->equipSlots[kAccessorySlot]);
+  if (!row) return kMoveOnFoot;
+  if (row->hideAcce == kFlying) return kMoveFlying;
+  if (row->hideAcce == kRidden) return kMoveRiding;
+  return kMoveOnFoot;
+}
+
+void CatAppearance::ApplyMoveMode(CatUnit& cat) {
+  engine::Node* root = cat.root.Get();
+  if (auto* animator = root ? root->GetComponent<engine::Animator>() : nullptr)
+    animator->SetInteger(AnimHash::Get().MoveMode, MoveModeOf(cat));
+}
+
 void CatAppearance::SetMoveMode(CatUnit& cat, int mode) {
+  engine::Node* root = cat.root.Get();
+  // A cat without its animator yet takes the mode when the animator is made (ApplyMoveMode).
+  if (auto* animator = root ? root->GetComponent<engine::Animator>() : nullptr)
+    animator->SetInteger(AnimHash::Get().MoveMode, mode);
   if (setMoveMode) setMoveMode(cat, mode);
 }
 

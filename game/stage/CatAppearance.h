@@ -74,11 +74,16 @@ class CatAppearance {
   // slots (the caller saves).
   void UnEquipAndRefreshBody(CatUnit& cat, bool clearSlots);
 
+  // The movement mode of what the cat wears now: flying or ridden vehicle, else on foot.
+  static int MoveModeOf(const CatUnit& cat);
+  // Writes that mode into the cat's animator; for an animator made after the cat was dressed.
+  static void ApplyMoveMode(CatUnit& cat);
+
   // The body picture of a breed and the merged skins, kept once read; none when the file is missing.
   std::shared_ptr<engine::Texture> LoadTexture(const std::string& relativePath);
 
   // ---- seams to parts made elsewhere; each does nothing until set ----
-  // The animator's integer movement mode.
+  // Told of every movement mode change, after the cat's animator has it.
   std::function<void(CatUnit&, int)> setMoveMode;
   // A pet accessory follows its cat by itself: (pet, cat root, attach code).
   std::function<void(engine::Node&, engine::Node&, int)> setPetTarget;

@@ -18,6 +18,7 @@
 #include "game/stage/CatAppearance.h"
 #include "game/stage/CatUnit.h"
 #include "game/stage/CatWorkCycle.h"
+#include "game/stage/StageArtNames.h"
 #include "game/stage/TransformPool.h"
 #include "game/stage/WorkActions.h"
 #include "game/stage/WorkPlace.h"
@@ -40,8 +41,6 @@ constexpr const char* kIdleState = "idle";
 constexpr const char* kWanderWalkState = "wander_walk";
 constexpr const char* kWanderStandState = "wander_stand";
 constexpr const char* kWanderEndState = "wander_end";
-constexpr const char* kCarrierCarryClip = "carrier_carry";
-constexpr const char* kCarrierPourClip = "carrier_pour";
 constexpr float kCarrierSpeed = 10.0f;
 constexpr float kToolSpeed = 4.0f;
 
@@ -149,7 +148,7 @@ engine::Routine CatDelivery::Deliver(Handle<Node> root) {
     if (Node* bone = CatAppearance::GetCarryBone(*root.Get())) carrier->SetParent(bone, true);
     carrier->SetActive(true);
     cycle_.MoveLocalTo(*carrier, Vec3(0.0f), engine::QuatIdentity(), kCarrierSpeed);
-    PlayClip(ChildOf(carrier, 0), kCarrierCarryClip);
+    PlayClip(ChildOf(carrier, 0), stage_art::kCarrierCarryClip);
   }
   if (Node* holder = work->itemHolder.Get(); holder && workRoot.Get())
     holder->SetParent(workRoot.Get(), false);
@@ -275,7 +274,7 @@ void CatDelivery::Pour(CatUnit& cat, WorkPlace& target, Handle<Node>& goods) {
   Node* carrier = cat.work ? cat.work->carrier.Get() : nullptr;
   const bool second = GameManager::Instance().GetRandom(2) == 1;
   CrossFade(cat, second ? "pour_1" : "pour_0", 0.4f);
-  if (carrier) PlayClip(ChildOf(carrier, 0), kCarrierPourClip);
+  if (carrier) PlayClip(ChildOf(carrier, 0), stage_art::kCarrierPourClip);
   if (!particle) return;
   goods = particle;
   if (Node* spout = ChildOf(ChildOf(carrier, 0), 0)) particle->SetParent(spout, false);

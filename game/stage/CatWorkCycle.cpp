@@ -9,7 +9,9 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Component.h"
 #include "engine/core/Log.h"
+#include "engine/core/Resources.h"
 #include "engine/core/Time.h"
+#include "engine/core/World.h"
 #include "engine/nav/NavMeshAgent.h"
 #include "engine/render/Material.h"
 #include "engine/render/ParticleSystem.h"
@@ -44,7 +46,6 @@ using engine::Wait;
 constexpr std::array<int, 7> kSpineWorks = {1, 4, 25, 27, 35, 39, 45};
 constexpr const char* kWalkState = "walk";
 constexpr const char* kMountState = "mount";
-constexpr const char* kCarrierRestClip = "carrier_rest";
 constexpr float kApproach = 0.4f;
 constexpr float kWalkTurn = 20.0f;
 constexpr float kStepInSpeed = 2.0f;
@@ -175,6 +176,8 @@ void CatWorkCycle::Prepare(CatUnit& cat) {
   auto* animator = root.GetComponent<engine::Animator>();
   if (!animator) animator = &root.AddComponent<engine::Animator>();
   if (auto controller = CatClips::CatController()) animator->SetController(std::move(controller));
+  // A fresh controller starts on foot; a cat loaded already dressed may fly or ride.
+  CatAppearance::ApplyMoveMode(cat);
   // After the animator: its look offset goes on top of the pose.
   auto* listener = root.GetComponent<AnimationListener>();
   if (!listener) listener = &root.AddComponent<AnimationListener>();
@@ -355,7 +358,8 @@ engine::Routine CatWorkCycle::GoToWork(Handle<Node> root, bool direct) {
       carrier->transform().SetLocalRotation(engine::QuatIdentity());
       carrier->SetActive(true);
       if (Node* basket = ChildOf(carrier, 0)) {
-        if (auto* clips = basket->GetComponent<engine::Animation>()) clips->Play(kCarrierRestClip);
+        if (auto* clips = basket->GetComponent<engine::Animation>())
+          clips->Play(stage_art::kCarrierRestClip);
       }
     }
   }
@@ -526,6 +530,16 @@ engine::Routine CatWorkCycle::MoveLocal(Handle<Node> object, Vec3 position, Quat
 }
 
 void CatWorkCycle::FootStep(CatUnit& cat) {
+  if (!footStepLoaded_ && engine::World::HasCurrent()) {
+    footStepLoaded_ = true;
+    engine::Resources& resources = engine::World::Current().resources();
+    if (resources.Has(stage_art::kFootStepTemplate)) {
+      footStep_ = resources.Instantiate(stage_art::kFootStepTemplate);
+    } else {
+      engine::LogWarning("Stage: no template ", stage_art::kFootStepTemplate,
+                         "; cats walk without dust");
+    }
+  }
   Node* effect = footStep_.Get();
   Node* root = cat.root.Get();
   if (!effect || !root) return;

@@ -60,8 +60,13 @@ class CatWorkCycle {
   void MoveLocalTo(engine::Node& object, const engine::Vec3& position, const engine::Quat& rotation,
                    float speed);
   void FootStep(CatUnit& cat);
-  // The stage's foot-step puff; none leaves the steps silent.
-  void SetFootStepEffect(engine::Node* effect) { footStep_ = effect; }
+  // The stage's foot-step puff, made from its template at the first step unless set before;
+  // none (no template) leaves the steps without dust.
+  void SetFootStepEffect(engine::Node* effect) {
+    footStep_ = effect;
+    footStepLoaded_ = true;
+  }
+  engine::Node* FootStepEffect() const { return footStep_.Get(); }
 
   // ---- lookups by model ----
   CatUnit* FindCat(const engine::Handle<engine::Node>& root) const;
@@ -98,6 +103,7 @@ class CatWorkCycle {
   const TileField& field_;
   WorkActions& actions_;
   engine::Handle<engine::Node> footStep_;
+  bool footStepLoaded_ = false;
 };
 
 }  // namespace game

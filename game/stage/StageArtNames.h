@@ -15,8 +15,12 @@ inline std::string WorkTemplatePath(int workIndex) {
 // The one rigged model every cat shares (its bones are listed below).
 inline constexpr std::string_view kCatTemplate = "stage/cat";
 inline constexpr std::string_view kShadowTemplate = "stage/shadow";
-// What a cat carries to the kitchen; its first child sways while carried.
+// What a cat carries to the kitchen. Its first child plays these clips: still at the workplace,
+// swaying on the cat's back, tipping over at the kitchen.
 inline constexpr std::string_view kCarrierTemplate = "stage/carrier";
+inline constexpr const char* kCarrierRestClip = "carrier_rest";
+inline constexpr const char* kCarrierCarryClip = "carrier_carry";
+inline constexpr const char* kCarrierPourClip = "carrier_pour";
 // Index 0 for ingredient workplaces (a waving banner), 1 for kitchens and rest places (a sign).
 inline constexpr std::array<std::string_view, 2> kFlagTemplates = {"stage/flag_0", "stage/flag_1"};
 // One copy under every workplace, at its origin.
@@ -24,6 +28,8 @@ inline constexpr std::string_view kWorkBaseTemplate = "stage/work_base";
 inline constexpr std::string_view kGoodsTemplate = "stage/goods";
 inline constexpr std::string_view kGridMarkerTemplate = "stage/grid_marker";
 inline constexpr std::string_view kUpgradeEffectTemplate = "stage/upgrade_effect";
+// A few dust puffs where a walking cat sets a paw down; one for the whole stage.
+inline constexpr std::string_view kFootStepTemplate = "stage/footstep";
 // The camera the level flags are drawn through; its first child is the level label.
 inline constexpr std::string_view kFlagCameraTemplate = "stage/flag_camera";
 

@@ -4,6 +4,8 @@
 
 #include "engine/core/Node.h"
 #include "engine/core/TemplateReader.h"
+#include "game/stage/Behicle_Air.h"
+#include "game/stage/Behicle_Ride.h"
 #include "game/stage/WorkPlaceInfo.h"
 
 namespace game {
@@ -29,10 +31,29 @@ void ReadWorkPlaceInfo(engine::Node& node, const nlohmann::json& fields,
   });
 }
 
+// Both vehicles read alike: the part with their effect and the indices of their two clips.
+template <typename Vehicle> void ReadVehicle(engine::Node& node, const nlohmann::json& fields,
+                                             const engine::TemplateSite& site) {
+  site.OnlyKeys(fields, {"type", "effect", "idleClip", "moveClip"});
+  Vehicle& vehicle = node.AddComponent<Vehicle>();
+  vehicle.effectName = site.Text(fields, "effect");
+  vehicle.idleClip = site.Int(fields, "idleClip", vehicle.idleClip);
+  vehicle.moveClip = site.Int(fields, "moveClip", vehicle.moveClip);
+  if (vehicle.idleClip < 0 || vehicle.moveClip < 0) site.Error("clip indices start at 0");
+  site.AfterBuild([site, &vehicle](engine::Node& /*root*/) {
+    if (vehicle.effectName.empty()) return;
+    if (!Behicle_Air::FindEffect(vehicle.node(), vehicle.effectName)) {
+      site.Error("no part named \"" + vehicle.effectName + "\" with a ParticleSystem below it");
+    }
+  });
+}
+
 }  // namespace
 
 void RegisterStageTemplateReaders() {
   engine::TemplateReader::RegisterComponent("WorkPlaceInfo", ReadWorkPlaceInfo);
+  engine::TemplateReader::RegisterComponent("Behicle_Air", ReadVehicle<Behicle_Air>);
+  engine::TemplateReader::RegisterComponent("Behicle_Ride", ReadVehicle<Behicle_Ride>);
 }
 
 }  // namespace game

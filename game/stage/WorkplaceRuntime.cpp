@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/anim/Animation.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
@@ -192,10 +193,12 @@ void WorkplaceRuntime::AddCarrier(WorkPlace& work) {
   if (engine::Node* anchor = work.carrierAnchor.Get()) {
     carrier->transform().SetPosition(anchor->transform().position());
   }
-  if (carrier->ChildCount() > 0) {
-    SwayMotion::Attach(*carrier->GetChild(0), kSwaySpeed, 0.0f, kCarrierSwayDegrees,
-                       engine::Vec3(0.0f, 0.0f, 1.0f));
-  }
+  // The basket's sway on a cat's back is slow whatever pace the clip was made at.
+  auto* clips =
+      carrier->ChildCount() > 0 ? carrier->GetChild(0)->GetComponent<engine::Animation>() : nullptr;
+  if (engine::AnimationState* carry =
+          clips ? clips->GetState(stage_art::kCarrierCarryClip) : nullptr)
+    carry->speed = kCarrySpeed;
   work.carrier = carrier;
 }
 

@@ -26,10 +26,11 @@ class WorkplaceRuntime {
   // The flag picture's side in pixels, and the flag camera's half height.
   static constexpr int kFlagPictureSize = 128;
   static constexpr float kFlagCameraSize = 5.0f;
-  // Ingredient banners and carriers swing at this fraction of their natural pace.
+  // Ingredient banners swing at this fraction of their natural pace.
   static constexpr float kSwaySpeed = 0.3f;
   static constexpr float kBannerSwayDegrees = 14.0f;
-  static constexpr float kCarrierSwayDegrees = 8.0f;
+  // The carrier's carrying clip plays at this speed.
+  static constexpr float kCarrySpeed = 0.3f;
 
   // Routines (the unmanned timers) run on host; works is the stage's list, appended to.
   WorkplaceRuntime(engine::Component& host, WorkPlaceList& works, PlaceSavedCat placeSavedCat);

@@ -21,6 +21,7 @@
 #include "engine/render/SpriteAtlas.h"
 #include "game/shell/GameSounds.h"
 #include "game/shell/GameTemplateReaders.h"
+#include "game/stage/CatClips.h"
 
 namespace {
 
@@ -104,6 +105,8 @@ TEST(GameTemplatesTest, EveryTemplateLoadsCleanlyAndDrawsSomething) {
   if (game::GameSounds::Bank().size() == 0)
     game::GameSounds::Load(CATTOWN_ASSETS "/sounds/recipes.json");
   game::RegisterGameTemplateReaders();
+  // Animated props name their clips.
+  game::CatClips::Load(CATTOWN_ASSETS "/clips");
 
   engine::World world;
   const std::vector<std::string> paths =

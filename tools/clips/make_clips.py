@@ -507,6 +507,30 @@ def write_build_pop(folder):
         out.write("\n")
 
 
+# ---- the carrier (stage/carrier): a legacy animation on its basket, the clip's own node ----
+BASKET = ""
+
+
+def carrier_clips():
+    # At the workplace: the basket sits still (and straightens after a pour).
+    def rest(t):
+        return {BASKET: (0.0, 0.0, 0.0)}
+
+    # On the cat's back: a gentle roll and nod, played at speed 0.3 (one sway in 2 s).
+    def carry(t):
+        L = 0.6
+        return {BASKET: (3.0 * wave(t, L, 1.0, 0.25), 0.0, 7.0 * wave(t, L))}
+
+    # At the kitchen: tip forward, hold while the goods fall out, and back.
+    def pour(t):
+        L = 1.0
+        k = ease(t / (0.3 * L)) * (1.0 - ease((t - 0.7 * L) / (0.3 * L)))
+        return {BASKET: (60.0 * k + 3.0 * wave(t, L, 5.0) * k, 0.0, 0.0)}
+
+    return [("carrier_rest", 1.0, rest, [], "loop"), ("carrier_carry", 0.6, carry, [], "loop"),
+            ("carrier_pour", 1.0, pour, [], "clamp")]
+
+
 WORK = ["cut", "slice", "roll", "squeeze", "dip", "grind"]
 RESTS = ["rest_sit", "rest_curl", "rest_sleep", "rest_lounge", "rest_bath", "rest_wander",
          "wander_walk", "wander_stand"]
@@ -553,9 +577,11 @@ def controller():
     for state, mode in moves:
         transitions.append(go("idle", state, [walking, when("MoveMode", "Equals", mode)], None, 0.1))
         transitions.append(go(state, "idle", [standing], None, 0.1))
-    for state, mode in moves[1:]:
-        transitions.append(go("walk", state, [when("MoveMode", "Equals", mode)], None, 0.2))
-        transitions.append(go(state, "walk", [when("MoveMode", "Equals", 0)], None, 0.2))
+    # A vehicle put on or taken off on the way switches the gait at once, whichever it was.
+    for state, _ in moves:
+        for other, mode in moves:
+            if other != state:
+                transitions.append(go(state, other, [when("MoveMode", "Equals", mode)], None, 0.2))
     for work in WORK:
         transitions.append(go("reload_" + work, "work_" + work, exit_time=1.0))
         transitions.append(go("work_" + work, "reload_" + work, [when("Next", "If")]))
@@ -584,6 +610,8 @@ def main():
     for name, length, fn, events, wrap in clips():
         write_clip(folder, name, length, fn, events, wrap)
     write_build_pop(folder)
+    for name, length, fn, events, wrap in carrier_clips():
+        write_clip(folder, name, length, fn, events, wrap)
     with open(os.path.join(folder, "controllers", "cat.json"), "w") as out:
         json.dump(controller(), out, indent=1)
         out.write("\n")

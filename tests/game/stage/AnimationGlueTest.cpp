@@ -215,6 +215,22 @@ TEST_F(AnimationGlueTest, RestsEndThroughRestExitAndStandSwitchesWalking) {
   }
 }
 
+TEST_F(AnimationGlueTest, AVehicleChangedOnTheWaySwitchesTheGaitWithoutStopping) {
+  const AnimHash& hash = AnimHash::Get();
+  animator->SetBool(hash.Stand, false);
+  ASSERT_TRUE(RunUntil("walk", 1.0f));
+  for (const auto& [mode, walk] : std::vector<std::pair<int, const char*>>{{1, "walk_air"},
+                                                                           {2, "walk_ride"},
+                                                                           {0, "walk"},
+                                                                           {2, "walk_ride"},
+                                                                           {1, "walk_air"},
+                                                                           {0, "walk"}}) {
+    SCOPED_TRACE(walk);
+    animator->SetInteger(hash.MoveMode, mode);
+    EXPECT_TRUE(RunUntil(walk, 1.0f));
+  }
+}
+
 TEST_F(AnimationGlueTest, EventsReachOnlyTheHandlersInstalled) {
   std::vector<std::string> calls;
   const auto record = [&](const char* what) {

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/anim/Animator.h"
 #include "engine/core/Node.h"
 #include "engine/core/Scene.h"
 #include "engine/render/Material.h"
@@ -22,6 +23,8 @@
 #include "game/shell/GameLoader.h"
 #include "game/shell/UIManager.h"
 #include "game/shell/WindowFactories.h"
+#include "game/stage/AnimHash.h"
+#include "game/stage/CatClips.h"
 #include "game/stage/StageArtNames.h"
 #include "game/stage/WorkPlace.h"
 #include "tests/game/shell/FakeWindows.h"
@@ -491,6 +494,42 @@ TEST_F(CatAppearanceTest, ARiddenVehicleStandsBesideItsWorkplaceAcrossTheWayIn) 
   ASSERT_TRUE(idle.accessoryItem.Get());
   ExpectNear(Must(idle.accessoryItem).transform().position(), Vec3(0.0f));
   EXPECT_EQ(moveModes_[&idle], 2);
+}
+
+TEST_F(CatAppearanceTest, TheAnimatorsMoveModeFollowsTheVehicleEvenOneWornBeforeTheAnimator) {
+  CatClips::Load(CATTOWN_ASSETS "/clips");
+  const int moveMode = AnimHash::Get().MoveMode;
+  // Dressed before it has an animator, as a cat loaded from the save file is.
+  CatUnit& cat = MakeCat({0, 0, kWings});
+  appearance_->LoadEquipAll(cat);
+  auto& animator = Must(cat.root).AddComponent<engine::Animator>();
+  animator.SetController(CatClips::CatController());
+  ASSERT_EQ(animator.GetInteger(moveMode), 0);
+  CatAppearance::ApplyMoveMode(cat);
+  EXPECT_EQ(animator.GetInteger(moveMode), 1);
+
+  struct Step {
+    Item item;
+    int mode;
+  };
+  // The last step takes the wings off again.
+  for (const Step step :
+       {Step{kCart, 2}, Step{kScarf, 0}, Step{kPet, 0}, Step{kWings, 1}, Step{kWings, 0}}) {
+    SCOPED_TRACE(step.item);
+    appearance_->ChangeEquip(cat, step.item, false);
+    EXPECT_EQ(animator.GetInteger(moveMode), step.mode);
+    // A new animator would start where the cat's clothes say, too.
+    animator.SetInteger(moveMode, 7);
+    CatAppearance::ApplyMoveMode(cat);
+    EXPECT_EQ(animator.GetInteger(moveMode), step.mode);
+  }
+  appearance_->ChangeEquip(cat, kCart, false);
+  appearance_->UnEquipAndRefreshBody(cat, true);
+  EXPECT_EQ(animator.GetInteger(moveMode), 0);
+  // A vehicle whose model is missing leaves the cat on foot.
+  CatUnit& lost = MakeCat({0, 0, kLostAcce});
+  appearance_->LoadEquipAll(lost);
+  EXPECT_EQ(CatAppearance::MoveModeOf(lost), 0);
 }
 
 TEST_F(CatAppearanceTest, TheOpenInventoryShowsTheChangeAFrameLaterUnlessTheCatIsGone) {

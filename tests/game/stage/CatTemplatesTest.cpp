@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/core/Log.h"
 #include "engine/core/Node.h"
 #include "engine/core/Resources.h"
@@ -19,11 +21,15 @@
 #include "engine/render/GlRenderer.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/render/Png.h"
-#include "engine/render/RenderTemplateReaders.h"
 #include "engine/render/Renderable.h"
 #include "engine/render/SkinnedMeshRenderer.h"
 #include "engine/render/Texture.h"
+#include "game/shell/GameTemplateReaders.h"
+#include "game/stage/Behicle_Air.h"
+#include "game/stage/Behicle_Ride.h"
+#include "game/stage/CatUnit.h"
 #include "game/stage/StageArtNames.h"
 
 namespace {
@@ -78,7 +84,8 @@ std::string TexturePath(std::string_view relative) {
 class CatTemplatesTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    engine::RegisterRenderTemplateReaders();
+    // The game's readers: worn vehicles carry the stage's own components.
+    game::RegisterGameTemplateReaders();
     engine::TemplateReader::RegisterFolder(world.resources(), CATTOWN_ASSETS "/templates");
   }
 
@@ -251,6 +258,53 @@ TEST_F(CatTemplatesTest, EveryWornThingOfTheSheetLoadsAndSitsWhereItIsWorn) {
     world.Step(1.0f / 60.0f);
   }
   EXPECT_GT(worn, 0);
+}
+
+TEST_F(CatTemplatesTest, TheVehiclesRunTheirOwnEffectOnlyWhileTheCatMoves) {
+  std::vector<std::string> complaints;
+  Node* cloud = Load(std::string(art::kAccessoryPrefix) + "flying_cloud", complaints);
+  ASSERT_NE(cloud, nullptr);
+  EXPECT_EQ(complaints, std::vector<std::string>{});
+  auto* air = cloud->GetComponent<game::Behicle_Air>();
+  ASSERT_NE(air, nullptr);
+  engine::ParticleSystem* wisps = air->effect.Get();
+  ASSERT_NE(wisps, nullptr);
+  EXPECT_TRUE(wisps->node().IsChildOf(*cloud)) << "the copy's own effect, not the template's";
+  EXPECT_FALSE(wisps->isPlaying());
+  air->AirMoveStart();
+  EXPECT_TRUE(wisps->isPlaying());
+  air->AirMoveFinish();
+  EXPECT_FALSE(wisps->isPlaying());
+
+  Node* board = Load(std::string(art::kAccessoryPrefix) + "skateboard", complaints);
+  ASSERT_NE(board, nullptr);
+  EXPECT_EQ(complaints, std::vector<std::string>{});
+  auto* ride = board->GetComponent<game::Behicle_Ride>();
+  ASSERT_NE(ride, nullptr);
+  engine::ParticleSystem* dust = ride->effect.Get();
+  ASSERT_NE(dust, nullptr);
+  EXPECT_TRUE(dust->node().IsChildOf(*board));
+  game::CatUnit rider;
+  Node& cat = Node::Create("cat");
+  cat.transform().SetPosition(Vec3(1.0f, 0.0f, 2.0f));
+  rider.root = &cat;
+  ride->RideMoveStart(rider);
+  EXPECT_TRUE(dust->isPlaying());
+  world.Step(1.0f / 60.0f);
+  EXPECT_EQ(board->transform().position(), Vec3(1.0f, 0.0f, 2.0f));
+  ride->RideMoveFinish(rider);
+  EXPECT_FALSE(dust->isPlaying());
+
+  // A vehicle naming an effect its model lacks is a complaint.
+  Node& bad = Node::Create("bad");
+  const auto found = engine::TemplateReader::Build(
+      bad,
+      nlohmann::json::parse(
+          R"({"components": [{"type": "Behicle_Air", "effect": "Smoke", "idleClip": -1}]})"),
+      "bad");
+  ASSERT_EQ(found.size(), 2u);
+  EXPECT_NE(found[0].find("start at 0"), std::string::npos) << found[0];
+  EXPECT_NE(found[1].find("\"Smoke\""), std::string::npos) << found[1];
 }
 
 TEST_F(CatTemplatesTest, EveryTextureTheSheetsNameOpensAtASmallSize) {

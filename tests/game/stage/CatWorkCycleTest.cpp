@@ -9,8 +9,10 @@
 
 #include "engine/anim/Animator.h"
 #include "engine/nav/NavMeshAgent.h"
+#include "engine/render/ParticleSystem.h"
 #include "game/shell/UIManager.h"
 #include "game/stage/AnimHash.h"
+#include "game/stage/Behicle_Air.h"
 #include "game/stage/CatClips.h"
 #include "game/stage/FieldGrid.h"
 #include "game/stage/TileField.h"
@@ -120,6 +122,82 @@ TEST_F(CatWorkCycleTest, AHiredCatWalksInFromABorderCellOnTheGroundAndReachesIts
   }
   EXPECT_TRUE(CatWorkCycle::AnimatorOf(cat)->GetBool(AnimHash::Get().Stand));
   EXPECT_FALSE(CatWorkCycle::AgentOf(cat)->isActiveAndEnabled());
+}
+
+TEST_F(CatWorkCycleTest, AWalkingCatRaisesAFewLightBrownPuffsAtItsPaws) {
+  Spawn& stage = BuildStage();
+  CatUnit& cat = *stage.GetUnits().front();
+  CatWorkCycle& cycle = stage.WorkCycle();
+  const auto puffsOf = [](engine::Node* effect) -> const engine::ParticleSystem* {
+    return effect ? effect->GetComponent<engine::ParticleSystem>() : nullptr;
+  };
+  ASSERT_TRUE(StepUntil(
+      [&] {
+        const engine::ParticleSystem* puffs = puffsOf(cycle.FootStepEffect());
+        return puffs != nullptr && puffs->particleCount() > 0;
+      },
+      kMinute, &cat));
+  engine::Node* effect = cycle.FootStepEffect();
+  const engine::ParticleSystem* puffs = puffsOf(effect);
+  ASSERT_NE(puffs, nullptr);
+  std::size_t most = 0;
+  int frames = 0;
+  // Every step the cat took raised dust where it was standing, never far off.
+  for (; frames < 4 * 60 && !OnBodyPoint(cat); ++frames) {
+    const Vec3 paws = Where(cat);
+    for (const engine::Particle& puff : puffs->particles()) {
+      // Just raised: at the paws.
+      if (puff.age < 0.02f) {
+        const Vec3 off = puff.position - paws;
+        EXPECT_LT(glm::length(Vec3(off.x, 0.0f, off.z)), 0.2f);
+      }
+      EXPECT_LT(puff.position.y - paws.y, 0.4f);
+      const engine::Color c = puff.startColor;
+      EXPECT_TRUE(c.r > c.g && c.g > c.b && c.b > 80)
+          << int(c.r) << " " << int(c.g) << " " << int(c.b);
+    }
+    most = std::max(most, puffs->particleCount());
+    Frames(1);
+    ASSERT_EQ(cycle.FootStepEffect(), effect) << "one effect serves every step";
+  }
+  EXPECT_GT(frames, 30);
+  EXPECT_GT(most, 0u);
+  EXPECT_LE(most, 12u) << "a few puffs, not a cloud";
+}
+
+TEST_F(CatWorkCycleTest, ACatLoadedOnItsCloudFliesAndTheCloudTrailsWispsOnlyInFlight) {
+  DataManager& data = DataManager::Instance();
+  data.LoadGameData();
+  constexpr int kCloud = 307;
+  constexpr int kSkateboard = 308;
+  auto saved = data.Unit().AddUnitData(23, data.Data().works.front()->id, true);
+  saved->equipSlots = {0, 0, kCloud};
+  Spawn& stage = BuildStage();
+  CatUnit& cat = *stage.GetUnits().front();
+  engine::Animator* found = CatWorkCycle::AnimatorOf(cat);
+  ASSERT_NE(found, nullptr);
+  engine::Animator& animator = *found;
+  const AnimHash& hash = AnimHash::Get();
+  EXPECT_EQ(animator.GetInteger(hash.MoveMode), 1);
+  engine::Node* item = cat.accessoryItem.Get();
+  ASSERT_NE(item, nullptr);
+  auto* cloud = item->GetComponent<Behicle_Air>();
+  ASSERT_NE(cloud, nullptr);
+  const engine::ParticleSystem* wisps = cloud->effect.Get();
+  ASSERT_NE(wisps, nullptr);
+  EXPECT_FALSE(wisps->isPlaying());
+  // Sent walking as the routines send it, the cat flies and its cloud trails wisps; standing
+  // again, they stop.
+  animator.SetBool(hash.Stand, false);
+  animator.CrossFadeInFixedTime("walk", 0.1f);
+  EXPECT_TRUE(
+      StepUntil([&] { return animator.GetCurrentAnimatorStateInfo(0).IsName("walk_air"); }, 60));
+  EXPECT_TRUE(wisps->isPlaying());
+  animator.SetBool(hash.Stand, true);
+  EXPECT_TRUE(StepUntil([&] { return !wisps->isPlaying(); }, 60));
+  // A skateboard instead: the cat rides.
+  stage.ChangeEquip(cat, *AssetManager::Instance().Find<Entity_Equip>(kSkateboard), false);
+  EXPECT_EQ(animator.GetInteger(hash.MoveMode), 2);
 }
 
 TEST_F(CatWorkCycleTest, TheNextCatWaitsOutOfSightUntilItsRevealIsClosed) {

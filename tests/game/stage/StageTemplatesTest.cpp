@@ -2,9 +2,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
+#include "engine/anim/Animation.h"
 #include "engine/core/Log.h"
 #include "engine/core/Node.h"
 #include "engine/core/Resources.h"
@@ -18,6 +20,7 @@
 #include "engine/render/Renderable.h"
 #include "engine/render/SkinnedMeshRenderer.h"
 #include "game/shell/GameTemplateReaders.h"
+#include "game/stage/CatClips.h"
 #include "game/stage/StageArtNames.h"
 
 namespace {
@@ -54,6 +57,7 @@ class StageTemplatesTest : public ::testing::Test {
  protected:
   void SetUp() override {
     game::RegisterGameTemplateReaders();
+    game::CatClips::Load(CATTOWN_ASSETS "/clips");
     engine::TemplateReader::RegisterFolder(world.resources(), CATTOWN_ASSETS "/templates");
   }
 
@@ -131,6 +135,7 @@ TEST_F(StageTemplatesTest, StageTemplatesLoadCleanlyWithTheirNamedParts) {
       {art::kGoodsTemplate, {}},
       {art::kGridMarkerTemplate, {}},
       {art::kUpgradeEffectTemplate, {}},
+      {art::kFootStepTemplate, {}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.path));
@@ -213,8 +218,56 @@ TEST_F(StageTemplatesTest, TheBasketHoldsEveryMeshOfTheCarrierAndLeadsWithItsPou
   EXPECT_EQ(basket->GetChild(0)->ComponentCount(), 0u) << "an empty point the goods pour from";
 }
 
+TEST_F(StageTemplatesTest, TheBasketRestsSwaysGentlyWhenCarriedAndTipsForwardToPour) {
+  std::vector<std::string> complaints;
+  Node& carrier = Load(art::kCarrierTemplate, complaints);
+  ASSERT_GE(carrier.ChildCount(), 1u);
+  Node& basket = *carrier.GetChild(0);
+  auto* clips = basket.GetComponent<engine::Animation>();
+  ASSERT_NE(clips, nullptr);
+  EXPECT_EQ(clips->defaultClip(), art::kCarrierRestClip);
+  for (const char* name : {art::kCarrierRestClip, art::kCarrierCarryClip, art::kCarrierPourClip})
+    ASSERT_NE(clips->GetState(name), nullptr) << name;
+  constexpr float kStep = 1.0f / 30.0f;
+  // How far the basket's top leans from upright, in degrees, and toward which side.
+  const auto up = [&] { return basket.transform().localRotation() * Vec3(0.0f, 1.0f, 0.0f); };
+  const auto tilt = [&] { return glm::degrees(std::acos(std::clamp(up().y, -1.0f, 1.0f))); };
+
+  // Carried at the stage's pace: a few degrees either way, one sway every couple of seconds.
+  clips->Play(art::kCarrierCarryClip);
+  clips->GetState(art::kCarrierCarryClip)->speed = 0.3f;
+  float most = 0.0f;
+  int sideChanges = 0;
+  float lastSide = 0.0f;
+  for (float t = 0.0f; t < 6.0f; t += kStep) {
+    clips->Advance(kStep);
+    most = std::max(most, tilt());
+    const float side = up().x;
+    if (std::abs(side) > 0.01f) {
+      if (lastSide != 0.0f && (side > 0.0f) != (lastSide > 0.0f)) ++sideChanges;
+      lastSide = side;
+    }
+  }
+  EXPECT_GT(most, 3.0f);
+  EXPECT_LT(most, 12.0f);
+  EXPECT_GE(sideChanges, 4);
+  EXPECT_LE(sideChanges, 8);
+
+  // Pouring: well over forward (toward +z, the cat's front) halfway, upright again at the end.
+  clips->Play(art::kCarrierPourClip);
+  for (float t = 0.0f; t < 0.5f; t += kStep) clips->Advance(kStep);
+  EXPECT_GT(tilt(), 45.0f);
+  EXPECT_GT(up().z, 0.6f);
+  for (float t = 0.0f; t < 1.0f; t += kStep) clips->Advance(kStep);
+  EXPECT_LT(tilt(), 1.0f);
+  clips->Play(art::kCarrierRestClip);
+  clips->Advance(kStep);
+  EXPECT_LT(tilt(), 0.01f);
+}
+
 TEST_F(StageTemplatesTest, EffectsWaitToBePlayedAndFlatMarksAreSeeThrough) {
-  for (const std::string_view path : {art::kGoodsTemplate, art::kUpgradeEffectTemplate}) {
+  for (const std::string_view path :
+       {art::kGoodsTemplate, art::kUpgradeEffectTemplate, art::kFootStepTemplate}) {
     SCOPED_TRACE(std::string(path));
     std::vector<std::string> complaints;
     Node& made = Load(path, complaints);

@@ -9,6 +9,8 @@
 #include <vector>
 
 #include "../shell/ShellFixture.h"
+#include "engine/anim/Animation.h"
+#include "engine/anim/AnimationClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Log.h"
 #include "engine/core/Node.h"
@@ -101,8 +103,18 @@ class WorkplaceRuntimeTest : public ShellTest {
         AddQuad(Node::Create(std::string(art::kFlagCloth), &root));
       });
     }
-    Register(std::string(art::kCarrierTemplate),
-             [](Node& root) { AddQuad(Node::Create("Basket", &root)); });
+    Register(std::string(art::kCarrierTemplate), [](Node& root) {
+      Node& basket = Node::Create("Basket", &root);
+      AddQuad(basket);
+      auto& clips = basket.AddComponent<engine::Animation>();
+      for (const char* name :
+           {art::kCarrierRestClip, art::kCarrierCarryClip, art::kCarrierPourClip}) {
+        auto clip = std::make_shared<engine::AnimationClip>();
+        clip->name = name;
+        clip->length = 1.0f;
+        clips.AddClip(std::move(clip));
+      }
+    });
     Register(std::string(art::kWorkBaseTemplate), [](Node& root) { Node::Create("Slab", &root); });
     Register(std::string(art::kFlagCameraTemplate), [](Node& root) {
       auto& camera = root.AddComponent<engine::Camera>();
@@ -305,15 +317,18 @@ TEST_F(WorkplaceRuntimeTest, LoadWorkFindsEveryPartOfItsModel) {
   ASSERT_NE(effect, nullptr);
   EXPECT_EQ(effect->node().Name(), art::kEffect);
 
-  // A kitchen delivers to itself; its carrier waits at the anchor and its basket swings.
+  // A kitchen delivers to itself; its carrier waits at the anchor, and its basket will sway slowly
+  // on the cat's back.
   EXPECT_EQ(work.data->materialIndex, kKitchen);
   Node* carrier = work.carrier.Get();
   ASSERT_NE(carrier, nullptr);
   EXPECT_EQ(carrier->parent(), nullptr);
   EXPECT_EQ(carrier->transform().position(), anchor->transform().position());
-  auto* swing = carrier->GetChild(0)->GetComponent<SwayMotion>();
-  ASSERT_NE(swing, nullptr);
-  EXPECT_FLOAT_EQ(swing->speed(), 0.3f);
+  auto* clips = carrier->GetChild(0)->GetComponent<engine::Animation>();
+  ASSERT_NE(clips, nullptr);
+  EXPECT_EQ(carrier->GetChild(0)->GetComponent<SwayMotion>(), nullptr);
+  EXPECT_FLOAT_EQ(clips->GetState(art::kCarrierCarryClip)->speed, 0.3f);
+  EXPECT_FLOAT_EQ(clips->GetState(art::kCarrierPourClip)->speed, 1.0f);
 }
 
 TEST_F(WorkplaceRuntimeTest, AModelWithoutAnyNamedPartStillLoads) {
