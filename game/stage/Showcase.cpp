@@ -50,7 +50,7 @@ const engine::Vec3 kBoneEuler(-90.0f, 0.0f, 90.0f);
 // the portrait camera frames head and shoulders whatever window last placed the cat.
 const engine::Vec3 kBoothPosition(-0.008f, 99.85f, 0.0f);
 const engine::Vec3 kBoothEuler(0.0f, 120.0f, 0.0f);
-constexpr float kBoothRootScale = 190.0f;
+constexpr float kBoothRootScale = 150.0f;
 
 // Accessory attach codes (the equipment row's hideAcce).
 enum AttachCode {
@@ -476,8 +476,11 @@ std::shared_ptr<engine::Texture> Showcase::Render(const CatUnit& cat) {
   engine::Image image = ScreenShooter::RenderCamera(*camera, kPortraitSize, kPortraitSize);
   light.tint = tint;
 
-  DestroyNode(body_.hatItem);
-  DestroyNode(body_.accessoryItem);
+  // Out of the showcase at once, though they go only at the end of the frame.
+  for (engine::Handle<engine::Node>* item : {&body_.hatItem, &body_.accessoryItem}) {
+    if (engine::Node* node = item->Get()) node->SetParent(nullptr, false);
+    DestroyNode(*item);
+  }
   body_.hatItem = saved.hat;
   body_.accessoryItem = saved.accessory;
   if (engine::Node* hat = saved.hat.Get()) hat->SetActive(saved.hatShown);
