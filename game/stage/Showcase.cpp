@@ -386,7 +386,9 @@ Showcase::Cached* Showcase::Find(const CatUnit& cat) {
 }
 
 bool Showcase::HasPortrait(const CatUnit& cat) const {
-  return const_cast<Showcase*>(this)->Find(cat) != nullptr;
+  if (!cat.data) return false;
+  const auto found = portraits_.find(cat.data.get());
+  return found != portraits_.end() && found->second.owner.lock() == cat.data;
 }
 
 std::shared_ptr<engine::Texture> Showcase::Portrait(const CatUnit& cat) {

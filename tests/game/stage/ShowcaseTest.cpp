@@ -326,6 +326,14 @@ TEST_F(ShowcasePictureTest, PortraitsAskedForInOneFrameEachShowTheirOwnCat) {
   // Past the cats nothing happens.
   showcase_->GetPortrait(2, firstTexture);
   EXPECT_EQ(firstTexture.texture(), &a);
+
+  // Kept by cat, not by place: when the first cat leaves, the second keeps its own portrait.
+  const engine::Texture* secondPicture = secondTexture.texture();
+  EXPECT_TRUE(showcase_->HasPortrait(Cat(stage, 1)));
+  stage.RemoveUnit(Cat(stage, 0));
+  ASSERT_EQ(stage.GetUnits().size(), 1u);
+  showcase_->GetPortrait(0, firstTexture);
+  EXPECT_EQ(firstTexture.texture(), secondPicture);
 }
 
 }  // namespace
