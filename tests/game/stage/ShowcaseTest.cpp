@@ -115,10 +115,20 @@ TEST_F(ShowcaseTest, TheShowcaseIsBuiltParkedOnTheInterfaceWithMaterialsOfItsOwn
   EXPECT_TRUE(body.toolBone && body.itemBone && body.earLeft && body.earRight);
   EXPECT_FALSE(Must(showcase_->PortraitCamera()).enabled()) << "it draws only for portraits";
 
-  // Local placement keeps the window size; world placement grows with a narrow screen.
+  // Local placement keeps the window size; world placement grows with a narrow screen. Placed
+  // for a window, the cat takes a fresh rest pose.
+  random_->PushInts({15, -20});
   Node* root = showcase_->SetSampleBodyTransform(Vec3(1.0f, 2.0f, 3.0f), Vec3(0.0f, 30.0f, 0.0f),
                                                  false, 45, false);
   EXPECT_EQ(root, &Root());
+  EXPECT_FLOAT_EQ(Must(body.motion).state().restForward, 15.0f);
+  EXPECT_FLOAT_EQ(Must(body.motion).state().restRight, -20.0f);
+  // Fed a big fish, it plays the big eating clip.
+  Must(body.motion).Feed(1.5f);
+  Frames(15);
+  EXPECT_TRUE(animator.GetCurrentAnimatorStateInfo(0).IsName(SampleMotion::kEatLargeState));
+  Frames(60 * 4);
+  EXPECT_FALSE(Must(body.motion).state().special);
   ExpectNear(Must(showcase_->Stand()).transform().localPosition(), Vec3(1.0f, 2.0f, 3.0f));
   EXPECT_NEAR(Must(showcase_->Holder()).transform().localEulerAngles().y, 45.0f, 1e-3f);
   engine::Screen::SetSize(800, 1920);
