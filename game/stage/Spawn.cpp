@@ -31,7 +31,9 @@
 #include "game/stage/FieldGrid.h"
 #include "game/stage/GameClock.h"
 #include "game/stage/LocalNavMeshBuilder.h"
+#include "game/stage/Pet.h"
 #include "game/stage/ShadowFollow.h"
+#include "game/stage/Showcase.h"
 #include "game/stage/StageArtNames.h"
 #include "game/stage/TileField.h"
 #include "game/stage/WorkActions.h"
@@ -103,6 +105,12 @@ void Spawn::Awake() {
   clock_ = std::make_unique<GameClock>(*this, works_);
   build_ = std::make_unique<BuildPlacement>(*this);
   appearance_ = std::make_unique<CatAppearance>(units_);
+  showcase_ = std::make_unique<Showcase>(units_);
+  appearance_->refreshSampleCat = [this](CatUnit& cat) { showcase_->RefreshSampleCat(cat); };
+  appearance_->removePortrait = [this](CatUnit& cat) { showcase_->RemovePortrait(cat); };
+  appearance_->setPetTarget = [](engine::Node& pet, engine::Node& owner, int code) {
+    Pet::Attach(pet, owner, code, false);
+  };
   WorkActions::Hooks hooks;
   hooks.setNext = [](CatUnit& cat) {
     if (engine::Animator* animator = CatWorkCycle::AnimatorOf(cat))
@@ -137,6 +145,8 @@ void Spawn::LoadStage() {
   // A town without a cat gets its first one at its first workplace.
   if (data.Data().units.empty() && !works_.empty()) AddUnit(*works_.front());
   data.Work().CheckHighestWorkIndex();
+  CreateShowcaseCat();
+  if (!units_.empty()) RefreshSampleCat(*units_.front());
 }
 
 void Spawn::MakePools() {
@@ -379,6 +389,28 @@ void Spawn::ChangeEquip(CatUnit& cat, const Entity_Equip::Param& row, bool takeF
 void Spawn::UnEquipAndRefreshBody(CatUnit& cat, bool clearSlots) {
   appearance_->UnEquipAndRefreshBody(cat, clearSlots);
 }
+
+void Spawn::CreateShowcaseCat() {
+  showcase_->CreateShowcaseCat();
+  Ports::Hud().SetSampleCat(showcase_->Body());
+}
+
+void Spawn::RefreshSampleCat(CatUnit& cat) { showcase_->RefreshSampleCat(cat); }
+
+engine::Node* Spawn::SetSampleBodyTransform(const engine::Vec3& position, const engine::Vec3& euler,
+                                            bool animate, int turn, bool worldSpace) {
+  return showcase_->SetSampleBodyTransform(position, euler, animate, turn, worldSpace);
+}
+
+void Spawn::SetSampleBodyMotion(const std::string& state) { showcase_->SetSampleBodyMotion(state); }
+
+void Spawn::SetSampleBodyEyeControl(int state) { showcase_->SetSampleBodyEyeControl(state); }
+
+void Spawn::GetPortrait(int catPosition, engine::UiTexture& texture) {
+  showcase_->GetPortrait(catPosition, texture);
+}
+
+void Spawn::RemovePortrait(CatUnit& cat) { showcase_->RemovePortrait(cat); }
 
 void Spawn::RefreshUnitHeartLevel(CatUnit& cat) {
   if (!cat.data) return;

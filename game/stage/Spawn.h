@@ -4,6 +4,7 @@
 // creation it loads the player record, builds the town and brings the absence up to date; on
 // focus changes and at quit it saves and schedules the reminders.
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -21,6 +22,7 @@
 namespace engine {
 class AudioSource;
 class Node;
+class UiTexture;
 }  // namespace engine
 
 namespace game {
@@ -28,6 +30,7 @@ namespace game {
 class CatAppearance;
 class CatDelivery;
 class CatWorkCycle;
+class Showcase;
 class GameClock;
 class LocalNavMeshBuilder;
 class TileField;
@@ -151,9 +154,18 @@ class Spawn : public engine::Component {
   void ShowUmbrella(bool /*show*/) {}
   void ShowBalloon() {}
   void CriticalFood(WorkPlace& /*work*/) {}
-  // Poses the showcase cat in a window (local position, Euler degrees, animated, turn).
-  void SetSampleBodyTransform(const engine::Vec3& /*position*/, const engine::Vec3& /*euler*/,
-                              bool /*animate*/, int /*turn*/, bool /*worldSpace*/) {}
+  // ---- the showcase cat the windows show, and the cats' portraits ----
+  Showcase& GetShowcase() { return *showcase_; }
+  void CreateShowcaseCat();
+  void RefreshSampleCat(CatUnit& cat);
+  // Poses the showcase cat in a window (local position, Euler degrees, animated, turn); none
+  // before the showcase exists.
+  engine::Node* SetSampleBodyTransform(const engine::Vec3& position, const engine::Vec3& euler,
+                                       bool animate, int turn, bool worldSpace);
+  void SetSampleBodyMotion(const std::string& state);
+  void SetSampleBodyEyeControl(int state);
+  void GetPortrait(int catPosition, engine::UiTexture& texture);
+  void RemovePortrait(CatUnit& cat);
 
  protected:
   // Builds the town: the scene's creation.
@@ -176,6 +188,8 @@ class Spawn : public engine::Component {
   WorkPlaceList works_;
   // Declared after the cats it dresses, so it goes before them.
   std::unique_ptr<CatAppearance> appearance_;
+  // Shows the cats above, so it goes before them too.
+  std::unique_ptr<Showcase> showcase_;
   std::unique_ptr<TileField> field_;
   std::unique_ptr<WorkplaceRuntime> runtime_;
   std::unique_ptr<GameClock> clock_;

@@ -9,6 +9,7 @@
 #include "game/shell/UIManager.h"
 #include "game/stage/FieldGrid.h"
 #include "game/stage/GameClock.h"
+#include "game/stage/Showcase.h"
 #include "game/stage/StageArtNames.h"
 #include "game/stage/TileField.h"
 #include "tests/game/stage/StageFixture.h"
@@ -29,6 +30,7 @@ TEST_F(StageTest, AFreshTownHiresItsFirstCatAtTheKitchenWithoutTheReveal) {
   EXPECT_EQ(kitchen.unit, &cat);
   EXPECT_EQ(DataManager::Instance().Data().units.size(), 1u);
   EXPECT_FALSE(UIManager::Instance().IsOpen(UIId::ShowCat));
+  EXPECT_TRUE(stage.GetShowcase().Body().bodyTrans.Get()) << "the windows' showcase cat is built";
   // After its walk in, the cat stands where the kitchen's template says a worker stands.
   ASSERT_TRUE(kitchen.root.Get());
   if (engine::Node* point = kitchen.root.Get()->FindInTree(stage_art::kBodyPoint)) {
