@@ -49,6 +49,16 @@ float MoveToward(float from, float to, float step) {
   return from + (to > from ? step : -step);
 }
 
+// Some cat on the stage works at a kitchen, so a first dish can still come.
+bool AnyCatCooks() {
+  Spawn* stage = Spawn::Instance();
+  if (!stage) return false;
+  for (const auto& work : stage->GetWorkAll()) {
+    if (work->unit && work->asset && work->asset->type == WorkType::Cooking) return true;
+  }
+  return false;
+}
+
 bool IsOverInterface(engine::Vec2 pointer) {
   engine::UiRoot* canvas = InterfaceCamera::GetCamUI();
   return canvas && canvas->eventsEnabled() && canvas->WidgetAt(pointer) != nullptr;
@@ -186,6 +196,13 @@ engine::Routine Control::StoryRoutine() {
                             root->transform().position() + engine::Vec3(0.0f, 1.0f, 0.0f));
   }
   while (DataManager::Instance().Data().counterFoods.empty()) {
+    // Input is off meanwhile, so no cat can be hired: without a cook the wait would never end.
+    if (!AnyCatCooks()) {
+      engine::LogWarning(
+          "Intro: no cat cooks on the stage, so no first dish can come; "
+          "the town takes input now");
+      break;
+    }
     co_await engine::Wait::NextFrame();
   }
 }

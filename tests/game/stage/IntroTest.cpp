@@ -172,6 +172,10 @@ TEST_F(IntroTest, AReturningPlayerSeesTheLogoForThreeSecondsWhileTheCameraZoomsI
     EXPECT_EQ(hud_->menus, 0);
     EXPECT_EQ(control.GetCamLocalPos(), camera);
     StepTo(200);
+    for (int frame = 1; frame <= 180; ++frame) {
+      ASSERT_NEAR(zoom[static_cast<std::size_t>(frame)], 4.0f - 0.5f * frame / 60.0f, 1e-4f)
+          << "frame " << frame;
+    }
     onFrame_ = nullptr;
     // (4 - 2.5) / 0.5 = 3 s: the last step lands at frame 180; input is on one frame later.
     EXPECT_GT(zoom[179], start);
@@ -230,7 +234,7 @@ TEST_F(IntroTest, AFirstStageTellsTheStoryShowsTheLogoAndMessageAndWaitsForTheFi
   onFrame_ = [&] {
     watchPanels();
     if (frame_ == 599) zoomAt599 = control.GetZoom();
-    // The kitchen's cat cooks; the counter stays empty until the test says otherwise.
+    // Nothing but the test may put the first food on the counter.
     DataManager::Instance().Data().counterFoods.clear();
   };
   StepTo(900);
@@ -261,10 +265,20 @@ TEST_F(IntroTest, AFirstStageTellsTheStoryShowsTheLogoAndMessageAndWaitsForTheFi
   EXPECT_FLOAT_EQ(hud_->messages[0].at.y, above.y);
   EXPECT_FLOAT_EQ(hud_->messages[0].at.z, above.z);
 
-  // Long after the zoom, input waits for the first food.
+  // Long after the zoom, input waits for the first food: no tap, no pinch.
   EXPECT_EQ(inputOn_, 0);
   TapKitchen();
   EXPECT_EQ(hud_->menus, 0);
+  inject_.TouchDown(1, 440, 960);
+  inject_.TouchDown(2, 640, 960);
+  Frame();
+  inject_.TouchMove(1, 240, 960);
+  inject_.TouchMove(2, 840, 960);
+  Frame();
+  inject_.TouchUp(1);
+  inject_.TouchUp(2);
+  Frame();
+  EXPECT_FLOAT_EQ(control.GetZoom(), control.startZoom());
   DataManager::Instance().Data().counterFoods.push_back(std::make_shared<FoodData>());
   const int food = frame_;
   StepTo(frame_ + 3);
@@ -273,17 +287,42 @@ TEST_F(IntroTest, AFirstStageTellsTheStoryShowsTheLogoAndMessageAndWaitsForTheFi
   EXPECT_EQ(hud_->calls.back(), (IntroHud::Call{inputOn_, "show"}));
 }
 
-TEST_F(IntroTest, AFirstStageWithoutItsWorkplaceOnTheFieldShowsNoMessage) {
-  DataManager::Instance().LoadGameData();
-  Control& control = Build();
-  ASSERT_NE(control.storyWindow(), nullptr);
-  // The stage lost its workplace before the message was due (kept alive for its cat).
-  Spawn::WorkPlaceList kept = std::move(stage_->GetWorkAll());
-  stage_->GetWorkAll().clear();
-  StepTo(800);
-  stage_->GetWorkAll() = std::move(kept);
-  EXPECT_TRUE(hud_->messages.empty());
-  EXPECT_EQ(hud_->calls.size(), 3u) << "the logo still came and went";
+TEST_F(IntroTest, AFirstStageWhereNoCatCanCookLetsGoOfTheInputAfterItsMessageTime) {
+  struct Case {
+    const char* what;
+    bool workplaceGone;
+  };
+  for (const Case c :
+       {Case{"its workplace is not on the field", true}, Case{"its kitchen has no cat", false}}) {
+    SCOPED_TRACE(c.what);
+    DataManager::Instance().LoadGameData();
+    Control& control = Build();
+    ASSERT_NE(control.storyWindow(), nullptr);
+    WorkPlace& kitchen = *stage_->GetWorkAll().front();
+    CatUnit* cat = kitchen.unit;
+    // Kept alive for its cat while the stage does without it.
+    Spawn::WorkPlaceList kept;
+    if (c.workplaceGone) {
+      kept = std::move(stage_->GetWorkAll());
+      stage_->GetWorkAll().clear();
+    } else {
+      kitchen.unit = nullptr;
+    }
+    StepTo(781);
+    EXPECT_EQ(hud_->messages.size(), c.workplaceGone ? 0u : 1u) << "a message needs a workplace";
+    EXPECT_EQ(hud_->calls.size(), 3u) << "the logo still came and went";
+    StepTo(790);
+    EXPECT_TRUE(DataManager::Instance().Data().counterFoods.empty());
+    EXPECT_EQ(inputOn_, 782) << "nothing would ever cook the dish the intro waits for";
+    if (c.workplaceGone) stage_->GetWorkAll() = std::move(kept);
+    kitchen.unit = cat;
+    frame_ = 0;
+    inputOn_ = 0;
+    control_ = nullptr;
+    UIManager::Instance().CloseAll();
+    TearDown();
+    SetUp();
+  }
 }
 
 // ---- the story panels as the player sees them ----
