@@ -136,7 +136,7 @@ bool Control::IsFirstRun() {
 
 engine::Routine Control::IntroZoomRoutine() {
   const bool firstRun = IsFirstRun();
-  if (Spawn* stage = Spawn::Instance()) stage->RefreshBgObj(GetCamlPos());
+  introDecorPending_ = true;
   Ports::Hud().MainUIOff(true, true);
   engine::RoutineHandle story;
   float speed = kIntroZoomSpeed;
@@ -327,6 +327,12 @@ void Control::Update() {
   }
   Glide(dt);
   RefreshDecor();
+}
+
+void Control::LateUpdate() {
+  if (!introDecorPending_) return;
+  introDecorPending_ = false;
+  if (Spawn* stage = Spawn::Instance()) stage->RefreshBgObj(GetCamlPos());
 }
 
 bool Control::AnyHeld() const {

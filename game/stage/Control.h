@@ -117,6 +117,7 @@ class Control : public engine::Component {
  protected:
   void Start() override;
   void Update() override;
+  void LateUpdate() override;
 
  private:
   const engine::Input& input() const;
@@ -154,6 +155,9 @@ class Control : public engine::Component {
   WorkPlace* selectedWork_ = nullptr;
   engine::RoutineHandle lookAtRoutine_;
   engine::Handle<engine::Node> storyWindow_;
+  // The intro's decor layout waits for the end of the frame: the director sets its field in its
+  // own Start, which may run after this one.
+  bool introDecorPending_ = false;
 
   float followSpeed_ = 5.0f;
   engine::Vec3 pressCamPos_{0.0f};

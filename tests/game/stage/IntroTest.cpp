@@ -30,6 +30,7 @@
 #include "game/stage/Control.h"
 #include "game/stage/FieldGrid.h"
 #include "game/stage/StoryWindow.h"
+#include "game/stage/TileField.h"
 #include "tests/engine/render/GlTestScene.h"
 #include "tests/game/stage/StageFixture.h"
 
@@ -323,6 +324,33 @@ TEST_F(IntroTest, AFirstStageWhereNoCatCanCookLetsGoOfTheInputAfterItsMessageTim
     TearDown();
     SetUp();
   }
+}
+
+TEST_F(IntroTest, TheIntroLaysTheDecorOutAroundTheFieldNeverOnIt) {
+  hud_ = std::make_shared<IntroHud>(frame_);
+  Ports::SetHud(hud_);
+  DataManager::Instance().LoadGameData();
+  // As the program makes the stage: the rig with its controller, then the director, so the
+  // controller's Start runs first and the director's, which sets the field, after it.
+  GameManager::Instance().ResourcesLoadObjectWithOriginPos("stage/stage");
+  engine::Node* rig = world().FindWithTag(Control::kTag);
+  ASSERT_NE(rig, nullptr);
+  control_ = &rig->AddComponent<Control>();
+  control_->SetInput(&input_);
+  Spawn& stage = engine::Node::Create("Spawn").AddComponent<Spawn>();
+  Frame();
+  const engine::Node* decor = stage.Field().decorRoot();
+  ASSERT_NE(decor, nullptr);
+  int placed = 0;
+  for (std::size_t i = 0; i < decor->ChildCount(); ++i) {
+    const engine::Node& copy = *decor->GetChild(i);
+    if (!copy.activeSelf()) continue;
+    ++placed;
+    const GridCell cell = FieldGrid::WorldToCell(copy.transform().position());
+    EXPECT_FALSE(stage.Field().IsFieldCell(cell)) << cell.x << ", " << cell.y;
+  }
+  EXPECT_GT(placed, 20) << "the first frame already shows the decor";
+  StartStage(stage);
 }
 
 // ---- the story panels as the player sees them ----
