@@ -169,19 +169,21 @@ engine::Routine Control::StoryRoutine() {
   storyWindow_ = GameManager::Instance().ResourcesLoadGUI(StoryWindow::kPath);
   co_await engine::Wait::Seconds(1.0);
   for (int index = 0; index < StoryWindow::kPanelCount; ++index) {
-    // Re-read each time: a scene change may have taken the window.
+    // Re-read each time: the window or a panel may have gone meanwhile.
     engine::Node* window = storyWindow_.Get();
     engine::Node* panel = window && static_cast<std::size_t>(index) < window->ChildCount()
                               ? window->GetChild(static_cast<std::size_t>(index))
                               : nullptr;
-    auto* widget = panel ? panel->GetComponent<engine::Widget>() : nullptr;
-    if (widget) {
+    const engine::Handle<engine::Node> shown = panel;
+    if (auto* widget = panel ? panel->GetComponent<engine::Widget>() : nullptr) {
       panel->SetActive(true);
       UIEffects::Instance().FadeIn(*widget, nullptr, {}, 2.0f);
     }
     co_await engine::Wait::Seconds(2.0);
-    if (engine::Widget* still = panel ? panel->GetComponent<engine::Widget>() : nullptr) {
-      UIEffects::Instance().FadeOut(*still, nullptr, {}, 1.0f);
+    if (engine::Node* still = shown.Get()) {
+      if (auto* widget = still->GetComponent<engine::Widget>()) {
+        UIEffects::Instance().FadeOut(*widget, nullptr, {}, 1.0f);
+      }
     }
     co_await engine::Wait::Seconds(1.0);
   }
