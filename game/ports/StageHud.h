@@ -7,6 +7,10 @@
 
 #include "engine/core/Math.h"
 
+namespace engine {
+class Widget;
+}
+
 namespace game {
 
 class WorkPlace;
@@ -82,6 +86,9 @@ class StageHud {
   virtual void CastingMagicEfOff() = 0;
   virtual bool CloseBolu() = 0;
   virtual void SetSampleCat(const CatBody& body) = 0;
+  // Shows or hides the game's logo in the player's language and hands it over for fading; none
+  // while the interface has no logo.
+  virtual engine::Widget* ShowLogo(bool show) = 0;
   // Hands the small information popup (window 22) what it shows.
   virtual void MiniPopupSetInfo(const std::string& /*atlas*/, const std::string& /*sprite*/,
                                 const std::string& /*title*/, const std::string& /*description*/,
@@ -156,6 +163,7 @@ class NullStageHud : public StageHud {
   void CastingMagicEfOff() override {}
   bool CloseBolu() override { return false; }
   void SetSampleCat(const CatBody& /*body*/) override {}
+  engine::Widget* ShowLogo(bool /*show*/) override { return nullptr; }
   WorkPlace* SelectedWork() const override { return nullptr; }
   std::optional<engine::Vec3> CurrentButtonPosition() const override { return std::nullopt; }
 };

@@ -12,7 +12,9 @@
 #include "engine/input/Input.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/Localization.h"
 #include "engine/ui/UiRoot.h"
+#include "engine/ui/Widget.h"
 #include "game/data/DataManager.h"
 #include "game/ports/Ports.h"
 #include "game/ports/StageHud.h"
@@ -21,12 +23,14 @@
 #include "game/shell/InterfaceCamera.h"
 #include "game/shell/Layers.h"
 #include "game/shell/ScreenShooter.h"
+#include "game/shell/UIEffects.h"
 #include "game/shell/UIManager.h"
 #include "game/stage/CatUnit.h"
 #include "game/stage/EventObject.h"
 #include "game/stage/FieldGrid.h"
 #include "game/stage/Spawn.h"
 #include "game/stage/StageArtNames.h"
+#include "game/stage/StoryWindow.h"
 #include "game/stage/WorkPlace.h"
 
 namespace game {
@@ -37,6 +41,23 @@ constexpr int kGroundMask = 1 | GameManager::layer_ground();
 constexpr int kTappableMask = GameManager::layer_object();
 // Beyond this the pointer is no place on the screen.
 constexpr float kNoPointer = 100000.0f;
+
+float MoveToward(float from, float to, float step) {
+  // A hair of slack: steps of a float dt add up short, and a fade must not take an extra frame.
+  constexpr float kSlack = 1e-4f;
+  if (std::abs(to - from) <= step + kSlack) return to;
+  return from + (to > from ? step : -step);
+}
+
+// Some cat on the stage works at a kitchen, so a first dish can still come.
+bool AnyCatCooks() {
+  Spawn* stage = Spawn::Instance();
+  if (!stage) return false;
+  for (const auto& work : stage->GetWorkAll()) {
+    if (work->unit && work->asset && work->asset->type == WorkType::Cooking) return true;
+  }
+  return false;
+}
 
 bool IsOverInterface(engine::Vec2 pointer) {
   engine::UiRoot* canvas = InterfaceCamera::GetCamUI();
@@ -104,8 +125,107 @@ void Control::FrameField() {
 }
 
 void Control::StartIntro() {
-  // The opening sequence switches input on when it ends; until it exists, input is on at once.
+  inputEnabled_ = false;
+  StartRoutine(IntroZoomRoutine());
+}
+
+bool Control::IsFirstRun() {
+  DataManager& data = DataManager::Instance();
+  return data.Work().GetWorkDataList().size() == 1 && data.Data().counterFoods.empty();
+}
+
+engine::Routine Control::IntroZoomRoutine() {
+  const bool firstRun = IsFirstRun();
+  introDecorPending_ = true;
+  Ports::Hud().MainUIOff(true, true);
+  engine::RoutineHandle story;
+  float speed = kIntroZoomSpeed;
+  if (firstRun) {
+    story = StartRoutine(StoryRoutine());
+    speed = kStoryZoomSpeed;
+  } else {
+    StartRoutine(LogoRoutine());
+  }
+  // The camera starts far out and comes in, one step a frame from this frame on.
+  float zoom = kIntroStartZoom;
+  while (zoom != startZoom_) {
+    zoom = MoveToward(zoom, startZoom_, engine::Time::deltaTime() * speed);
+    SetZoom(zoom);
+    if (zoom == startZoom_) break;
+    co_await engine::Wait::NextFrame();
+  }
+  if (story) {
+    co_await story;
+  } else {
+    co_await engine::Wait::NextFrame();
+  }
+  Ports::Hud().MainUIOff(false, false);
   inputEnabled_ = true;
+}
+
+engine::Routine Control::StoryRoutine() {
+  engine::World& world = engine::World::Current();
+  StoryWindow::Register(world.resources());
+  storyWindow_ = GameManager::Instance().ResourcesLoadGUI(StoryWindow::kPath);
+  co_await engine::Wait::Seconds(1.0);
+  for (int index = 0; index < StoryWindow::kPanelCount; ++index) {
+    // Re-read each time: the window or a panel may have gone meanwhile.
+    engine::Node* window = storyWindow_.Get();
+    engine::Node* panel = window && static_cast<std::size_t>(index) < window->ChildCount()
+                              ? window->GetChild(static_cast<std::size_t>(index))
+                              : nullptr;
+    const engine::Handle<engine::Node> shown = panel;
+    if (auto* widget = panel ? panel->GetComponent<engine::Widget>() : nullptr) {
+      panel->SetActive(true);
+      UIEffects::Instance().FadeIn(*widget, nullptr, {}, 2.0f);
+    }
+    co_await engine::Wait::Seconds(2.0);
+    if (engine::Node* still = shown.Get()) {
+      if (auto* widget = still->GetComponent<engine::Widget>()) {
+        UIEffects::Instance().FadeOut(*widget, nullptr, {}, 1.0f);
+      }
+    }
+    co_await engine::Wait::Seconds(1.0);
+  }
+  StartRoutine(LogoRoutine());
+  co_await engine::Wait::Seconds(3.0);
+  // Points at the first workplace of the stage; with none there is nothing to point at.
+  Spawn* stage = Spawn::Instance();
+  WorkPlace* first =
+      stage && !stage->GetWorkAll().empty() ? stage->GetWorkAll().front().get() : nullptr;
+  if (const engine::Node* root = first ? first->root.Get() : nullptr) {
+    Ports::Hud().ShowMsgHud(engine::Localization::Instance().Get(kFirstKitchenKey),
+                            root->transform().position() + engine::Vec3(0.0f, 1.0f, 0.0f));
+  }
+  while (DataManager::Instance().Data().counterFoods.empty()) {
+    // Input is off meanwhile, so no cat can be hired: without a cook the wait would never end.
+    if (!AnyCatCooks()) {
+      engine::LogWarning(
+          "Intro: no cat cooks on the stage, so no first dish can come; "
+          "the town takes input now");
+      break;
+    }
+    co_await engine::Wait::NextFrame();
+  }
+}
+
+engine::Routine Control::LogoRoutine() {
+  engine::Handle<engine::Widget> logo = Ports::Hud().ShowLogo(true);
+  float alpha = 0.0f;
+  if (engine::Widget* shown = logo.Get()) shown->SetAlpha(alpha);
+  // In, held, out: a second each, one step a frame after the frame it appeared in.
+  while (alpha != 1.0f) {
+    co_await engine::Wait::NextFrame();
+    alpha = MoveToward(alpha, 1.0f, engine::Time::deltaTime());
+    if (engine::Widget* shown = logo.Get()) shown->SetAlpha(alpha);
+  }
+  co_await engine::Wait::Seconds(1.0);
+  while (alpha != 0.0f) {
+    co_await engine::Wait::NextFrame();
+    alpha = MoveToward(alpha, 0.0f, engine::Time::deltaTime());
+    if (engine::Widget* shown = logo.Get()) shown->SetAlpha(alpha);
+  }
+  Ports::Hud().ShowLogo(false);
 }
 
 // ---- modes ----
@@ -209,6 +329,12 @@ void Control::Update() {
   }
   Glide(dt);
   RefreshDecor();
+}
+
+void Control::LateUpdate() {
+  if (!introDecorPending_) return;
+  introDecorPending_ = false;
+  if (Spawn* stage = Spawn::Instance()) stage->RefreshBgObj(GetCamlPos());
 }
 
 bool Control::AnyHeld() const {

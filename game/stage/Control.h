@@ -100,12 +100,24 @@ class Control : public engine::Component {
   // On once the opening sequence has ended.
   void SetInputEnabled(bool on) { inputEnabled_ = on; }
   bool IsInputEnabled() const { return inputEnabled_; }
+
+  // ---- the opening sequence ----
+  // The zoom runs from this size to startZoom: slowly while the story is told, else faster.
+  static constexpr float kIntroStartZoom = 4.0f;
+  static constexpr float kStoryZoomSpeed = 0.15f;
+  static constexpr float kIntroZoomSpeed = 0.5f;
+  static constexpr const char* kFirstKitchenKey = "intro_first_kitchen";
+  // The player's first stage: exactly one saved workplace and nothing yet on the counter.
+  static bool IsFirstRun();
+  // The story window made by the first run's story, or none.
+  engine::Node* storyWindow() const { return storyWindow_.Get(); }
   float holdTime() const { return holdTime_; }
   float followSpeed() const { return followSpeed_; }
 
  protected:
   void Start() override;
   void Update() override;
+  void LateUpdate() override;
 
  private:
   const engine::Input& input() const;
@@ -131,6 +143,9 @@ class Control : public engine::Component {
   engine::Transform* rig() const;
   engine::Vec3 LocalForWorld(const engine::Vec3& world) const;
   engine::Routine LookAtRoutine(engine::Handle<engine::Node> target, std::function<void()> onDone);
+  engine::Routine IntroZoomRoutine();
+  engine::Routine StoryRoutine();
+  engine::Routine LogoRoutine();
 
   const engine::Input* input_ = nullptr;
   BuildModeHooks buildHooks_;
@@ -139,6 +154,10 @@ class Control : public engine::Component {
   engine::Handle<engine::Node> cursor_;
   WorkPlace* selectedWork_ = nullptr;
   engine::RoutineHandle lookAtRoutine_;
+  engine::Handle<engine::Node> storyWindow_;
+  // The intro's decor layout waits for the end of the frame: the director sets its field in its
+  // own Start, which may run after this one.
+  bool introDecorPending_ = false;
 
   float followSpeed_ = 5.0f;
   engine::Vec3 pressCamPos_{0.0f};

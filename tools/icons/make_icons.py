@@ -16,6 +16,7 @@ import common_ui  # noqa: E402
 import decor  # noqa: E402
 import foods  # noqa: E402
 import rewards  # noqa: E402
+import story  # noqa: E402
 import work  # noqa: E402
 
 ROOT = os.path.normpath(os.path.join(HERE, "..", "..", "assets"))
@@ -80,6 +81,7 @@ def main():
         "work": work_icons,
         "shop": rewards.shop_icons(),
         "collections": collections,
+        "story": story.story_pictures(),
     }
     write_atlas("common", groups, common_ui.BORDERS, aliases)
     write_atlas("furniture", {"": furniture})

@@ -103,7 +103,21 @@ class BuildPlacementTest : public StageTest {
     control_->SetInput(&input_);
     StartStage(stage);
     stage_ = &stage;
+    PassIntro();
     return stage;
+  }
+  // Steps through the opening sequence until input is on; a first stage still waiting for its
+  // first dish once its story, logo and message (13 s) are over is given one.
+  void PassIntro() {
+    for (int frame = 0; frame < 20 * 60 && !control_->IsInputEnabled(); ++frame) {
+      auto& counter = DataManager::Instance().Data().counterFoods;
+      if (frame == 13 * 60 && counter.empty()) counter.push_back(std::make_shared<FoodData>());
+      Frame();
+    }
+    ASSERT_TRUE(control_->IsInputEnabled()) << "the intro never let go of the input";
+    // The cases record what follows the intro.
+    hud_ = std::make_shared<BuildHud>();
+    Ports::SetHud(hud_);
   }
   void NextCase() {
     TearDown();

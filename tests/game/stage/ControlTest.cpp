@@ -57,7 +57,25 @@ class ControlTest : public StageTest {
     control_->SetInput(&input_);
     Frame();
     EXPECT_EQ(Control::Find(), control_);
+    PassIntro();
     return *control_;
+  }
+
+  // Steps through the opening sequence, whichever the player gets, until input is on. Cats do not
+  // cook here (no clips), so a first stage's wait for its first dish is given one once its story,
+  // logo and message (13 s) are over.
+  void PassIntro() {
+    constexpr int kStory = 13 * 60;
+    constexpr int kLongest = 20 * 60;
+    for (int frame = 0; frame < kLongest && !control_->IsInputEnabled(); ++frame) {
+      if (frame == kStory) {
+        auto& counter = DataManager::Instance().Data().counterFoods;
+        if (counter.empty()) counter.push_back(std::make_shared<FoodData>());
+      }
+      Frame();
+    }
+    ASSERT_TRUE(control_->IsInputEnabled()) << "the intro never let go of the input";
+    UIManager::Instance().CloseAll();
   }
 
   void Frame(int count = 1) {
