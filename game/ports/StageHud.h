@@ -82,6 +82,8 @@ class StageHud {
   virtual void CastingMagicEfOff() = 0;
   virtual bool CloseBolu() = 0;
   virtual void SetSampleCat(const CatBody& body) = 0;
+  // The colour of the stage's tint sprite: white by day, a violet at night.
+  virtual void SetTintColor(const engine::Vec4& /*rgba*/) {}
   // Hands the small information popup (window 22) what it shows.
   virtual void MiniPopupSetInfo(const std::string& /*atlas*/, const std::string& /*sprite*/,
                                 const std::string& /*title*/, const std::string& /*description*/,
