@@ -40,9 +40,14 @@ engine::Routine BalloonMouse::RunRoutine(std::vector<GridCell> borderCells) {
   agent->isStopped = false;
   if (!agent->isOnNavMesh() || borderCells.empty()) co_return;
   const int pick = GameManager::Instance().GetRandom(static_cast<int>(borderCells.size()));
-  // Without a route it stays where it landed.
-  if (!agent->SetDestination(FieldGrid::CellToWorld(borderCells[static_cast<std::size_t>(pick)])))
-    co_return;
+  // The mesh ends at the field's edge, half a cell short of a border cell's middle: the mouse
+  // runs to the edge there. Without a route it stays where it landed.
+  const Vec3 border = FieldGrid::CellToWorld(borderCells[static_cast<std::size_t>(pick)]);
+  Vec3 toMouse = self.position() - border;
+  toMouse.y = 0.0f;
+  const Vec3 edge =
+      glm::length(toMouse) > kEdgeInset ? border + glm::normalize(toMouse) * kEdgeInset : border;
+  if (!agent->SetDestination(border) && !agent->SetDestination(edge)) co_return;
   if (auto* anim = node().GetComponent<engine::Animation>()) anim->Play(kRunClip);
   while (agent->remainingDistance() > agent->stoppingDistance) {
     co_await engine::Wait::NextFrame();

@@ -15,6 +15,8 @@ class BalloonMouse : public engine::Component {
   static constexpr const char* kRunClip = "mouse_run";
   static constexpr float kFallSpeed = 5.0f;
   static constexpr float kTurnRate = 10.0f;
+  // How far inside a border cell's middle the run may end.
+  static constexpr float kEdgeInset = 0.8f;
 
   // Starts the drop and the run to one of the border cells (none: it stays where it lands).
   void Run(const std::vector<GridCell>& borderCells);
