@@ -31,7 +31,7 @@ constexpr float kGroundRange = 300.0f;
 constexpr int kGroundMask = 1 | GameManager::layer_ground();
 // Where the view-wide effects hang below the camera rig: the rain well above the framed ground,
 // the night sparkle on it. The rig looks down 35 degrees from about 11.5 units up.
-const Vec3 kRainOffset{0.0f, 18.0f, 16.0f};
+const Vec3 kRainOffset{0.0f, 1.0f, 16.0f};
 const Vec3 kNightOffset{0.0f, -11.0f, 16.0f};
 const Vec3 kUmbrellaPosition{0.0f, 0.6f, 0.0f};
 
