@@ -56,6 +56,9 @@ void Visitors::SpawnFrog() {
 }
 
 void Visitors::SpawnFrogOff() {
+  // A frog still waiting for an ad would otherwise come out after the rain.
+  if (frogRoutine_ && engine::World::HasCurrent()) host_.StopRoutine(frogRoutine_);
+  frogRoutine_ = {};
   if (engine::Node* frog = frog_.Get()) frog->SetActive(false);
   Ports::Hud().HideFrogIcon();
 }
@@ -86,7 +89,8 @@ engine::Routine Visitors::FrogRoutine() {
   const std::vector<GridCell> free = field_.FreeCells();
   if (free.empty()) {
     // A frog left standing would sit on a workplace.
-    SpawnFrogOff();
+    if (engine::Node* frog = frog_.Get()) frog->SetActive(false);
+    Ports::Hud().HideFrogIcon();
     co_return;
   }
   if (!frog_.Get()) {

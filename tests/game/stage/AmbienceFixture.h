@@ -22,13 +22,13 @@ class AmbienceHud : public NullStageHud {
     tint = rgba;
     ++tintCalls;
   }
-  void ShowFrogIcon() override { ++frogIcons; }
-  void HideFrogIcon() override { --frogIcons; }
+  void ShowFrogIcon() override { frogIcon = true; }
+  void HideFrogIcon() override { frogIcon = false; }
   void ShowGhostIcon() override { ghostIcon = true; }
   void HideGhostIcon() override { ghostIcon = false; }
   engine::Vec4 tint{1.0f};
   int tintCalls = 0;
-  int frogIcons = 0;
+  bool frogIcon = false;
   bool ghostIcon = false;
 };
 

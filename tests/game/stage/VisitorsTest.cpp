@@ -75,11 +75,11 @@ TEST_F(VisitorsTest, TheFrogSitsOnADrawnFreeCellOnceAnAdIsReady) {
   EXPECT_EQ(visitors.GetFrogTrans()->transform().position(), FieldGrid::CellToWorld(free[2]));
   EXPECT_TRUE(visitors.IsSpawnFrogArea(free[2]));
   EXPECT_FALSE(visitors.IsSpawnFrogArea(free[1]));
-  EXPECT_EQ(hud_->frogIcons, 1);
+  EXPECT_TRUE(hud_->frogIcon);
 
   visitors.SpawnFrogOff();
   EXPECT_FALSE(visitors.IsSpawnFrogArea(free[2])) << "a frog that left opens nothing";
-  EXPECT_EQ(hud_->frogIcons, 0);
+  EXPECT_FALSE(hud_->frogIcon);
 }
 
 TEST_F(VisitorsTest, NoFrogComesWithoutAnAdForASecondOrWithoutAFreeCell) {
@@ -90,7 +90,16 @@ TEST_F(VisitorsTest, NoFrogComesWithoutAnAdForASecondOrWithoutAFreeCell) {
   EXPECT_EQ(ads_->asked, Visitors::kAdTries);
   EXPECT_EQ(visitors.GetFrogTrans(), nullptr);
 
+  // The rain ends while the frog still waits for an ad: it does not come out in the dry.
+  ads_->answers = {false, false, true};
+  visitors.SpawnFrog();
+  Seconds(0.1);
+  visitors.SpawnFrogOff();
+  Seconds(1.0);
+  EXPECT_EQ(visitors.GetFrogTrans(), nullptr);
+
   // A frog on the field, then every cell is built on: the next rain sends it away.
+  ads_->answers.clear();
   ads_->ready = true;
   random_->PushInts({0});
   visitors.SpawnFrog();
@@ -102,7 +111,7 @@ TEST_F(VisitorsTest, NoFrogComesWithoutAnAdForASecondOrWithoutAFreeCell) {
   visitors.SpawnFrog();
   Seconds(0.1);
   EXPECT_FALSE(visitors.IsFrogShown());
-  EXPECT_EQ(hud_->frogIcons, 0);
+  EXPECT_FALSE(hud_->frogIcon);
 }
 
 TEST_F(VisitorsTest, TheGhostShowsAtNightWithAChargeAndIsCollectedOnce) {
