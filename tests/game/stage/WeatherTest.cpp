@@ -12,6 +12,7 @@
 #include "engine/render/ParticleSystem.h"
 #include "game/data/GameCodes.h"
 #include "game/stage/FieldGrid.h"
+#include "game/stage/GameClock.h"
 #include "tests/game/stage/AmbienceFixture.h"
 
 namespace game::testing {
@@ -117,6 +118,47 @@ TEST_F(WeatherTest, ALaterNightfallFadesTheTintAndLightsTheWorkplacesOneByOne) {
   Seconds(1.05);
   EXPECT_TRUE(Near(weather.ambient(), Weather::kNightAmbient)) << Text(weather.ambient());
   EXPECT_TRUE(Near(hud_->tint, Weather::kNightHudTint));
+}
+
+TEST_F(WeatherTest, TheClockShowsTheNightAtOnceOnItsFirstPassAndTheMorningStepByStep) {
+  Weather& weather = Make({{1, {1, 0}}, {2, {0, 1}}});
+  stage_->StopTimeFlow();
+  DataManager& data = DataManager::Instance();
+  SetTick(7);
+  data.Data().weather = 0;
+  data.Data().nextTickTime = clock_->Now().AddSeconds(30);
+  GameClock::Ambience ambience;
+  ambience.rollWeather = [&weather](bool roll, bool instant) {
+    weather.RollWeather(roll, instant);
+  };
+  ambience.checkNight = [&weather](bool instant, bool charge) {
+    weather.CheckNight(instant, charge);
+  };
+  ambience.isRainy = [&weather] { return weather.IsRainy(); };
+  ambience.startGust = [&weather] { weather.StartGust(); };
+  GameClock gameClock(*stage_, stage_->GetWorkAll(), std::move(ambience));
+  gameClock.ApplyOfflineProgress();
+  // A stage opened at night: every light at once, the ghost house told without a charge.
+  EXPECT_TRUE(weather.isNight());
+  EXPECT_EQ(Lights(), (std::vector<bool>{true, true, true}));
+  ASSERT_FALSE(ghost.empty());
+  EXPECT_EQ(ghost.back(), std::make_pair(true, false));
+  EXPECT_TRUE(Near(weather.ambient(), Weather::kNightAmbient));
+
+  // Four ticks later it is tick 1 of the next day, a rain tick: the roll is dry here.
+  const int tickSeconds = InitConstants::Instance().TickSeconds();
+  clock_->Advance(30.0 + 3.0 * tickSeconds + 1.0);
+  for (int i = 0; i < 200; ++i) random_->PushInts({0});
+  for (int frame = 0; frame < 180 && weather.isNight(); ++frame) Frames(1);
+  ASSERT_FALSE(weather.isNight());
+  EXPECT_EQ(data.Data().tickCount, 11);
+  EXPECT_EQ(ghost.back(), std::make_pair(false, true));
+  EXPECT_EQ(Lights(), (std::vector<bool>{false, true, true})) << "one after another";
+  Seconds(0.25);
+  EXPECT_EQ(Lights(), (std::vector<bool>{false, false, false}));
+  EXPECT_FALSE(Near(weather.ambient(), Vec4(1.0f))) << "still fading";
+  Seconds(2.0);
+  EXPECT_TRUE(Near(weather.ambient(), Vec4(1.0f)));
 }
 
 TEST_F(WeatherTest, RainIsRolledOnlyOnTicksOneThreeFiveAndEightAndLastsOneTick) {
