@@ -16,6 +16,7 @@
 #include "game/shell/GameManager.h"
 #include "game/shell/UIManager.h"
 #include "game/stage/EventObject.h"
+#include "game/stage/SwayMotion.h"
 
 namespace game {
 namespace {
@@ -42,12 +43,19 @@ void Balloon::Setup(const engine::Node* mouseTemplate, MouseRun mouseRun) {
   if (engine::Node* effect = self.FindInTree(kTapEffectName)) {
     tapEffect_ = effect->GetComponent<engine::ParticleSystem>();
   }
-  if (engine::Node* body = self.GetChild(0)) balloonAnim_ = body->GetComponent<engine::Animation>();
+  if (engine::Node* body = self.GetChild(0)) {
+    balloonAnim_ = body->GetComponent<engine::Animation>();
+    // The envelope rocks a little as it drifts.
+    SwayMotion::Attach(*body, 0.2f, 0.0f, 4.0f, Vec3(0.0f, 0.0f, 1.0f));
+  }
   if (mouseTemplate) {
     engine::Node& mouse = engine::Node::Instantiate(*mouseTemplate);
     mouse.SetActive(false);
     mouse_ = &mouse;
     mouseAnim_ = mouse.GetComponent<engine::Animation>();
+    if (engine::Node* tail = mouse.FindInTree("tail")) {
+      SwayMotion::Attach(*tail, 1.2f, 0.0f, 25.0f, Vec3(0.0f, 1.0f, 0.0f));
+    }
   }
   EventObject* tap = self.GetComponent<EventObject>();
   if (!tap) tap = &self.AddComponent<EventObject>();

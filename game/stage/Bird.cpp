@@ -15,6 +15,7 @@
 #include "engine/render/ParticleSystem.h"
 #include "game/data/GameCodes.h"
 #include "game/shell/GameManager.h"
+#include "game/stage/SwayMotion.h"
 #include "game/stage/TurnMath.h"
 #include "game/stage/WorkPlace.h"
 #include "services/random/Random.h"
@@ -69,6 +70,21 @@ void Bird::Setup(Hooks hooks) {
     walkEffect_ = effect->GetComponent<engine::ParticleSystem>();
   }
   if (engine::NavMeshAgent* agent = agent_.Get()) agent->SetEnabled(false);
+  // The wings beat while it is in the air.
+  for (std::size_t i = 0; i < kWingNames.size(); ++i) {
+    if (engine::Node* wing = node().FindInTree(kWingNames[i])) {
+      SwayMotion& beat =
+          SwayMotion::Attach(*wing, 5.0f, 0.0f, 40.0f, Vec3(0.0f, 0.0f, i == 0 ? 1.0f : -1.0f));
+      beat.SetEnabled(false);
+      wings_[i] = &beat;
+    }
+  }
+}
+
+void Bird::Flap(bool on) {
+  for (const auto& wing : wings_) {
+    if (SwayMotion* beat = wing.Get()) beat->SetEnabled(on);
+  }
 }
 
 void Bird::Start() { StartRoutine(Life()); }
@@ -93,6 +109,7 @@ engine::Routine Bird::Entrance() {
   co_await GameManager::wait0_5;
   self.SetRotation(LookRotation(Horizontal(kEntryLanding - self.position())));
   Play(kFlyClip);
+  Flap(true);
   for (;;) {
     const Vec3 to = kEntryLanding - self.position();
     const float step = kEntrySpeed * engine::Time::deltaTime();
@@ -104,6 +121,7 @@ engine::Routine Bird::Entrance() {
     co_await engine::Wait::NextFrame();
   }
   Play(kLandClip);
+  Flap(false);
   SetTargetPos(hooks_.firstWork ? hooks_.firstWork() : nullptr, true);
   ready_ = true;
 }
@@ -134,6 +152,8 @@ void Bird::ItsRainy(bool /*flag*/) { SetTargetPos(target_, false); }
 void Bird::RestartFlight() {
   if (flightRoutine_) StopRoutine(flightRoutine_);
   flightRoutine_ = {};
+  // A flight cut short mid-air must not leave the wings beating.
+  if (ready_) Flap(false);
   if (!node().activeInHierarchy()) return;
   flightRoutine_ = StartRoutine(Flight());
 }
@@ -148,11 +168,13 @@ Vec3 Bird::SidePoint(const Vec3& p) const {
 engine::Routine Bird::Arc(Vec3 goal, Vec3 up, float duration) {
   engine::Transform& self = transform();
   float left = duration;
+  Flap(true);
   for (;;) {
     const float dt = engine::Time::deltaTime();
     left = std::max(0.0f, left - dt);
     if (dt > left) {
       self.SetPosition(goal);
+      Flap(false);
       co_return;
     }
     const Vec3 at = self.position();

@@ -23,6 +23,7 @@ class Resources;
 
 namespace game {
 
+class SwayMotion;
 class WorkPlace;
 
 class Bird : public engine::Component {
@@ -32,6 +33,7 @@ class Bird : public engine::Component {
   static constexpr std::array<std::string_view, 3> kPerchNames = {"RoofPerch", "FlagPerch",
                                                                   "Perch"};
   static constexpr const char* kWalkEffectName = "WalkEffect";
+  static constexpr std::array<const char*, 2> kWingNames = {"wingLeft", "wingRight"};
   static constexpr float kWalkTurnRate = 10.0f;
   static constexpr float kEntrySpeed = 3.0f;
   static constexpr float kSideDistance = 0.7f;
@@ -72,6 +74,7 @@ class Bird : public engine::Component {
   engine::Vec3 SidePoint(const engine::Vec3& p) const;
   void RestartFlight();
   void Play(std::string_view clip);
+  void Flap(bool on);
   bool IsRainy() const { return hooks_.isRainy && hooks_.isRainy(); }
 
   Hooks hooks_;
@@ -87,6 +90,7 @@ class Bird : public engine::Component {
   WorkPlace* target_ = nullptr;
   int idleAction_ = 0;
   engine::RoutineHandle flightRoutine_;
+  std::array<engine::Handle<SwayMotion>, 2> wings_;
 };
 
 }  // namespace game
