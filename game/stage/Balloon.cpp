@@ -15,6 +15,7 @@
 #include "game/data/QuestType.h"
 #include "game/shell/GameManager.h"
 #include "game/shell/UIManager.h"
+#include "game/stage/BalloonMouse.h"
 #include "game/stage/EventObject.h"
 #include "game/stage/SwayMotion.h"
 
@@ -93,6 +94,8 @@ void Balloon::OnEnable() {
     mouse->SetParent(basket && basket->parent() ? basket->parent() : &node(), false);
     mouse->transform().SetLocalPosition(kMouseSeat);
     mouse->transform().SetLocalEulerAngles(kMouseSeatEuler);
+    // A mouse still running from the last balloon climbs back in.
+    if (auto* runner = mouse->GetComponent<BalloonMouse>()) runner->Stop();
     if (auto* agent = mouse->GetComponent<engine::NavMeshAgent>()) agent->SetEnabled(false);
     mouse->SetActive(true);
     if (engine::Animation* anim = mouseAnim_.Get()) anim->Play(kMouseEntryClip);

@@ -21,6 +21,11 @@ void BalloonMouse::Run(const std::vector<GridCell>& borderCells) {
   runRoutine_ = StartRoutine(RunRoutine(borderCells));
 }
 
+void BalloonMouse::Stop() {
+  if (runRoutine_) StopRoutine(runRoutine_);
+  runRoutine_ = {};
+}
+
 bool BalloonMouse::IsRunning() const {
   return runRoutine_ && engine::World::HasCurrent() &&
          engine::World::Current().routines().IsRunning(runRoutine_);

@@ -21,6 +21,8 @@ class BalloonMouse : public engine::Component {
   // Starts the drop and the run to one of the border cells (none: it stays where it lands).
   void Run(const std::vector<GridCell>& borderCells);
   bool IsRunning() const;
+  // Ends a run under way (the mouse is put back into a basket).
+  void Stop();
 
  private:
   engine::Routine RunRoutine(std::vector<GridCell> borderCells);

@@ -288,6 +288,9 @@ TEST_F(VisitorsTest, TheMouseJumpsOverTheFieldAndRunsOffButStaysOverTheBorder) {
   EXPECT_EQ(mouse.parent(), nullptr);
   Seconds(0.7);
   EXPECT_LE(mouse.transform().position().y, 0.1f);
+  BalloonMouse* runner = mouse.GetComponent<BalloonMouse>();
+  ASSERT_NE(runner, nullptr);
+  EXPECT_TRUE(runner->IsRunning());
   for (int frame = 0; frame < 60 * 30 && mouse.activeSelf(); ++frame) Frames(1);
   EXPECT_FALSE(mouse.activeSelf()) << "it reached the border and went";
   float nearest = 1e9f;
@@ -301,6 +304,22 @@ TEST_F(VisitorsTest, TheMouseJumpsOverTheFieldAndRunsOffButStaysOverTheBorder) {
   balloon.node().SetActive(false);
   random_->PushInts({1});
   visitors.ShowBalloon();
+  EXPECT_TRUE(mouse.IsChildOf(balloon.node()));
+  EXPECT_TRUE(mouse.activeInHierarchy());
+
+  // A balloon that comes back while its mouse still runs takes the mouse back in.
+  balloon.transform().SetPosition(balloon.transform().position() +
+                                  FieldGrid::CellToWorld(cell, 3.0f) -
+                                  mouse.transform().position());
+  random_->PushInts({0});
+  visitors.MouseRun(mouse);
+  Seconds(0.7);
+  ASSERT_TRUE(runner->IsRunning());
+  balloon.node().SetActive(false);
+  random_->PushInts({1});
+  visitors.ShowBalloon();
+  EXPECT_FALSE(runner->IsRunning());
+  Seconds(5.0);
   EXPECT_TRUE(mouse.IsChildOf(balloon.node()));
   EXPECT_TRUE(mouse.activeInHierarchy());
 }
