@@ -296,6 +296,20 @@ TEST_F(WeatherTest, TheJumpGoesToTonightOrToTheNextMorning) {
   }
 }
 
+TEST_F(WeatherTest, AJumpToNightAndBackWithinTheFadeEndsInDaylight) {
+  Weather& weather = Make();
+  SetTick(2);
+  weather.CheckNight(true, false);
+  weather.ChangeNight();
+  Seconds(0.5);
+  EXPECT_TRUE(weather.isNight());
+  weather.ChangeNight();
+  EXPECT_FALSE(weather.isNight());
+  Seconds(2.5);
+  EXPECT_TRUE(Near(weather.ambient(), Vec4(1.0f))) << Text(weather.ambient());
+  EXPECT_TRUE(Near(hud_->tint, Vec4(1.0f)));
+}
+
 TEST_F(WeatherTest, AGustBlowsOverTheViewedCellsAndNotPastTheField) {
   Weather& weather = Make({{1, {1, 0}}});
   random_->PushInts({0, 0, 0, 0, 0, 0, 0, 0});
