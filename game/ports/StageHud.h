@@ -89,6 +89,8 @@ class StageHud {
   // Shows or hides the game's logo in the player's language and hands it over for fading; none
   // while the interface has no logo.
   virtual engine::Widget* ShowLogo(bool show) = 0;
+  // The colour of the stage's tint sprite: white by day, a violet at night.
+  virtual void SetTintColor(const engine::Vec4& /*rgba*/) {}
   // Hands the small information popup (window 22) what it shows.
   virtual void MiniPopupSetInfo(const std::string& /*atlas*/, const std::string& /*sprite*/,
                                 const std::string& /*title*/, const std::string& /*description*/,
