@@ -509,9 +509,7 @@ bool Control::TapOnWork(WorkPlace& work) {
   } else {
     Ports::Hud().ShowWorkMenuOn(work);
   }
-  if (const engine::Node* root = work.root.Get(); root && visitorHooks_.birdMoveTargetPos) {
-    visitorHooks_.birdMoveTargetPos(root->transform().position());
-  }
+  if (visitorHooks_.birdMoveTargetPos) visitorHooks_.birdMoveTargetPos(work);
   return true;
 }
 

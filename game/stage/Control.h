@@ -36,7 +36,7 @@ struct VisitorHooks {
   std::function<bool(GridCell)> isSpawnFrogArea;
   // The frog leaves its cell (a workplace was built there) and its icon goes.
   std::function<void()> spawnFrogOff;
-  std::function<void(const engine::Vec3&)> birdMoveTargetPos;
+  std::function<void(WorkPlace&)> birdMoveTargetPos;
 };
 
 class Control : public engine::Component {

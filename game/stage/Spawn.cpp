@@ -24,6 +24,7 @@
 #include "game/shell/VolumeSettings.h"
 #include "game/stage/AnimHash.h"
 #include "game/stage/AnimationListener.h"
+#include "game/stage/Bird.h"
 #include "game/stage/CatAppearance.h"
 #include "game/stage/CatDelivery.h"
 #include "game/stage/CatWorkCycle.h"
@@ -36,6 +37,8 @@
 #include "game/stage/Showcase.h"
 #include "game/stage/StageArtNames.h"
 #include "game/stage/TileField.h"
+#include "game/stage/Visitors.h"
+#include "game/stage/Weather.h"
 #include "game/stage/WorkActions.h"
 #include "game/stage/WorkplaceRuntime.h"
 #include "services/clock/DeviceClock.h"
@@ -102,7 +105,28 @@ void Spawn::Awake() {
       *this, works_, [this](const std::shared_ptr<UnitData>& cat, WorkPlace& work) {
         PlaceUnitAtWork(cat, work, false);
       });
-  clock_ = std::make_unique<GameClock>(*this, works_);
+  visitors_ = std::make_unique<Visitors>(*this, works_, *field_);
+  Weather::Hooks weatherHooks;
+  weatherHooks.updateGhostHouse = [this](bool night, bool charge) {
+    visitors_->UpdateGhostHouse(night, charge);
+  };
+  weatherHooks.spawnFrog = [this] { visitors_->SpawnFrog(); };
+  weatherHooks.spawnFrogOff = [this] { visitors_->SpawnFrogOff(); };
+  weatherHooks.birdWeatherChanged = [this] {
+    if (Bird* bird = bird_.Get()) bird->ItsRainy(weather_->IsRainy());
+  };
+  weatherHooks.setFootStepEffect = [this](engine::Node* effect) {
+    cycle_->SetFootStepEffect(effect);
+  };
+  weather_ = std::make_unique<Weather>(*this, works_, std::move(weatherHooks));
+  GameClock::Ambience ambience;
+  ambience.rollWeather = [this](bool roll, bool instant) { weather_->RollWeather(roll, instant); };
+  ambience.checkNight = [this](bool instant, bool fromClock) {
+    weather_->CheckNight(instant, fromClock);
+  };
+  ambience.isRainy = [this] { return weather_->IsRainy(); };
+  ambience.startGust = [this] { weather_->StartGust(); };
+  clock_ = std::make_unique<GameClock>(*this, works_, std::move(ambience));
   build_ = std::make_unique<BuildPlacement>(*this);
   appearance_ = std::make_unique<CatAppearance>(units_);
   showcase_ = std::make_unique<Showcase>(units_);
@@ -127,6 +151,7 @@ void Spawn::Awake() {
   actions_ = std::make_unique<WorkActions>(*this, std::move(hooks));
   cycle_ = std::make_unique<CatWorkCycle>(*this, units_, works_, *field_, *actions_);
   delivery_ = std::make_unique<CatDelivery>(*this, *cycle_, *actions_, goodsPool_);
+  LoadAmbience(resources);
 
   LoadColorMap();
   LoadStage();
@@ -190,6 +215,59 @@ void Spawn::WireControl() {
   hooks.showGridOn = [this] { ShowGridOn(); };
   hooks.showGridOff = [this] { ShowGridOff(); };
   hooks.refreshTempWork = [this](GridCell cell) { RefreshTempWork(cell); };
+  VisitorHooks& visitors = control->visitorHooks();
+  visitors.isSpawnFrogArea = [this](GridCell cell) { return IsSpawnFrogArea(cell); };
+  visitors.spawnFrogOff = [this] { SpawnFrogOff(); };
+  visitors.birdMoveTargetPos = [this](WorkPlace& work) { BirdMoveTargetPos(work); };
+}
+
+void Spawn::LoadAmbience(engine::Resources& resources) {
+  weather_->LoadEffects(resources);
+  // The dry puff is the one the cats start with; the weather swaps in the rain's.
+  if (resources.Has(stage_art::kFootStepTemplate)) {
+    engine::Node* dust = resources.Instantiate(stage_art::kFootStepTemplate);
+    cycle_->SetFootStepEffect(dust);
+    weather_->SetDryFootStepEffect(dust);
+  }
+  visitors_->LoadTemplates(resources);
+}
+
+// ---- day, night and weather ----
+
+void Spawn::CheckNight(bool instant, bool charge) { weather_->CheckNight(instant, charge); }
+void Spawn::RollWeather(bool roll, bool instant) { weather_->RollWeather(roll, instant); }
+bool Spawn::IsRainy() const { return weather_->IsRainy(); }
+bool Spawn::IsNight() const { return weather_->isNight(); }
+void Spawn::ChangeNight() { weather_->ChangeNight(); }
+void Spawn::ShowUmbrella(bool show) { weather_->ShowUmbrella(show); }
+
+// ---- visitors ----
+
+void Spawn::SpawnFrog() { visitors_->SpawnFrog(); }
+void Spawn::SpawnFrogOff() { visitors_->SpawnFrogOff(); }
+bool Spawn::IsSpawnFrogArea(GridCell cell) const { return visitors_->IsSpawnFrogArea(cell); }
+engine::Node* Spawn::GetFrogTrans() const { return visitors_->GetFrogTrans(); }
+GridCell Spawn::GetFrogArea() const { return visitors_->GetFrogArea(); }
+bool Spawn::IsPossibleGhostIncome() const {
+  return visitors_->IsPossibleGhostIncome(weather_->isNight());
+}
+void Spawn::ShowOffGhost(WorkPlace& work) { visitors_->ShowOffGhost(work); }
+bool Spawn::CollectGhost() { return visitors_->CollectGhost(weather_->isNight()); }
+void Spawn::ShowBalloon() { visitors_->ShowBalloon(); }
+void Spawn::MouseRun(engine::Node& mouse) { visitors_->MouseRun(mouse); }
+
+void Spawn::SpawnBird() {
+  if (bird_ || !DataManager::Instance().Shop().IsAlreadyPurchase(ShopRow::BirdAndDiscount)) return;
+  Bird::Hooks hooks;
+  hooks.isRainy = [this] { return weather_->IsRainy(); };
+  hooks.firstWork = [this]() -> WorkPlace* {
+    return works_.empty() ? nullptr : works_.front().get();
+  };
+  bird_ = Bird::Make(engine::World::Current().resources(), std::move(hooks));
+}
+
+void Spawn::BirdMoveTargetPos(WorkPlace& work) {
+  if (Bird* bird = bird_.Get()) bird->SetTargetPos(&work, true);
 }
 
 engine::Routine Spawn::StartStage() {

@@ -22,6 +22,7 @@
 namespace engine {
 class AudioSource;
 class Node;
+class Resources;
 class UiTexture;
 }  // namespace engine
 
@@ -29,11 +30,14 @@ namespace game {
 
 class CatAppearance;
 class CatDelivery;
+class Bird;
 class CatWorkCycle;
 class Showcase;
 class GameClock;
 class LocalNavMeshBuilder;
 class TileField;
+class Visitors;
+class Weather;
 class WorkActions;
 class WorkplaceRuntime;
 
@@ -149,11 +153,34 @@ class Spawn : public engine::Component {
   // True once the start routine has set the field, the mesh and the delivery targets up.
   bool IsStarted() const { return started_; }
 
-  // Ambience the rules ask for; drawn once the stage's visuals exist.
-  void SpawnBird() {}
-  void ShowUmbrella(bool /*show*/) {}
-  void ShowBalloon() {}
+  // ---- day, night and weather ----
+  Weather& GetWeather() { return *weather_; }
+  void CheckNight(bool instant, bool charge);
+  void RollWeather(bool roll, bool instant);
+  bool IsRainy() const;
+  bool IsNight() const;
+  void ChangeNight();
+  void ShowUmbrella(bool show);
+
+  // ---- visitors: the frog, the ghost house, the balloon and the bird ----
+  Visitors& GetVisitors() { return *visitors_; }
+  void SpawnFrog();
+  void SpawnFrogOff();
+  bool IsSpawnFrogArea(GridCell cell) const;
+  engine::Node* GetFrogTrans() const;
+  GridCell GetFrogArea() const;
+  bool IsPossibleGhostIncome() const;
+  void ShowOffGhost(WorkPlace& work);
+  // Pays the ghost's energy; false (nothing paid) when it cannot be collected.
+  bool CollectGhost();
+  void ShowBalloon();
+  void MouseRun(engine::Node& mouse);
+  // The bird once purchase 4 is owned; none before.
+  void SpawnBird();
+  Bird* GetBird() const { return bird_.Get(); }
+  void BirdMoveTargetPos(WorkPlace& work);
   void CriticalFood(WorkPlace& /*work*/) {}
+
   // ---- the showcase cat the windows show, and the cats' portraits ----
   Showcase& GetShowcase() { return *showcase_; }
   void CreateShowcaseCat();
@@ -183,6 +210,7 @@ class Spawn : public engine::Component {
   void LoadStage();
   void MakePools();
   void PlayMusic();
+  void LoadAmbience(engine::Resources& resources);
 
   CatUnitList units_;
   WorkPlaceList works_;
@@ -191,6 +219,10 @@ class Spawn : public engine::Component {
   // Shows the cats above, so it goes before them too.
   std::unique_ptr<Showcase> showcase_;
   std::unique_ptr<TileField> field_;
+  // After the field and the workplaces they look at, so they go first.
+  std::unique_ptr<Visitors> visitors_;
+  std::unique_ptr<Weather> weather_;
+  engine::Handle<Bird> bird_;
   std::unique_ptr<WorkplaceRuntime> runtime_;
   std::unique_ptr<GameClock> clock_;
   std::unique_ptr<BuildPlacement> build_;
