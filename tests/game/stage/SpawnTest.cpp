@@ -6,7 +6,13 @@
 #include <string>
 #include <vector>
 
+#include "game/data/DataManager.h"
+#include "game/data/GameCodes.h"
+#include "game/data/InitConstants.h"
+#include "game/data/records/PurchaseData.h"
 #include "game/shell/UIManager.h"
+#include "game/stage/Bird.h"
+#include "game/stage/CatWorkCycle.h"
 #include "game/stage/FieldGrid.h"
 #include "game/stage/GameClock.h"
 #include "game/stage/Showcase.h"
@@ -119,6 +125,27 @@ TEST_F(StageTest, QuittingSchedulesNoReminder) {
   world().SendApplicationQuit();
   EXPECT_TRUE(notifications_->Pending().empty());
   EXPECT_FALSE(services::DeviceClock::Current().IsPlaying());
+}
+
+// The director hands the clock's hours to the weather, the foot-steps to the cats and the shop's
+// bird to the town.
+TEST_F(StageTest, TheLivingTownRunsOnTheDirectorsClockAndShop) {
+  Spawn& stage = MakeStage();
+  auto bird = std::make_shared<PurchaseData>();
+  bird->index = ShopRow::BirdAndDiscount;
+  bird->count = 1;
+  DataManager::Instance().Data().purchases.push_back(bird);
+  StartStage(stage);
+  EXPECT_NE(stage.GetBird(), nullptr);
+  EXPECT_NE(stage.WorkCycle().FootStepEffect(), nullptr) << "cats start with the dry puff";
+
+  const int ticksPerDay = InitConstants::Instance().TicksPerDay();
+  DataManager::Instance().Data().tickCount = ticksPerDay - 1;
+  stage.CheckNight(true, false);
+  EXPECT_TRUE(stage.IsNight());
+  DataManager::Instance().Data().tickCount = ticksPerDay;
+  stage.CheckNight(true, false);
+  EXPECT_FALSE(stage.IsNight());
 }
 
 }  // namespace
