@@ -162,6 +162,10 @@ void Weather::ApplyAmbient(bool instant) {
 
 void Weather::SetTints(const Vec4& world, const Vec4& hud) {
   engine::Lighting::Current().tint = ToColor(world);
+  if (engine::Camera* camera = engine::Camera::main()) {
+    if (!skyBase_) skyBase_ = camera->backgroundColor().ToFloat();
+    camera->SetBackgroundColor(ToColor(*skyBase_ * world));
+  }
   hudTint_ = hud;
   Ports::Hud().SetTintColor(hud);
 }

@@ -7,6 +7,7 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -117,6 +118,8 @@ class Weather {
 
   bool isNight_ = false;
   engine::Vec4 hudTint_{1.0f};
+  // The main camera's own sky colour, taken before the first tint; the tint darkens it too.
+  std::optional<engine::Vec4> skyBase_;
   engine::RoutineHandle ambientRoutine_;
   engine::RoutineHandle rainRoutine_;
   engine::RoutineHandle lightsRoutine_;

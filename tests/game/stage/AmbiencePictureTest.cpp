@@ -96,10 +96,11 @@ TEST_F(AmbiencePictureTest, TheTownAtNightIsDarkerInRedAndGreenAsTheTintSays) {
   EXPECT_NEAR(median(shares[0]), Weather::kNightAmbient.x, 0.03f);
   EXPECT_NEAR(median(shares[1]), Weather::kNightAmbient.y, 0.03f);
   EXPECT_NEAR(median(shares[2]), Weather::kNightAmbient.z, 0.03f);
-  // The sky is the camera's clear colour in both.
+  // The sky behind the town darkens by the same tint.
   const engine::Vec4 skyDay = Mean(noon, engine::Vec3(4, 4, 0), 1);
   const engine::Vec4 skyNight = Mean(night, engine::Vec3(4, 4, 0), 1);
-  EXPECT_NEAR(skyDay.x, skyNight.x, 2.0f);
+  EXPECT_NEAR(skyNight.x, skyDay.x * Weather::kNightAmbient.x, 2.0f);
+  EXPECT_NEAR(skyNight.z, skyDay.z * Weather::kNightAmbient.z, 2.0f);
 }
 
 TEST_F(AmbiencePictureTest, RainTheFrogTheBalloonAndTheBirdShowInTheTown) {
