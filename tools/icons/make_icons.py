@@ -21,6 +21,8 @@ import work  # noqa: E402
 
 ROOT = os.path.normpath(os.path.join(HERE, "..", "..", "assets"))
 ICONS = os.path.join(ROOT, "icons")
+# Drawings made by hand, not by these scripts: copied into their atlas after it is written anew.
+HANDMADE = os.path.join(HERE, "handmade")
 SCALES = {"common": 1.0, "furniture": 2.0, "equipment": 2.0}
 
 
@@ -38,6 +40,15 @@ def write_atlas(atlas, groups, borders=None, aliases=None):
             assert name not in names, name
             names.add(name)
             svg.write(os.path.join(folder, group) if group else folder, name, icon)
+    handmade = os.path.join(HANDMADE, atlas)
+    for base, _, files in os.walk(handmade):
+        for file in files:
+            name = os.path.splitext(file)[0]
+            assert name not in names, name
+            names.add(name)
+            target = os.path.join(folder, os.path.relpath(base, handmade))
+            os.makedirs(target, exist_ok=True)
+            shutil.copyfile(os.path.join(base, file), os.path.join(target, file))
     for alias, target in (aliases or {}).items():
         assert target in names, (alias, target)
     side = {"scale": SCALES[atlas], "borders": borders or {}, "aliases": aliases or {}}
