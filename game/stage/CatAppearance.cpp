@@ -23,34 +23,19 @@
 #include "game/shell/UIId.h"
 #include "game/shell/UIManager.h"
 #include "game/stage/AnimHash.h"
+#include "game/stage/CatRig.h"
 #include "game/stage/StageArtNames.h"
 #include "game/stage/WorkPlace.h"
 
 namespace game {
 namespace {
 
+using namespace cat_rig;
+
 // The shader reads the breed's fatness under this name on the body and the face.
 constexpr const char* kFatFloat = "_Fat";
-// Worn things on the head and the spine lie along the bone this way.
-const engine::Vec3 kBoneEuler(-90.0f, 0.0f, 90.0f);
-// Children of the head bone.
-constexpr std::size_t kEarLeft = 1;
-constexpr std::size_t kEarRight = 2;
-constexpr std::size_t kCheek = 3;
 // A ridden vehicle stands this far from its workplace's root, toward the cat's working place.
 constexpr float kRideOffset = 0.6f;
-
-// Attach codes of an accessory row (its hideAcce column).
-enum AttachCode {
-  kOnHead = 0,
-  kPetFirst = 11,
-  kPetSecond = 12,
-  kOnRoot = 15,
-  kOnSpine0 = 16,
-  kOnSpine1 = 17,
-  kFlying = 18,
-  kRidden = 19,
-};
 
 engine::Node* Child(engine::Node* node, std::size_t index) {
   return node && index < node->ChildCount() ? node->GetChild(index) : nullptr;

@@ -27,6 +27,7 @@
 #include "game/stage/AnimHash.h"
 #include "game/stage/CatAppearance.h"
 #include "game/stage/CatClips.h"
+#include "game/stage/CatRig.h"
 #include "game/stage/CatUnit.h"
 #include "game/stage/InterfaceShaders.h"
 #include "game/stage/Pet.h"
@@ -36,33 +37,17 @@
 namespace game {
 namespace {
 
+using namespace cat_rig;
+
 using Kind = InterfaceShaders::Kind;
 
-// Children of the head bone.
-constexpr std::size_t kEarLeft = 1;
-constexpr std::size_t kEarRight = 2;
-constexpr std::size_t kCheek = 3;
 constexpr std::size_t kAccessorySlot = 2;
-// Worn things lie along the bone this way.
-const engine::Vec3 kBoneEuler(-90.0f, 0.0f, 90.0f);
 
 // The portrait booth: where the holder stands for a portrait and how big the cat is there, so that
 // the portrait camera frames head and shoulders whatever window last placed the cat.
 const engine::Vec3 kBoothPosition(-0.008f, 99.85f, 0.0f);
 const engine::Vec3 kBoothEuler(0.0f, 120.0f, 0.0f);
 constexpr float kBoothRootScale = 150.0f;
-
-// Accessory attach codes (the equipment row's hideAcce).
-enum AttachCode {
-  kOnHead = 0,
-  kPetFirst = 11,
-  kPetSecond = 12,
-  kOnRoot = 15,
-  kOnSpine0 = 16,
-  kOnSpine1 = 17,
-  kFlying = 18,
-  kRidden = 19,
-};
 
 engine::Node* Child(engine::Node* node, std::size_t index) {
   return node && index < node->ChildCount() ? node->GetChild(index) : nullptr;
