@@ -1,15 +1,15 @@
 #include "game/stage/Behicle_Air.h"
 
-#include "engine/anim/Animation.h"
-#include "engine/anim/AnimationState.h"
 #include "engine/core/Node.h"
 #include "engine/render/ParticleSystem.h"
+#include "game/stage/motion/AnimationSpeed.h"
 
 namespace game {
 
 void Behicle_Air::Awake() {
-  if (!clips) clips = GetComponent<engine::Animation>();
-  // Always this copy's own part: a handle copied from the template would point at the template.
+  // Always this copy's own player and part: handles copied from the template would point at the
+  // template's.
+  clips = GetComponent<AnimationSpeed>();
   if (!effectName.empty()) effect = FindEffect(node(), effectName);
 }
 
@@ -19,12 +19,9 @@ engine::ParticleSystem* Behicle_Air::FindEffect(engine::Node& node, const std::s
   return part ? part->GetComponent<engine::ParticleSystem>() : nullptr;
 }
 
-void Behicle_Air::Switch(engine::Animation* player, int index, engine::ParticleSystem* effect,
+void Behicle_Air::Switch(AnimationSpeed* player, int index, engine::ParticleSystem* effect,
                          bool moving) {
-  if (player && index >= 0) {
-    if (engine::AnimationState* state = player->GetStateAt(static_cast<std::size_t>(index)))
-      player->CrossFade(state->name(), 0.1f);
-  }
+  if (player) player->AnimCrossFade(index, 0.1f);
   if (effect) {
     if (moving) {
       effect->Play();

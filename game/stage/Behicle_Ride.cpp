@@ -1,16 +1,17 @@
 #include "game/stage/Behicle_Ride.h"
 
-#include "engine/anim/Animation.h"
 #include "engine/core/Node.h"
 #include "engine/core/Transform.h"
 #include "engine/render/ParticleSystem.h"
 #include "game/stage/Behicle_Air.h"
 #include "game/stage/CatUnit.h"
+#include "game/stage/motion/AnimationSpeed.h"
 
 namespace game {
 
 void Behicle_Ride::Awake() {
-  if (!clips) clips = GetComponent<engine::Animation>();
+  // The copy's own player; a handle copied from the template would point at the template's.
+  clips = GetComponent<AnimationSpeed>();
   if (!effectName.empty()) effect = Behicle_Air::FindEffect(node(), effectName);
 }
 

@@ -7,19 +7,19 @@
 #include "engine/core/Object.h"
 
 namespace engine {
-class Animation;
 class Node;
 class ParticleSystem;
 }  // namespace engine
 
 namespace game {
 
+class AnimationSpeed;
 class CatUnit;
 
 class Behicle_Ride : public engine::Component {
  public:
   engine::Handle<engine::ParticleSystem> effect;  // may be none
-  engine::Handle<engine::Animation> clips;        // the object's own, found when it wakes
+  engine::Handle<AnimationSpeed> clips;           // the object's own, found when it wakes
   int idleClip = 0;
   int moveClip = 1;
   // As Behicle_Air's: the part that carries the effect.

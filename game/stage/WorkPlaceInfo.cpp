@@ -1,6 +1,5 @@
 #include "game/stage/WorkPlaceInfo.h"
 
-#include "engine/anim/Animation.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/Log.h"
 #include "engine/core/Node.h"
@@ -12,6 +11,7 @@
 #include "game/stage/CatDouble.h"
 #include "game/stage/CatUnit.h"
 #include "game/stage/StageArtNames.h"
+#include "game/stage/motion/AnimationSpeed.h"
 
 namespace game {
 namespace {
@@ -74,7 +74,7 @@ void WorkPlaceInfo::Resolve() {
   actionObject_ = Named(root, actionObjectName);
   prop_ = Named(root, propName);
   if (engine::Node* prop = prop_.Get())
-    propAnim_ = prop->GetComponentInChildren<engine::Animation>(true);
+    propAnim_ = prop->GetComponentInChildren<AnimationSpeed>(true);
 }
 
 engine::Node* WorkPlaceInfo::bodyPoint() {
@@ -109,7 +109,7 @@ engine::Node* WorkPlaceInfo::prop() {
   Resolve();
   return prop_.Get();
 }
-engine::Animation* WorkPlaceInfo::propAnim() {
+AnimationSpeed* WorkPlaceInfo::propAnim() {
   Resolve();
   return propAnim_.Get();
 }
@@ -167,18 +167,12 @@ engine::Routine WorkPlaceInfo::WorkFinish(CatUnit& cat) {
 }
 
 void WorkPlaceInfo::PropPlay(int index, float fadeSeconds) {
-  engine::Animation* animation = propAnim();
-  if (!animation) return;
-  engine::AnimationState* clip =
-      index >= 0 ? animation->GetStateAt(static_cast<std::size_t>(index)) : nullptr;
-  if (!clip) {
-    animation->Stop();
-    return;
-  }
+  AnimationSpeed* player = propAnim();
+  if (!player) return;
   if (fadeSeconds > 0.0f) {
-    animation->CrossFade(clip->name(), fadeSeconds);
+    player->AnimCrossFade(index, fadeSeconds);
   } else {
-    animation->Play(clip->name());
+    player->AnimPlay(index);
   }
 }
 

@@ -12,12 +12,12 @@
 #include "engine/core/Routine.h"
 
 namespace engine {
-class Animation;
 class Node;
 }  // namespace engine
 
 namespace game {
 
+class AnimationSpeed;
 class CatUnit;
 
 class WorkPlaceInfo : public engine::Component {
@@ -52,7 +52,7 @@ class WorkPlaceInfo : public engine::Component {
   engine::Node* actionObject();
   engine::Node* prop();
   // The prop's clip player: clip 0 and clip 1 by their order in it.
-  engine::Animation* propAnim();
+  AnimationSpeed* propAnim();
 
   // Installs the hooks of the workplace's kind; the other kinds get none.
   void SetWorkAction(int workIndex);
@@ -62,7 +62,8 @@ class WorkPlaceInfo : public engine::Component {
   engine::Routine WorkFinish(CatUnit& cat);
   bool hookRunning() const { return hookRunning_; }
 
-  // Plays clip `index` of the prop; stops it when there is no such clip.
+  // Plays clip `index` of the prop (cross-faded when fadeSeconds > 0); a clip past the prop's
+  // list stops it.
   void PropPlay(int index, float fadeSeconds);
 
  protected:
@@ -81,7 +82,7 @@ class WorkPlaceInfo : public engine::Component {
 
   bool resolved_ = false;
   engine::Handle<engine::Node> bodyPoint_, tool_, toolParent_, seat_, actionObject_, prop_;
-  engine::Handle<engine::Animation> propAnim_;
+  engine::Handle<AnimationSpeed> propAnim_;
   engine::Vec3 toolPos_{0.0f};
   engine::Quat toolRot_ = engine::QuatIdentity();
   Hook startHook_, finishHook_;

@@ -531,6 +531,196 @@ def carrier_clips():
             ("carrier_pour", 1.0, pour, [], "clamp")]
 
 
+
+# ---- workplace props, action objects and vehicles: legacy clips on the object itself ----
+# A prop clip writes whole local values (the template's rest pose plus the motion), every channel
+# in every clip of one object, so a cross-fade never drops a part back to where it was bound.
+def write_prop_clip(folder, name, length, fn, wrap="clamp", rate=30):
+    count = max(2, int(round(length * rate)))
+    tracks = {}
+    for i in range(count + 1):
+        t = length * i / count
+        for (path, prop), value in fn(t, i == count).items():
+            tracks.setdefault((path, prop), []).append([round(t, 4)] +
+                                                       [round(v, 4) for v in value])
+    curves = [{"path": path, "property": prop, "keys": keys}
+              for (path, prop), keys in sorted(tracks.items())]
+    clip = {"name": name, "length": length, "wrap": wrap, "curves": curves}
+    with open(os.path.join(folder, name + ".json"), "w") as out:
+        json.dump(clip, out, separators=(",", ":"))
+        out.write("\n")
+
+
+def shifted(rest, offset):
+    return tuple(r + o for r, o in zip(rest, offset))
+
+
+def part(path, position=None, rotation=None, scale=None):
+    out = {}
+    if position is not None:
+        out[(path, "position")] = position
+    if rotation is not None:
+        out[(path, "rotation")] = rotation
+    if scale is not None:
+        out[(path, "scale")] = scale
+    return out
+
+
+def ring(t, freq, decay):
+    # A struck thing's shake: starts at 0, dies away.
+    return math.exp(-decay * t) * math.sin(TAU * freq * t)
+
+
+def settle(t, length, freq=1.6, decay=6.0):
+    # 0 at the start to 1 at the end, with a small overshoot on the way.
+    if t >= length:
+        return 1.0
+    return 1.0 - math.exp(-decay * t) * math.cos(TAU * freq * t) * (1.0 - t / length)
+
+
+def work_prop_clips():
+    out = []
+    # Sofa (15): the cushion by the cat's head is pressed flat and breathes with it; when the cat
+    # gets up it puffs back up.
+    pillow_at, pillow_tilt = (-0.38, 0.45, 0.2), -15.0
+
+    def pillow(press, breath):
+        return part("", shifted(pillow_at, (0.0, -0.012 * press, 0.02 * press)),
+                    (pillow_tilt - 10.0 * press - 1.5 * breath, 0.0, 0.0),
+                    (1.0 + 0.05 * press, 1.0 - 0.06 * press, 1.0 - 0.25 * press + 0.04 * breath))
+    out.append(("prop_sofa_pressed", 3.0, lambda t, end: pillow(1.0, wave(t, 3.0)), "loop"))
+    out.append(("prop_sofa_puff", 0.9, lambda t, end: pillow(1.0 - settle(t, 0.9), 0.0), "clamp"))
+
+    # Cat tower (20): the hanging toy drifts while the cat sleeps above it and swings when the
+    # cat jumps down, then hangs still. The toy's node is the top of its string.
+    toy_at = (0.0, 0.82, 0.35)
+
+    def toy(x, z):
+        return part("", toy_at, (x, 0.0, z))
+    out.append(("prop_tower_drift", 4.0,
+                lambda t, end: toy(3.0 * wave(t, 4.0, 2.0), 5.0 * wave(t, 4.0)), "loop"))
+    out.append(("prop_tower_swing", 2.4,
+                lambda t, end: toy(0.0, 0.0) if end else
+                toy(4.0 * ring(t, 0.75, 1.6), 14.0 * ring(t, 0.9, 1.8)), "clamp"))
+
+    # Armchair (24): the blanket on the backrest slips down as the cat gets up, and is tidied
+    # back when it sits down again.
+    blanket_at, blanket_rot = (0.1, 0.4, 0.22), (-10.0, 10.0, 0.0)
+
+    def blanket(k):
+        return part("", shifted(blanket_at, (0.0, -0.07 * k, -0.05 * k)),
+                    shifted(blanket_rot, (-22.0 * k, 6.0 * k, 4.0 * k)), None)
+    out.append(("prop_armchair_slip", 0.8, lambda t, end: blanket(settle(t, 0.8, 1.2, 7.0)),
+                "clamp"))
+    out.append(("prop_armchair_tidy", 0.8, lambda t, end: blanket(1.0 - settle(t, 0.8, 1.2, 7.0)),
+                "clamp"))
+
+    # Dough roller (9): the rolling pin rolls over the dough and back with every stroke.
+    pin_at, pin_yaw, pin_radius = (0.0, 0.64, -0.1), -25.0, 0.0653
+    ahead = (math.sin(math.radians(pin_yaw)), 0.0, math.cos(math.radians(pin_yaw)))
+
+    def pin(t, end):
+        d = 0.0 if end else 0.11 * math.sin(math.pi * t / 0.8)
+        return part("", shifted(pin_at, tuple(a * d for a in ahead)),
+                    (math.degrees(d / pin_radius), pin_yaw, 0.0))
+    out.append(("act_roller_pin", 0.8, pin, "clamp"))
+
+    # Fryer (17): the tub rattles as the basket goes up.
+    tub_at = (-0.3, 0.82, 0.32)
+    out.append(("act_fryer_rattle", 0.5, lambda t, end: part(
+        "", shifted(tub_at, (0.0 if end else 0.012 * ring(t, 9.0, 7.0), 0.0,
+                             0.0 if end else 0.006 * ring(t, 7.0, 7.0)))), "clamp"))
+
+    # Orange squeezer (19): the jug wobbles and swells a little as the juice pours in.
+    jug_at = (-0.3, 0.61, 0.34)
+
+    def jug(t, end):
+        w = 0.0 if end else ring(t, 2.5, 4.5)
+        swell = 0.0 if end else pulse(t, 0.18, 0.12, 1.0)
+        return part("", jug_at, (3.0 * w, 0.0, 6.0 * w),
+                    (1.0 + 0.03 * swell, 1.0 + 0.05 * swell, 1.0 + 0.03 * swell))
+    out.append(("act_squeezer_jug", 0.7, jug, "clamp"))
+
+    # Honey pot (21): the hive buzzes with each dip, a quick squash and shiver.
+    hive_at = (-0.28, 0.5, 0.36)
+
+    def hive(t, end):
+        w = 0.0 if end else ring(t, 6.0, 5.0)
+        squash = 0.0 if end else pulse(t, 0.08, 0.07, 1.0)
+        return part("", hive_at, (0.0, 4.0 * w, 5.0 * w),
+                    (1.0 + 0.05 * squash, 1.0 - 0.07 * squash, 1.0 + 0.05 * squash))
+    out.append(("act_honey_hive", 0.6, hive, "clamp"))
+
+    # Juice press (7): a finished glass; the lever comes down and the plate presses the fruit.
+    # The parts hang under the press frame; the knob rides the lever's end.
+    press_plate, press_screw = (0.0, -0.1, -0.19), (0.0, 0.05, -0.19)
+    press_lever, press_knob, lever_half = (0.22, 0.22, -0.19), (0.42, 0.28, -0.19), 0.2
+    knob_off = (press_knob[0] - press_lever[0] - lever_half * math.cos(math.radians(15.0)),
+                press_knob[1] - press_lever[1] - lever_half * math.sin(math.radians(15.0)))
+
+    def press(t, end):
+        k = 0.0 if end else math.sin(math.pi * min(1.0, t / 0.7)) ** 2
+        angle = 15.0 - 30.0 * k
+        knob = (press_lever[0] + lever_half * math.cos(math.radians(angle)) + knob_off[0],
+                press_lever[1] + lever_half * math.sin(math.radians(angle)) + knob_off[1],
+                press_knob[2])
+        return add_parts(part("pressPlate", shifted(press_plate, (0.0, -0.05 * k, 0.0))),
+                         part("pressScrew", shifted(press_screw, (0.0, -0.05 * k, 0.0))),
+                         part("lever", press_lever, (0.0, 0.0, angle)),
+                         part("leverKnob", knob))
+    out.append(("act_press_plate", 0.8, press, "clamp"))
+
+    # Kitchen (0): a finished dish; the oven door pops open a crack on its bottom hinge and
+    # shuts. The door hangs under the stove.
+    stove_door, door_half = (0.0, -0.06, -0.31), 0.18
+
+    def stove(t, end):
+        a = 0.0 if end else -12.0 * pulse(t, 0.15, 0.12, 1.0)
+        r = math.radians(a)
+        return part("ovenDoor", shifted(stove_door, (0.0, door_half * (math.cos(r) - 1.0),
+                                                     door_half * math.sin(r))), (a, 0.0, 0.0))
+    out.append(("act_stove_door", 0.5, stove, "clamp"))
+    return out
+
+
+def add_parts(*parts):
+    out = {}
+    for p in parts:
+        out.update(p)
+    return out
+
+
+def vehicle_clips():
+    out = []
+    # The cloud bobs gently while the cat stands and faster, lower, with its puffs swelling,
+    # while it flies.
+    puffs = {"Model/Puff%d" % i: (1.0, 0.55, 1.0) for i in range(7)}
+
+    def cloud(t, length, bob, swell, cycles):
+        pose = part("Model", (0.0, bob * wave(t, length, cycles), 0.0))
+        for i, (path, rest) in enumerate(sorted(puffs.items())):
+            s = 1.0 + swell * wave(t, length, cycles * 2.0, 0.15 * i)
+            pose.update(part(path, scale=(rest[0] * s, rest[1] * (2.0 - s), rest[2] * s)))
+        return pose
+    out.append(("vehicle_cloud_idle", 2.4, lambda t, end: cloud(t, 2.4, 0.015, 0.02, 1.0),
+                "loop"))
+    out.append(("vehicle_cloud_move", 0.8, lambda t, end: cloud(t, 0.8, 0.008, 0.05, 1.0),
+                "loop"))
+
+    # The skateboard stands still, and rolls with its wheels turning and a slight rock.
+    wheels = {"Model/Wheel0": (0.06, 0.024, 0.14), "Model/Wheel1": (-0.06, 0.024, 0.14),
+              "Model/Wheel2": (0.06, 0.024, -0.14), "Model/Wheel3": (-0.06, 0.024, -0.14)}
+
+    def board(t, length, turns, rock):
+        pose = part("Model", (0.0, 0.003 * rock * max(0.0, wave(t, length, 2.0)), 0.0),
+                    (0.0, 0.0, 2.0 * rock * wave(t, length)))
+        for path in sorted(wheels):
+            pose.update(part(path, rotation=(360.0 * turns * t / length, 0.0, 90.0)))
+        return pose
+    out.append(("vehicle_board_idle", 1.0, lambda t, end: board(t, 1.0, 0.0, 0.0), "loop"))
+    out.append(("vehicle_board_move", 1.0, lambda t, end: board(t, 1.0, 3.0, 1.0), "loop"))
+    return out
+
 WORK = ["cut", "slice", "roll", "squeeze", "dip", "grind"]
 RESTS = ["rest_sit", "rest_curl", "rest_sleep", "rest_lounge", "rest_bath", "rest_wander",
          "wander_walk", "wander_stand"]
@@ -612,6 +802,10 @@ def main():
     write_build_pop(folder)
     for name, length, fn, events, wrap in carrier_clips():
         write_clip(folder, name, length, fn, events, wrap)
+    for name, length, fn, wrap in work_prop_clips():
+        write_prop_clip(folder, name, length, fn, wrap)
+    for name, length, fn, wrap in vehicle_clips():
+        write_prop_clip(folder, name, length, fn, wrap)
     with open(os.path.join(folder, "controllers", "cat.json"), "w") as out:
         json.dump(controller(), out, indent=1)
         out.write("\n")

@@ -97,6 +97,9 @@ TEST_F(AnimationGlueTest, EveryShippedClipLoadsAndAnimatesOnlyBonesOfTheCat) {
     ++files;
     const std::string name = entry.path().stem().string();
     SCOPED_TRACE(name);
+    // Props, action objects and vehicles animate parts of their own models (checked with them).
+    if (name.starts_with("prop_") || name.starts_with("act_") || name.starts_with("vehicle_"))
+      continue;
     const auto clip = library.FindClip(name);
     ASSERT_NE(clip, nullptr);
     EXPECT_GT(clip->length, 0.0f);

@@ -1,6 +1,7 @@
 // The cat model's rig, its worn things and its textures are what the appearance code relies on.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <fstream>
 #include <map>
@@ -12,6 +13,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/anim/Animation.h"
+#include "engine/anim/AnimationClip.h"
 #include "engine/core/Log.h"
 #include "engine/core/Node.h"
 #include "engine/core/Resources.h"
@@ -29,8 +32,10 @@
 #include "game/shell/GameTemplateReaders.h"
 #include "game/stage/Behicle_Air.h"
 #include "game/stage/Behicle_Ride.h"
+#include "game/stage/CatClips.h"
 #include "game/stage/CatUnit.h"
 #include "game/stage/StageArtNames.h"
+#include "game/stage/motion/AnimationSpeed.h"
 
 namespace {
 
@@ -86,7 +91,39 @@ class CatTemplatesTest : public ::testing::Test {
   void SetUp() override {
     // The game's readers: worn vehicles carry the stage's own components.
     game::RegisterGameTemplateReaders();
+    // Vehicles name their clips.
+    game::CatClips::Load(CATTOWN_ASSETS "/clips");
     engine::TemplateReader::RegisterFolder(world.resources(), CATTOWN_ASSETS "/templates");
+  }
+
+  void StepSeconds(float seconds) {
+    for (float t = 0.0f; t < seconds; t += 1.0f / 60.0f) world.Step(1.0f / 60.0f);
+  }
+
+  // The index, in the vehicle's clip player, of the one clip playing; -1 for none or several.
+  static int PlayingClip(Node& vehicle) {
+    auto* player = vehicle.GetComponent<game::AnimationSpeed>();
+    auto* clips = vehicle.GetComponent<engine::Animation>();
+    if (!player || !clips) return -1;
+    int found = -1;
+    for (std::size_t i = 0; i < player->clipNames().size(); ++i) {
+      if (!clips->IsPlaying(player->clipNames()[i])) continue;
+      if (found >= 0) return -1;
+      found = static_cast<int>(i);
+    }
+    return found;
+  }
+
+  // The curves of the vehicle's clips whose part its model lacks.
+  static std::vector<std::string> MissingParts(Node& vehicle) {
+    std::vector<std::string> missing;
+    auto* clips = vehicle.GetComponent<engine::Animation>();
+    for (std::size_t i = 0; clips && i < clips->clipCount(); ++i) {
+      for (const engine::AnimationCurve& curve : clips->GetStateAt(i)->clip().curves) {
+        if (!curve.path.empty() && !vehicle.Find(curve.path)) missing.push_back(curve.path);
+      }
+    }
+    return missing;
   }
 
   Node* Load(std::string_view path, std::vector<std::string>& complaints) {
@@ -271,10 +308,18 @@ TEST_F(CatTemplatesTest, TheVehiclesRunTheirOwnEffectOnlyWhileTheCatMoves) {
   ASSERT_NE(wisps, nullptr);
   EXPECT_TRUE(wisps->node().IsChildOf(*cloud)) << "the copy's own effect, not the template's";
   EXPECT_FALSE(wisps->isPlaying());
+  // The cloud bobs in its idle clip until it flies, then fades to its moving clip and back.
+  EXPECT_EQ(MissingParts(*cloud), std::vector<std::string>{});
+  world.Step(1.0f / 60.0f);
+  EXPECT_EQ(PlayingClip(*cloud), air->idleClip);
   air->AirMoveStart();
   EXPECT_TRUE(wisps->isPlaying());
+  StepSeconds(0.2f);
+  EXPECT_EQ(PlayingClip(*cloud), air->moveClip);
   air->AirMoveFinish();
   EXPECT_FALSE(wisps->isPlaying());
+  StepSeconds(0.2f);
+  EXPECT_EQ(PlayingClip(*cloud), air->idleClip);
 
   Node* board = Load(std::string(art::kAccessoryPrefix) + "skateboard", complaints);
   ASSERT_NE(board, nullptr);
@@ -288,12 +333,24 @@ TEST_F(CatTemplatesTest, TheVehiclesRunTheirOwnEffectOnlyWhileTheCatMoves) {
   Node& cat = Node::Create("cat");
   cat.transform().SetPosition(Vec3(1.0f, 0.0f, 2.0f));
   rider.root = &cat;
+  EXPECT_EQ(MissingParts(*board), std::vector<std::string>{});
+  world.Step(1.0f / 60.0f);
+  EXPECT_EQ(PlayingClip(*board), ride->idleClip);
   ride->RideMoveStart(rider);
   EXPECT_TRUE(dust->isPlaying());
   world.Step(1.0f / 60.0f);
   EXPECT_EQ(board->transform().position(), Vec3(1.0f, 0.0f, 2.0f));
+  StepSeconds(0.2f);
+  EXPECT_EQ(PlayingClip(*board), ride->moveClip);
+  // Its wheels turn while it rolls.
+  const Node& wheel = *board->Find("Model/Wheel0");
+  const engine::Quat turned = wheel.transform().localRotation();
+  StepSeconds(0.05f);
+  EXPECT_LT(std::abs(glm::dot(turned, wheel.transform().localRotation())), 0.999f);
   ride->RideMoveFinish(rider);
   EXPECT_FALSE(dust->isPlaying());
+  StepSeconds(0.2f);
+  EXPECT_EQ(PlayingClip(*board), ride->idleClip);
 
   // A vehicle naming an effect its model lacks is a complaint.
   Node& bad = Node::Create("bad");

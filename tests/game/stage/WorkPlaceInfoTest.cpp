@@ -8,6 +8,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/anim/Animation.h"
+#include "engine/anim/AnimationClip.h"
 #include "engine/core/Component.h"
 #include "engine/core/Node.h"
 #include "engine/core/TemplateReader.h"
@@ -17,6 +19,7 @@
 #include "game/stage/CatUnit.h"
 #include "game/stage/StageTemplateReaders.h"
 #include "game/stage/WorkPlaceInfo.h"
+#include "game/stage/motion/AnimationSpeed.h"
 #include "tests/game/shell/ShellFixture.h"
 #include "tests/support/Must.h"
 
@@ -61,6 +64,18 @@ class WorkPlaceInfoTest : public ShellTest {
     Node& original = Node::Create("original");
     complaints = engine::TemplateReader::Build(original, nlohmann::json::parse(kModel), "chair");
     original.SetActive(false);
+    // The prop's two clips: one while a cat rests, one when it leaves.
+    Node& prop = Must(original.Find("Prop"));
+    auto& clips = prop.AddComponent<engine::Animation>();
+    clips.SetPlayAutomatically(false);
+    for (const char* name : {"resting", "leaving"}) {
+      auto clip = std::make_shared<engine::AnimationClip>();
+      clip->name = name;
+      clip->length = 1.0f;
+      clip->wrapMode = engine::WrapMode::Loop;
+      clips.AddClip(std::move(clip));
+    }
+    prop.AddComponent<AnimationSpeed>().clipSpeeds = {1.0f, 0.5f};
     Node& copy = Node::Instantiate(original);
     copy.SetActive(true);
     copy.transform().SetPosition(at);
@@ -123,6 +138,61 @@ TEST_F(WorkPlaceInfoTest, AFinishWithNothingToWaitForEndsInTheSameFrame) {
     info.StartRoutine(info.WorkFinish(cat));
     EXPECT_FALSE(info.hookRunning());
   }
+}
+
+// The weight of each of the prop's clips, in their order; 0 for one not playing.
+std::vector<float> Weights(WorkPlaceInfo& info) {
+  auto* clips = Must(info.prop()).GetComponent<engine::Animation>();
+  std::vector<float> weights;
+  for (std::size_t i = 0; i < Must(clips).clipCount(); ++i) {
+    const engine::AnimationState* state = clips->GetStateAt(i);
+    weights.push_back(state->enabled() ? state->weight() : 0.0f);
+  }
+  return weights;
+}
+
+TEST_F(WorkPlaceInfoTest, TheRestPropsFadeToTheirRestClipAndBackToTheirEndClip) {
+  // The sofa and the cat tower fade over a tenth of a second, on the prop's own copy.
+  for (int index : {15, 20}) {
+    SCOPED_TRACE(index);
+    WorkPlaceInfo& info = MakeCopy();
+    info.SetWorkAction(index);
+    ASSERT_NE(info.propAnim(), nullptr);
+    EXPECT_TRUE(Must(info.propAnim()).node().IsChildOf(info.node()));
+    EXPECT_EQ(Must(info.propAnim()).clipNames(), (std::vector<std::string>{"resting", "leaving"}));
+    EXPECT_EQ(Weights(info), (std::vector<float>{0.0f, 0.0f}));
+    info.WorkStart(MakeCat());
+    Frames(3);
+    const std::vector<float> halfway = Weights(info);
+    EXPECT_GT(halfway[0], 0.2f);
+    EXPECT_LT(halfway[0], 0.8f);
+    Frames(4);
+    EXPECT_EQ(Weights(info), (std::vector<float>{1.0f, 0.0f}));
+    info.StartRoutine(info.WorkFinish(cat));
+    EXPECT_FALSE(info.hookRunning());
+    Frames(3);
+    const std::vector<float> crossing = Weights(info);
+    EXPECT_GT(crossing[0], 0.0f);
+    EXPECT_GT(crossing[1], 0.0f);
+    Frames(4);
+    EXPECT_EQ(Weights(info), (std::vector<float>{0.0f, 1.0f}));
+    // Played at the speed authored for it.
+    EXPECT_FLOAT_EQ(Must(Must(info.prop()).GetComponent<engine::Animation>()->GetStateAt(1)).speed,
+                    0.5f);
+  }
+}
+
+TEST_F(WorkPlaceInfoTest, TheArmchairsPropSwitchesClipsAtOnce) {
+  WorkPlaceInfo& info = MakeCopy();
+  world().resources().Register("stage/cat", [](Node& model) { Node::Create("Body", &model); });
+  info.SetWorkAction(24);
+  info.WorkStart(MakeCat());
+  EXPECT_EQ(Weights(info), (std::vector<float>{1.0f, 0.0f}));
+  info.StartRoutine(info.WorkFinish(cat));
+  EXPECT_EQ(Weights(info), (std::vector<float>{0.0f, 1.0f}));
+  // A clip past the prop's list stops it.
+  info.PropPlay(2, 0.0f);
+  EXPECT_EQ(Weights(info), (std::vector<float>{0.0f, 0.0f}));
 }
 
 TEST_F(WorkPlaceInfoTest, TheBeanBagHidesItsPropAfterSixSecondsAndShowsAQuarterAgain) {

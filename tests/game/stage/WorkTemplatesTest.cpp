@@ -21,6 +21,7 @@
 #include "game/data/AssetManager.h"
 #include "game/data/GameCodes.h"
 #include "game/shell/GameTemplateReaders.h"
+#include "game/stage/CatClips.h"
 #include "game/stage/StageArtNames.h"
 #include "game/stage/WorkPlaceInfo.h"
 
@@ -226,7 +227,11 @@ const Rule kRules[] = {
 
 class WorkTemplatesTest : public ::testing::TestWithParam<Rule> {
  protected:
-  static void SetUpTestSuite() { game::RegisterGameTemplateReaders(); }
+  static void SetUpTestSuite() {
+    game::RegisterGameTemplateReaders();
+    // Moving props and action objects name their clips.
+    game::CatClips::Load(CATTOWN_ASSETS "/clips");
+  }
 
   void SetUp() override {
     engine::TemplateReader::RegisterFolder(world.resources(), CATTOWN_ASSETS "/templates");
