@@ -19,6 +19,7 @@
 #include "game/shell/Layers.h"
 #include "game/stage/Balloon.h"
 #include "game/stage/Bird.h"
+#include "game/stage/CatClips.h"
 #include "game/stage/StageArtNames.h"
 #include "game/stage/Visitors.h"
 #include "game/stage/Weather.h"
@@ -33,6 +34,8 @@ class AmbienceTemplatesTest : public ::testing::Test {
   void SetUp() override {
     GameSounds::Load(CATTOWN_ASSETS "/sounds/recipes.json");
     RegisterGameTemplateReaders();
+    // The kitchens' moving parts name their clips.
+    CatClips::Load(CATTOWN_ASSETS "/clips");
     engine::TemplateReader::RegisterFolder(world.resources(), CATTOWN_ASSETS "/templates");
   }
   void TearDown() override { GameSounds::Reset(); }
