@@ -17,6 +17,7 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/SkinnedMeshRenderer.h"
 #include "game/data/DataManager.h"
+#include "game/data/GameCodes.h"
 #include "game/ports/Ports.h"
 #include "game/shell/GameManager.h"
 #include "game/shell/UIManager.h"
@@ -501,6 +502,12 @@ void CatWorkCycle::FinishDish(WorkPlace& work, CatUnit& cat) {
       break;
   }
   if (Node* dish = ChildOf(work.itemHolder.Get(), 1)) dish->SetActive(true);
+  DataManager& data = DataManager::Instance();
+  Node* catRoot = cat.root.Get();
+  if (catRoot && isRainy_ && isRainy_() && data.Shop().IsAlreadyPurchase(ShopRow::Umbrella)) {
+    data.Offline().GetUmbrellaEnergy(work,
+                                     catRoot->transform().position() + Vec3(0.0f, 0.6f, 0.0f));
+  }
 }
 
 void CatWorkCycle::MoveLocalTo(Node& object, const Vec3& position, const Quat& rotation,

@@ -4,6 +4,8 @@
 // finishes dishes on the workplace's timer; every cat blinks. Routines run on the director and
 // hold a cat only by its model: after every wait they look the cat up again, so a cat taken off
 // the stage meanwhile simply ends them.
+#include <functional>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Math.h"
@@ -67,6 +69,8 @@ class CatWorkCycle {
     footStepLoaded_ = true;
   }
   engine::Node* FootStepEffect() const { return footStep_.Get(); }
+  // Whether it rains now; dry until set. A dish finished in the rain pays the umbrella's energy.
+  void SetIsRainy(std::function<bool()> isRainy) { isRainy_ = std::move(isRainy); }
 
   // ---- lookups by model ----
   CatUnit* FindCat(const engine::Handle<engine::Node>& root) const;
@@ -103,6 +107,7 @@ class CatWorkCycle {
   const TileField& field_;
   WorkActions& actions_;
   engine::Handle<engine::Node> footStep_;
+  std::function<bool()> isRainy_;
   bool footStepLoaded_ = false;
 };
 

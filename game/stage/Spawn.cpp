@@ -151,6 +151,7 @@ void Spawn::Awake() {
   actions_ = std::make_unique<WorkActions>(*this, std::move(hooks));
   cycle_ = std::make_unique<CatWorkCycle>(*this, units_, works_, *field_, *actions_);
   delivery_ = std::make_unique<CatDelivery>(*this, *cycle_, *actions_, goodsPool_);
+  cycle_->SetIsRainy([this] { return weather_->IsRainy(); });
   LoadAmbience(resources);
 
   LoadColorMap();

@@ -10,6 +10,10 @@
 #include "engine/anim/Animator.h"
 #include "engine/nav/NavMeshAgent.h"
 #include "engine/render/ParticleSystem.h"
+#include "game/data/GameCodes.h"
+#include "game/data/records/PurchaseData.h"
+#include "game/ports/Ports.h"
+#include "game/ports/StageHud.h"
 #include "game/shell/UIManager.h"
 #include "game/stage/AnimHash.h"
 #include "game/stage/Behicle_Air.h"
@@ -362,6 +366,46 @@ TEST_F(CatWorkCycleTest, AfterPouringACatRestsAtAWaitingRestWorkplaceAndGoesBack
       StepUntil([&] { return !cat.restWork && !cat.busy && OnBodyPoint(cat); }, 3 * kMinute, &cat));
   EXPECT_EQ(cushion.unit, nullptr);
   EXPECT_LT(LargestStep(), 0.1f);
+}
+
+// The umbrella perk pays an energy pickup at the cook for each dish finished in the rain.
+TEST_F(CatWorkCycleTest, ADishFinishedInTheRainLeavesAnEnergyPickupWhenTheUmbrellaIsOwned) {
+  struct PickupHud : NullStageHud {
+    void ShowEnergyIcon(const Vec3& at, std::function<void()> /*collect*/) override {
+      pickups.push_back(at);
+    }
+    std::vector<Vec3> pickups;
+  };
+  const auto hud = std::make_shared<PickupHud>();
+  Ports::SetHud(hud);
+  DataManager& data = DataManager::Instance();
+  data.LoadGameData();
+  data.Unit().AddUnitData(23, data.Data().works.front()->id, true);
+  auto umbrella = std::make_shared<PurchaseData>();
+  umbrella->index = ShopRow::Umbrella;
+  umbrella->count = 1;
+  Spawn& stage = MakeStage();
+  data.Data().purchases.push_back(umbrella);
+  StartStage(stage);
+  WorkPlace& kitchen = *stage.GetWorkAll().front();
+  const int cycle = kitchen.asset->completeTime;
+  const auto finishOne = [&] {
+    clock_->Advance(cycle + 1.0);
+    Frames(30);
+    if (kitchen.onComplete) {
+      kitchen.onComplete();
+      kitchen.onComplete = nullptr;
+    }
+  };
+  data.Data().weather = 1;
+  finishOne();
+  EXPECT_TRUE(hud->pickups.empty()) << "dry: no pickup";
+  data.Data().weather = 2;
+  finishOne();
+  ASSERT_EQ(hud->pickups.size(), 1u);
+  const Vec3 cook = kitchen.unit->root.Get()->transform().position();
+  EXPECT_NEAR(hud->pickups.front().y, cook.y + 0.6f, 1e-3f);
+  Ports::SetHud(nullptr);
 }
 
 }  // namespace
