@@ -19,7 +19,9 @@ constexpr float kPopInSpeed = 10.0f;  // of the full size per second
 }  // namespace
 
 UIFollowTarget::UIFollowTarget(const UIFollowTarget& other)
-    : UIFollowTargetBase(other), targetPos(other.targetPos), offset(other.offset),
+    : UIFollowTargetBase(other),
+      targetPos(other.targetPos),
+      offset(other.offset),
       popIn(other.popIn) {}
 
 void UIFollowTarget::OnEnable() {

@@ -92,8 +92,8 @@ void UIWrapContent::UpdateScrollEnabled(int extra) {
   if (!scroll) return;
   const Vec2 view = ViewSize();
   const float size = horizontal_ ? view.x : view.y;
-  const float needed = static_cast<float>(extra) + static_cast<float>(itemSize) *
-                                                       static_cast<float>(maxIndex + 1);
+  const float needed =
+      static_cast<float>(extra) + static_cast<float>(itemSize) * static_cast<float>(maxIndex + 1);
   if (size >= needed) {
     if (!scrollActivated_) {
       ResetPosition();

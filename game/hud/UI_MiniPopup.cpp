@@ -87,14 +87,13 @@ void UI_MiniPopup::Build(engine::Node& root) {
   description.SetWrap(true);
   Text(root, "Title", "", {0.0f, kFrameTop - 60.0f}, {560.0f, 60.0f}, 44, 2);
   Text(root, "SubText", "", {0.0f, kFrameTop - 240.0f}, {360.0f, 44.0f}, 34, 2);
-  engine::UiSprite& frame =
-      Picture(root, "Background", "panel_cream", {0.0f, kFrameTop}, {kBareFrame[0], kBareFrame[1]},
-              1);
+  engine::UiSprite& frame = Picture(root, "Background", "panel_cream", {0.0f, kFrameTop},
+                                    {kBareFrame[0], kBareFrame[1]}, 1);
   frame.SetPivot({0.5f, 1.0f});
   // Keeps a tap on the frame from reaching what lies behind the popup.
   frame.SetReceivesPointer(true);
-  engine::UiSprite& face = Picture(root, "Button", "btn_green", {0.0f, kFrameTop - 445.0f},
-                           {320.0f, 110.0f}, 2);
+  engine::UiSprite& face =
+      Picture(root, "Button", "btn_green", {0.0f, kFrameTop - 445.0f}, {320.0f, 110.0f}, 2);
   face.SetReceivesPointer(true);
   face.node().AddComponent<UIButton>();
   Lettering(face.node(), "", {270.0f, 70.0f}, 40, kGreenOutline, 3);

@@ -73,8 +73,8 @@ void UI_Tabs::RefreshTabs(int selected) {
   }
 }
 
-UI_Tabs& UI_Tabs::Build(engine::Node& parent, int count, float width, float height,
-                        float spacing, const char* const* keys) {
+UI_Tabs& UI_Tabs::Build(engine::Node& parent, int count, float width, float height, float spacing,
+                        const char* const* keys) {
   engine::Node& strip = engine::Node::Create("Tabs", &parent);
   strip.SetLayer(parent.layer());
   for (int i = 0; i < count; ++i) {
@@ -86,9 +86,8 @@ UI_Tabs& UI_Tabs::Build(engine::Node& parent, int count, float width, float heig
     hit.SetReceivesPointer(true);
     tab.AddComponent<UIButton>();
     window_parts::Picture(tab, kBackgroundName, kNormalSprite, {0.0f, 0.0f}, {width, height}, 1);
-    engine::Label& label = window_parts::Text(tab, kLabelName, keys ? keys[i] : "",
-                                              {0.0f, -4.0f}, {width - 30.0f, height - 30.0f},
-                                              40, 2);
+    engine::Label& label = window_parts::Text(tab, kLabelName, keys ? keys[i] : "", {0.0f, -4.0f},
+                                              {width - 30.0f, height - 30.0f}, 40, 2);
     // Brown words on the cream tab; the picked one gets a white rim.
     label.SetEffect(engine::TextEffect::None, kWhite, kOutlineSize);
   }

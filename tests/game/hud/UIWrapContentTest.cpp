@@ -73,7 +73,8 @@ class UIWrapContentTest : public HudTest {
     const int first = static_cast<int>(std::ceil((centre - viewHalf - size * 0.5f) / size));
     const int last = static_cast<int>(std::floor((centre + viewHalf + size * 0.5f) / size));
     for (int u = std::max(first, 0); u <= std::min(last, wrap_->maxIndex); ++u) {
-      if (u * size + size * 0.5f <= centre - viewHalf || u * size - size * 0.5f >= centre + viewHalf)
+      if (u * size + size * 0.5f <= centre - viewHalf ||
+          u * size - size * 0.5f >= centre + viewHalf)
         continue;
       bool found = false;
       for (int k = 0; k < static_cast<int>(wrap_->RowCount()); ++k) {

@@ -73,8 +73,9 @@ TEST_F(UI_MiniPopupTest, TheButtonRunsOnlyTheLastActionGiven) {
   int second = 0;
   popup_->SetInfo("common", "icon_gold", "Gold", "", "", "Open", [&] { ++first; });
   popup_->SetInfo("common", "icon_gold", "Gold", "", "", "Take", [&] { ++second; });
-  EXPECT_EQ(Must(Must(Part(UI_MiniPopup::kButton).GetChild(0)).GetComponent<engine::Label>()).text(),
-            "Take");
+  EXPECT_EQ(
+      Must(Must(Part(UI_MiniPopup::kButton).GetChild(0)).GetComponent<engine::Label>()).text(),
+      "Take");
   Frame();
   // The window is anchored on the canvas's centre.
   const engine::Vec3 at = Part(UI_MiniPopup::kButton).transform().localPosition();
