@@ -228,7 +228,7 @@ void UI_Stage::BuildTopBar(engine::Node& hud) {
   // A soft shadow under the bar, then the bar: the background is child 1.
   ScreenParts::Frame(group, "bar_back", 0.0f, -5.0f, kBarWidth + 12.0f, kBarHeight + 10.0f, 9)
       .SetColor(GameManager::faintBlackColor);
-  moneyBack_ = &ScreenParts::Frame(group, "bar_back", 0.0f, 0.0f, kBarWidth, kBarHeight, 10);
+  moneyBack_ = &ScreenParts::Frame(group, "panel_cream", 0.0f, 0.0f, kBarWidth, kBarHeight, 10);
   goldLabel_ = &MoneyLabel(group, "Gold", "icon_gold", kGoldSlot.notFull);
   energyLabel_ = &MoneyLabel(group, "Energy", "icon_energy", kEnergySlot.notFull);
   gemLabel_ = &MoneyLabel(group, "Gem", "icon_gem", kGemSlot.notFull);
@@ -236,7 +236,7 @@ void UI_Stage::BuildTopBar(engine::Node& hud) {
   coinLabel_->node().SetActive(false);
 
   engine::Node& cats = Group("Cats", top, kCatBoxX, 0.0f);
-  ScreenParts::Frame(cats, "bar_back", 0.0f, 0.0f, 180.0f, kBarHeight, 10);
+  ScreenParts::Frame(cats, "panel_cream", 0.0f, 0.0f, 180.0f, kBarHeight, 10);
   ScreenParts::Picture(cats, "cat_00", -70.0f, 6.0f, 76.0f, 76.0f, 13);
   unitCountLabel_ = &Text(cats, "Count", 22.0f, 0.0f, 110.0f, kLabelHeight, 40, 12);
 
