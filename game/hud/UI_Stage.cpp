@@ -156,11 +156,12 @@ engine::Routine UI_Stage::StartWhenTownReady() {
 }
 
 void UI_Stage::StageStart() {
-  // Badges, offers and the guide: further operations of this interface, do-nothing until built.
+  // Badges, offers, the food bar, the workplace menu and the guide are further operations of
+  // this interface, do-nothing until they are built; the quest-board and shop badges and the
+  // recommended-upgrade button's repeat join them here.
   CheckFreeTreasure(false);
   CheckFishing(false);
   CheckCrane(false);
-  CheckBoard(false);
   CheckMail();
   CheckEvent();
   CheckMoleSell();
@@ -329,8 +330,7 @@ void UI_Stage::RefreshGoldUI() {
   lastGold_ = DataManager::Instance().Currency().GetGold();
   if (engine::Label* label = goldLabel_.Get())
     label->SetText(NumberText::GetStringNumber(lastGold_, 0));
-  // The build affordability follow-up comes with the build mode of this interface.
-  GameManager::Instance().DoDelayAction([] {});
+  // The build-affordability follow-up, a frame later, comes with the build mode.
 }
 
 void UI_Stage::RefreshGoldUI(const engine::Vec3& from, bool fromWorld) {
@@ -341,8 +341,7 @@ void UI_Stage::RefreshGoldUI(const engine::Vec3& from, bool fromWorld) {
 void UI_Stage::RefreshEnergyUI() {
   if (engine::Label* label = energyLabel_.Get())
     label->SetText(NumberText::GetStringNumber(DataManager::Instance().Currency().GetEnergy(), 0));
-  // The recipe-upgrade follow-up comes with the workplace menu of this interface.
-  GameManager::Instance().DoDelayAction([] {});
+  // The recipe-upgrade follow-up, a frame later, comes with the workplace menu.
 }
 
 void UI_Stage::RefreshEnergyUI(const engine::Vec3& from, bool fromWorld) {

@@ -212,6 +212,24 @@ TEST_F(UI_StageTest, ANewToastReplacesTheShownOneAndGetsItsOwnTwoSeconds) {
   EXPECT_FALSE(Shown(hud_->toast()));
 }
 
+TEST_F(UI_StageTest, TheWorldBubbleShowsTheLatestTextAndTheFirstRoutineToEndHidesIt) {
+  // 9 characters: 1.9 s; 1 character: 1.1 s.
+  hud_->ShowMsgHud("meow meow", {0.0f, 0.0f, 0.0f});
+  Frames(60);
+  hud_->ShowMsgHud("!", {1.0f, 0.0f, 1.0f});
+  EXPECT_EQ(LabelAt(Must(hud_->hudBubble()->GetChild(0)).GetChild(0)).text(), "!");
+  Frames(50);
+  EXPECT_TRUE(Shown(hud_->hudBubble()));
+  Frames(10);
+  EXPECT_FALSE(Shown(hud_->hudBubble())) << "the first call's 1.9 s are over";
+}
+
+TEST_F(UI_StageTest, NightTintsTheWholeHud) {
+  Ports::Hud().SetTintColor({208.0f / 255.0f, 194.0f / 255.0f, 1.0f, 1.0f});
+  const engine::Widget& root = Must(engine::Widget::Find(Must(Must(hud_->hudRoot()).parent())));
+  EXPECT_EQ(root.color(), engine::Color(208, 194, 255, 255));
+}
+
 TEST_F(UI_StageTest, TitleIsCentredUnlessItHasADifferentSubtitle) {
   struct Case {
     const char* title;
