@@ -180,5 +180,47 @@ TEST_F(UI_StagePictureTest, EveryAmountSitsInsideTheMoneyBarInBothWidths) {
   EXPECT_LE(cats.printedSize().x, cats.width() + 0.5f);
 }
 
+TEST_F(UI_StagePictureTest, TitleToastBubbleAndOfflineGoldKeepTheirTextsInsideTheirPanels) {
+  hud_->ShowTitleOn("Recipe shop", "New dishes every day", 700);
+  hud_->ShowMsg("Thank you for the purchase!", 1, -520);
+  hud_->ShowOfflineGold(true);
+  hud_->ShowMsgHud("Tap the kitchen to cook!", {0.0f, 0.0f, 0.0f});
+  hud_->ShowEnergyIcon({0.0f, 0.0f, 0.0f}, nullptr);
+  for (int frame = 0; frame < 10; ++frame) world_.Step(1.0 / 60.0);  // the toast's pop is over
+  // No camera here: the pickup is set beside the bubble by hand.
+  engine::Node& pickups = Must(hud_->energyIconPool().parent());
+  Must(pickups.GetChild(0)).transform().SetLocalPosition({0.0f, -300.0f, 0.0f});
+  const engine::Image image = Draw();
+
+  struct Case {
+    const char* what;
+    engine::Node* panel;
+    engine::Node* label;
+  };
+  engine::Node& title = Must(hud_->titlePanel());
+  engine::Node& toast = Must(hud_->toast());
+  engine::Node& offline = Must(hud_->offlineGoldWidget());
+  engine::Node& bubble = Must(Must(hud_->hudBubble()).GetChild(0));
+  const Case cases[] = {{"title", &title, title.GetChild(0)},
+                        {"subtitle", &title, title.GetChild(1)},
+                        {"toast", &toast, toast.GetChild(0)},
+                        {"offline gold", &offline, offline.GetChild(0)},
+                        {"bubble", &bubble, bubble.GetChild(0)}};
+  for (const Case& c : cases) {
+    auto& panel = Must(engine::Widget::Find(Must(c.panel)));
+    auto& label = static_cast<engine::Label&>(Must(engine::Widget::Find(Must(c.label))));
+    ASSERT_TRUE(label.visible()) << c.what;
+    EXPECT_TRUE(Inside(PixelBox(label), PixelBox(panel))) << c.what;
+    EXPECT_LE(label.printedSize().x, label.width() + 0.5f) << c.what;
+    EXPECT_LE(label.printedSize().y, label.height() + 0.5f) << c.what;
+    EXPECT_GT(InkIn(image, PixelBox(label)), 10) << c.what << " shows its text";
+  }
+  // The pickup's bolt on its soft ball.
+  const engine::Vec2 pickup = canvas_->CanvasToScreen(
+      {engine::UiRoot::kWidth * 0.5f, engine::UiRoot::kHeight * 0.5f - 300.0f});
+  const Color bolt = PixelAt(image, static_cast<int>(pickup.x), static_cast<int>(pickup.y));
+  EXPECT_FALSE(Near(bolt, kGround, 10)) << "the pickup shows where it was put";
+}
+
 }  // namespace
 }  // namespace game::testing
