@@ -227,7 +227,7 @@ void UI_Stage::BuildTopBar(engine::Node& hud) {
   engine::Node& money = Group("Money", top, kMoneyGroupX, 0.0f);
   engine::Node& group = Group("Group", money, 0.0f, 0.0f);
   // A soft shadow under the bar, then the bar: the background is child 1.
-  ScreenParts::Frame(group, "bar_back", 0.0f, -5.0f, kBarWidth + 12.0f, kBarHeight + 10.0f, 9)
+  ScreenParts::Frame(group, "panel_cream", 0.0f, -6.0f, kBarWidth, kBarHeight, 9)
       .SetColor(GameManager::faintBlackColor);
   moneyBack_ = &ScreenParts::Frame(group, "panel_cream", 0.0f, 0.0f, kBarWidth, kBarHeight, 10);
   goldLabel_ = &MoneyLabel(group, "Gold", "icon_gold", kGoldSlot.notFull);
@@ -426,12 +426,12 @@ void UI_Stage::ShowFullMoneyUI(bool full) {
   place(goldLabel_.Get(), kGoldSlot);
   place(energyLabel_.Get(), kEnergySlot);
   place(gemLabel_.Get(), kGemSlot);
-  if (engine::UiSprite* back = moneyBack_.Get())
-    back->SetSize({full ? kBarWidthFull : kBarWidth, kBarHeight});
   if (engine::UiSprite* back = moneyBack_.Get()) {
+    const engine::Vec2 size{full ? kBarWidthFull : kBarWidth, kBarHeight};
+    back->SetSize(size);
     // The shadow is the sibling before the bar.
     if (auto* shadow = engine::Widget::Find(*back->node().parent()->GetChild(0)))
-      shadow->SetSize({(full ? kBarWidthFull : kBarWidth) + 12.0f, kBarHeight + 10.0f});
+      shadow->SetSize(size);
   }
 }
 
