@@ -11,6 +11,7 @@
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
+#include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Png.h"
 #include "engine/render/Texture.h"
@@ -703,7 +704,18 @@ void UI_Stage::SetTintColor(const engine::Vec4& rgba) {
 
 void UI_Stage::CloseLastUI() { UIManager::Instance().CloseLastUI(); }
 
+// A click fires on the frame its finger lifts: on any other frame the last button is not the one
+// the money came from (a pickup collected by its timer, a timed reward).
+bool UI_Stage::ClickThisFrame() {
+  const engine::Input& input = engine::Input::Instance();
+  if (input.GetMouseButtonUp(0)) return true;
+  for (int i = 0; i < input.TouchCount(); ++i)
+    if (input.GetTouch(i).phase == engine::TouchPhase::Ended) return true;
+  return false;
+}
+
 std::optional<engine::Vec3> UI_Stage::CurrentButtonPosition() const {
+  if (!ClickThisFrame()) return std::nullopt;
   engine::Button* button = engine::Button::current();
   engine::Widget* widget = button ? button->target() : nullptr;
   engine::UiRoot* canvas = widget ? widget->root() : nullptr;

@@ -95,6 +95,7 @@ class UI_Stage : public engine::Component, public NullStageHud {
   void CloseLastUI();
   void OnClick_Hidden() {}
 
+  // The pressed button's place in HUD units, only on the frame of its click.
   std::optional<engine::Vec3> CurrentButtonPosition() const override;
 
   // A world point in HUD units, through the main camera; none without one.
@@ -142,6 +143,7 @@ class UI_Stage : public engine::Component, public NullStageHud {
                      const std::shared_ptr<std::function<void()>>& collect);
   engine::Label* LabelOf(int kind) const;
   void ShowMainGroups(bool show);
+  static bool ClickThisFrame();
 
   engine::Handle<engine::Node> uiRoot_;
   engine::Handle<engine::Node> hudRoot_;

@@ -3,12 +3,15 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/app/PlayerPrefs.h"
 #include "engine/audio/AudioListener.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Node.h"
+#include "engine/input/Input.h"
+#include "engine/input/InputInjector.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
@@ -188,6 +191,45 @@ TEST_F(EnergyBubbleTest, ABubbleLeftAloneCollectsItselfAfterFiveSeconds) {
   hud_->ShowEnergyIcon({0.0f, 0.0f, 0.0f}, Collect());
   EXPECT_EQ(hud_->energyIconPool().Count(), 1u);
   EXPECT_EQ(collected_, 1);
+}
+
+TEST_F(EnergyBubbleTest, ATappedBubbleFliesItsEnergyFromItsButtonAndATimedOneFromNowhere) {
+  // Money flies from a button only on the frame of its click.
+  auto energyIn = [this](int frames, std::optional<engine::Vec2> tap) {
+    engine::Input& input = engine::Input::Instance();
+    engine::InputInjector inject(input);
+    hud_->ShowEnergyIcon({0.0f, 0.0f, 0.0f},
+                         [] { ASSERT_TRUE(DataManager::Instance().Currency().AddEnergy(40)); });
+    engine::Node* bubble = LastBubble();
+    // Laid out every frame, as the drawing does.
+    auto& canvas = Must(Must(GameManager::Instance().GetRootUI()).GetComponent<engine::UiRoot>());
+    for (int frame = 0; frame < frames; ++frame) {
+      input.BeginFrame();
+      Frames(1);
+      canvas.Layout();
+    }
+    if (!tap) return;
+    engine::Vec2 corners[4];
+    Must(engine::Widget::Find(Must(Must(Must(bubble).GetChild(0)).GetChild(1))))
+        .PixelCorners(corners);
+    const engine::Vec2 centre = (corners[0] + corners[2]) * 0.5f;
+    inject.TouchDown(0, centre.x, centre.y);
+    input.BeginFrame();
+    Frames(1);
+    inject.TouchUp(0);
+    input.BeginFrame();
+    Frames(1);
+  };
+  energyIn(10, engine::Vec2{});
+  MoneyParticle* coins = hud_->moneyParticle(UI_Stage::kEnergy);
+  ASSERT_NE(coins, nullptr) << "the tapped bubble's gain flies to the label";
+  EXPECT_EQ(coins->lastBurst(), 6);
+  Frames(60);
+  ASSERT_EQ(coins->Flying(), 0);
+  // The same bubble again, from the pool, and its button is still the last one pressed.
+  energyIn(5 * 60 + 10, std::nullopt);
+  EXPECT_EQ(coins->Flying(), 0) << "a timed collect has no button to fly from";
+  engine::Input::Instance().Clear();
 }
 
 TEST_F(EnergyBubbleTest, ABubbleWithNothingToCollectWaitsForATap) {
