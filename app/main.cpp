@@ -19,6 +19,7 @@
 #include "engine/render/Png.h"
 #include "engine/render/RendererFactory.h"
 #include "engine/ui/UiSystem.h"
+#include "game/hud/StageHudPort.h"
 #include "game/online/OnlineSetup.h"
 #include "game/shell/BackKey.h"
 #include "game/shell/GameLoader.h"
@@ -220,6 +221,7 @@ int main(int argc, char** argv) {
   if (!loader->RunAll(game::GameLoader::kScreenSteps)) return loadExitCode;
   game::InitLoading::SetLoader(loader);
   game::GameScenes::Register(world.scenes());
+  game::InstallStageHud(world.scenes());
   world.scenes().LoadScene(game::GameManager::kReadySceneName);
   world.scenes().ApplyPendingLoad();  // the first frame already shows the loading screen
 
