@@ -20,6 +20,7 @@
 #include "engine/render/RendererFactory.h"
 #include "engine/ui/UiSystem.h"
 #include "game/hud/StageHudPort.h"
+#include "game/hud/UI_MiniPopup.h"
 #include "game/online/OnlineSetup.h"
 #include "game/shell/BackKey.h"
 #include "game/shell/GameLoader.h"
@@ -202,6 +203,7 @@ int main(int argc, char** argv) {
   }
   game::ScreenShooter::SetRenderer(renderer.get());
   game::ShellWindows::RegisterWindows();
+  game::UI_MiniPopup::RegisterWindow();
   // The back key (Escape) works in every scene: it closes the newest window, else asks to quit.
   engine::Node& backKey = engine::Node::Create("Back key");
   engine::DontDestroyOnLoad(backKey);

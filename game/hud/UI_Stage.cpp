@@ -25,12 +25,14 @@
 #include "game/data/text/NumberText.h"
 #include "game/hud/HudWorldPin.h"
 #include "game/hud/MoneyParticle.h"
+#include "game/hud/UI_MiniPopup.h"
 #include "game/online/OnlineLayer.h"
 #include "game/online/OnlineSetup.h"
 #include "game/shell/GameLoader.h"
 #include "game/shell/GameManager.h"
 #include "game/shell/ScreenParts.h"
 #include "game/shell/SoundManager.h"
+#include "game/shell/UIId.h"
 #include "game/shell/UIManager.h"
 #include "game/shell/VolumeSettings.h"
 #include "game/stage/Control.h"
@@ -736,6 +738,19 @@ std::optional<engine::Vec3> UI_Stage::WorldToHud(const engine::Vec3& world) {
   const GameManager& shell = GameManager::Instance();
   return engine::Vec3{(v.x - 0.5f) * static_cast<float>(shell.screenWidth()),
                       (v.y - 0.5f) * static_cast<float>(shell.screenHeight()), 0.0f};
+}
+
+void UI_Stage::MiniPopupSetInfo(const std::string& atlas, const std::string& sprite,
+                                const std::string& title, const std::string& description,
+                                const std::string& subText, const std::string& buttonText,
+                                std::function<void()> action) {
+  engine::Transform* root = UIManager::Instance().GetUIRoot(UIId::MiniPopup);
+  UI_MiniPopup* popup = root ? root->node().GetComponentInChildren<UI_MiniPopup>(true) : nullptr;
+  if (!popup) {
+    engine::LogWarning("HUD: the small information popup is not open; nothing to show in it");
+    return;
+  }
+  popup->SetInfo(atlas, sprite, title, description, subText, buttonText, std::move(action));
 }
 
 }  // namespace game

@@ -90,6 +90,11 @@ class UI_Stage : public engine::Component, public NullStageHud {
   void CastingMagicEfContinue(float fill) override;
   void CastingMagicEfOff() override;
   engine::Widget* ShowLogo(bool show) override;
+  // Hands window 22 what it shows, once the window manager has opened it.
+  void MiniPopupSetInfo(const std::string& atlas, const std::string& sprite,
+                        const std::string& title, const std::string& description,
+                        const std::string& subText, const std::string& buttonText,
+                        std::function<void()> action) override;
   // The night tints the whole HUD: colours multiply down from its root.
   void SetTintColor(const engine::Vec4& rgba) override;
   void CloseLastUI();

@@ -22,10 +22,13 @@
 #include "game/data/text/NumberText.h"
 #include "game/hud/MoneyParticle.h"
 #include "game/hud/StageHudPort.h"
+#include "game/hud/UI_MiniPopup.h"
 #include "game/hud/UI_Stage.h"
 #include "game/ports/Ports.h"
 #include "game/shell/GameManager.h"
 #include "game/shell/Layers.h"
+#include "game/shell/UIId.h"
+#include "game/shell/UIManager.h"
 #include "game/shell/VolumeSettings.h"
 #include "tests/game/stage/StageFixture.h"
 #include "tests/support/Must.h"
@@ -401,6 +404,19 @@ TEST_F(UI_StageTest, LogoShowsTheRowOfThePlayersLanguage) {
   }
   hud_->ShowLogo(false);
   EXPECT_FALSE(Shown(&Must(hud_->logo()).node()));
+}
+
+// The window manager opens window 22 and the HUD hands it what it shows.
+TEST_F(UI_StageTest, TheSmallInformationPopupOpensWithWhatItWasGiven) {
+  UI_MiniPopup::RegisterWindow();
+  UIManager::Instance().OpenMiniPopup("common", "icon_energy", "A title", "What it is", "", "OK",
+                                      nullptr);
+  engine::Transform* root = UIManager::Instance().GetUIRoot(UIId::MiniPopup);
+  ASSERT_NE(root, nullptr);
+  auto* popup = root->node().GetComponentInChildren<UI_MiniPopup>(true);
+  ASSERT_NE(popup, nullptr);
+  const engine::Node* title = popup->node().GetChild(UI_MiniPopup::kTitle);
+  EXPECT_EQ(Must(Must(title).GetComponent<engine::Label>()).text(), "A title");
 }
 
 }  // namespace
