@@ -23,6 +23,7 @@
 #include "engine/ui/UiTexture.h"
 #include "game/data/DataManager.h"
 #include "game/data/text/NumberText.h"
+#include "game/hud/HudButtons.h"
 #include "game/hud/HudWorldPin.h"
 #include "game/hud/MoneyParticle.h"
 #include "game/hud/UI_MiniPopup.h"
@@ -159,13 +160,15 @@ engine::Routine UI_Stage::StartWhenTownReady() {
 }
 
 void UI_Stage::StageStart() {
-  // Badges, offers, the food bar, the workplace menu and the guide are further operations of
-  // this interface, do-nothing until they are built; the quest-board and shop badges and the
-  // recommended-upgrade button's repeat join them here.
+  // Offers, the food bar, the workplace menu and the guide are further operations of this
+  // interface, do-nothing until they are built; the recommended-upgrade button's repeat joins
+  // them here.
   CheckFreeTreasure(false);
   CheckFishing(false);
   CheckCrane(false);
+  CheckBoardAll();
   CheckMail();
+  CheckShopDotMark();
   CheckEvent();
   CheckMoleSell();
 
@@ -199,6 +202,10 @@ void UI_Stage::Build() {
   engine::Node& hud = Group("Main", root, 0.0f, 0.0f);
   hudRoot_ = &hud;
   BuildTopBar(hud);
+  engine::Node& buttons = Group("Buttons", hud, 0.0f, 0.0f);
+  buttons_ = &buttons.AddComponent<HudButtons>();
+  buttons_.Get()->Build(*this);
+  mailButton_ = buttons_.Get()->mailButton();
 
   // Pool roots, in drawing order: later ones draw over earlier ones.
   engine::Node& foodFlyRoot = Group("FoodFly", root, 0.0f, 0.0f);
@@ -632,8 +639,10 @@ void UI_Stage::MainUIOff(bool off, bool hideTopBar) {
     engine::AudioListener::SetVolume(0.3f * effects);
     if (engine::Node* mail = mailButton_.Get()) mail->SetActive(false);
   } else {
-    // The food bar, offers, workplace menu, badges and guide re-check here once they exist.
+    // The food bar, offers, workplace menu and guide re-check here once they exist.
+    if (HudButtons* buttons = buttons_.Get()) buttons->CloseQuickMenu();
     CheckMail();
+    CheckShopDotMark();
     CheckEvent();
     if (musicSource) musicSource->SetVolume(music);
     engine::AudioListener::SetVolume(effects);
@@ -702,6 +711,48 @@ void UI_Stage::SetTintColor(const engine::Vec4& rgba) {
   if (engine::Node* root = uiRoot_.Get())
     if (engine::Widget* panel = engine::Widget::Find(*root))
       panel->SetColor(engine::Color::FromFloat(rgba));
+}
+
+// ---- buttons and badges ----
+
+void UI_Stage::SetDotMark(engine::Node* target, bool on) {
+  if (HudButtons* buttons = buttons_.Get()) buttons->SetDotMark(target, on);
+}
+void UI_Stage::CheckFreeTreasure(bool alsoQuickMenu) {
+  if (HudButtons* buttons = buttons_.Get()) buttons->CheckFreeTreasure(alsoQuickMenu);
+}
+void UI_Stage::CheckFishing(bool alsoQuickMenu) {
+  if (HudButtons* buttons = buttons_.Get()) buttons->CheckFishing(alsoQuickMenu);
+}
+void UI_Stage::CheckCrane(bool alsoQuickMenu) {
+  if (HudButtons* buttons = buttons_.Get()) buttons->CheckCrane(alsoQuickMenu);
+}
+void UI_Stage::CheckBoardAll() {
+  if (HudButtons* buttons = buttons_.Get()) buttons->CheckBoardAll();
+}
+void UI_Stage::CheckBoard(bool on) {
+  if (HudButtons* buttons = buttons_.Get()) buttons->CheckBoard(on);
+}
+void UI_Stage::CheckMail() {
+  if (HudButtons* buttons = buttons_.Get()) buttons->CheckMail();
+}
+void UI_Stage::CheckShopDotMark() {
+  if (HudButtons* buttons = buttons_.Get()) buttons->CheckShopDotMark();
+}
+void UI_Stage::CheckEvent() {
+  if (HudButtons* buttons = buttons_.Get()) buttons->CheckEvent();
+}
+void UI_Stage::SetEventDeny(bool deny) {
+  if (HudButtons* buttons = buttons_.Get()) buttons->SetEventDeny(deny);
+}
+void UI_Stage::SetCollectionDotMark(bool on) {
+  if (HudButtons* buttons = buttons_.Get()) buttons->SetCollectionDotMark(on);
+}
+void UI_Stage::ShowBuildDotMark() {
+  if (HudButtons* buttons = buttons_.Get()) buttons->ShowBuildDotMark();
+}
+void UI_Stage::UIOn_EventBeginner() {
+  if (HudButtons* buttons = buttons_.Get()) buttons->UIOn_EventBeginner();
 }
 
 void UI_Stage::CloseLastUI() { UIManager::Instance().CloseLastUI(); }

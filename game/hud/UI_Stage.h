@@ -35,6 +35,7 @@ class Widget;
 namespace game {
 
 class Control;
+class HudButtons;
 class MoneyParticle;
 
 class UI_Stage : public engine::Component, public NullStageHud {
@@ -99,6 +100,22 @@ class UI_Stage : public engine::Component, public NullStageHud {
   void SetTintColor(const engine::Vec4& rgba) override;
   void CloseLastUI();
   void OnClick_Hidden() {}
+
+  // ---- buttons and badges, kept by the HUD's buttons ----
+  void SetDotMark(engine::Node* target, bool on);
+  void CheckFreeTreasure(bool alsoQuickMenu) override;
+  void CheckFishing(bool alsoQuickMenu) override;
+  void CheckCrane(bool alsoQuickMenu) override;
+  void CheckBoardAll();
+  void CheckBoard(bool on) override;
+  void CheckMail() override;
+  void CheckShopDotMark();
+  void CheckEvent() override;
+  void SetEventDeny(bool deny) override;
+  void SetCollectionDotMark(bool on) override;
+  void ShowBuildDotMark() override;
+  void UIOn_EventBeginner() override;
+  HudButtons* buttons() const { return buttons_.Get(); }
 
   // The pressed button's place in HUD units, only on the frame of its click.
   std::optional<engine::Vec3> CurrentButtonPosition() const override;
@@ -174,6 +191,7 @@ class UI_Stage : public engine::Component, public NullStageHud {
   engine::Handle<engine::Node> energyLabelTemplate_;
   engine::Handle<engine::Node> moneyParticleTemplate_;
   engine::Handle<Control> control_;
+  engine::Handle<HudButtons> buttons_;
   std::shared_ptr<engine::Texture> logoTexture_;
 
   std::unique_ptr<TransformPool> energyIconPool_;

@@ -215,6 +215,13 @@ def round_badge(ic, c, r=26):
     ic.shine(22, 18, 7, 3.5, 0.5)
 
 
+# The backing of the HUD's round icon buttons.
+def btn_round():
+    ic = Icon()
+    round_badge(ic, P["cream2"], r=29)
+    return ic
+
+
 def icon_close():
     ic = Icon()
     round_badge(ic, P["red"])
@@ -300,6 +307,13 @@ def icon_clock():
 def icon_arrow():
     ic = Icon()
     ic.path("M10,24 L34,24 L34,12 L56,32 L34,52 L34,40 L10,40 Z", P["orange"], sw=2.8)
+    return ic
+
+
+# The quick menu's fold arrow: up while folded, flipped down while open.
+def icon_arrow_up():
+    ic = Icon()
+    ic.path("M24,54 L24,30 L12,30 L32,8 L52,30 L40,30 L40,54 Z", P["orange"], sw=2.8)
     return ic
 
 
@@ -643,9 +657,11 @@ def ui_icons():
         "icon_energy_income": icon_energy_income(), "icon_equipment_box": icon_equipment_box(),
         "icon_mail": icon_mail(), "icon_quest": icon_quest(), "icon_shop": icon_shop(),
         "icon_settings": icon_settings(), "icon_build": icon_build(), "icon_close": icon_close(),
+        "btn_round": btn_round(),
         "icon_back": icon_back(), "icon_plus": icon_plus(), "icon_minus": icon_minus(),
         "icon_check": icon_check(), "icon_lock": icon_lock(), "icon_star": icon_star(),
         "icon_heart": icon_heart(), "icon_clock": icon_clock(), "icon_arrow": icon_arrow(),
+        "icon_arrow_up": icon_arrow_up(),
         "badge_dot": badge_dot(), "icon_exclamation": icon_exclamation(),
         "icon_speech": icon_speech(), "panel_cream": panel_cream(), "panel_inner": panel_inner(),
         "panel_title": panel_title(), "tab_normal": tab(False), "tab_selected": tab(True),
