@@ -192,12 +192,13 @@ void HudButtons::SetDotMark(engine::Node* target, bool on) {
   if (!on || !dotMarkPool_) return;
   engine::Node* badge = dotMarkPool_->GetFromPool();
   if (!badge) return;
-  badge->SetParent(target, false);
-  badge->SetLayer(target->layer());
+  // Measured before the badge joins it: the badge's own dot is no sprite of the target.
   engine::Vec3 at{0.0f};
   if (engine::UiSprite* sprite = SpriteOf(*target)) {
     at = {kBadgeCorner * sprite->width(), kBadgeCorner * sprite->height(), 0.0f};
   }
+  badge->SetParent(target, false);
+  badge->SetLayer(target->layer());
   badge->transform().SetLocalPosition(at);
   badge->transform().SetLocalScale(engine::Vec3(1.0f));
 }

@@ -203,9 +203,10 @@ void UI_Stage::Build() {
   hudRoot_ = &hud;
   BuildTopBar(hud);
   engine::Node& buttons = Group("Buttons", hud, 0.0f, 0.0f);
-  buttons_ = &buttons.AddComponent<HudButtons>();
-  buttons_.Get()->Build(*this);
-  mailButton_ = buttons_.Get()->mailButton();
+  HudButtons& kept = buttons.AddComponent<HudButtons>();
+  kept.Build(*this);
+  buttons_ = &kept;
+  mailButton_ = kept.mailButton();
 
   // Pool roots, in drawing order: later ones draw over earlier ones.
   engine::Node& foodFlyRoot = Group("FoodFly", root, 0.0f, 0.0f);
