@@ -16,6 +16,7 @@
 #include "game/data/DataManager.h"
 #include "game/data/records/MailData.h"
 #include "game/data/records/PurchaseData.h"
+#include "game/data/records/UnitData.h"
 #include "game/hud/StageHudPort.h"
 #include "game/hud/UI_DotMark.h"
 #include "game/hud/UI_Stage.h"
@@ -190,8 +191,13 @@ TEST_F(HudButtonsTest, BoardCollectionAndBuildBadgesTakeTheCallersWord) {
 
 TEST_F(HudButtonsTest, EventBadgeShowsWhileTheEventRunsUnlessDenied) {
   EventPassData& pass = Data().Data().eventPass;
+  pass.isActive = false;
+  hud_->CheckEvent();
+  EXPECT_FALSE(Shown(buttons_->eventButton())) << "too few cats for the first season";
+  // The first season opens at three cats.
+  while (Data().Data().units.size() < 3)
+    Data().Data().units.push_back(std::make_shared<UnitData>());
   pass.isActive = true;
-  if (!Data().EventPass().IsEnableMainEvent()) GTEST_SKIP() << "no event season in the sheets";
   pass.progress = 0;
   pass.claimedPremium.clear();
   hud_->CheckEvent();
