@@ -183,5 +183,29 @@ TEST_F(HudButtonsPictureTest, ButtonsSitOnScreenClearOfTheBarsAndEachOtherWithRe
   }
 }
 
+TEST_F(HudButtonsPictureTest, TheOpenQuickMenuStandsOnItsBackingBelowTheLeftColumn) {
+  HudButtons& buttons = Must(hud_->buttons());
+  buttons.OnButton_QuickMenu();
+  for (int frame = 0; frame < 30; ++frame) world_.Step(1.0 / 60.0);
+  ASSERT_TRUE(buttons.quickMenuOpen());
+  const engine::Image image = Draw();
+  engine::Node& panel = Must(buttons.quickMenuPanel());
+  const engine::Rect back = PixelBox(Must(engine::Widget::Find(Must(panel.GetChild(1)))));
+  const engine::Rect notice = PixelBox(Must(engine::Widget::Find(Must(buttons.noticeButton()))));
+  EXPECT_LT(back.y + back.height, notice.y) << "the open menu stays below the left column";
+  EXPECT_GT(back.y, 0.0f);
+  engine::Node& set = Must(panel.GetChild(2));
+  for (std::size_t i = 0; i < set.ChildCount(); ++i) {
+    engine::Node& button = Must(set.GetChild(i));
+    if (!button.activeSelf()) continue;
+    const engine::Rect box = PixelBox(Must(engine::Widget::Find(button)));
+    const int cx = static_cast<int>(box.x + box.width * 0.5f);
+    const int cy = static_cast<int>(box.y + box.height * 0.5f);
+    EXPECT_GE(cx, static_cast<int>(back.x)) << button.Name();
+    EXPECT_LE(cx, static_cast<int>(back.x + back.width)) << button.Name();
+    EXPECT_FALSE(Near(PixelAt(image, cx, cy), kGround, 12)) << button.Name() << " is drawn";
+  }
+}
+
 }  // namespace
 }  // namespace game::testing
