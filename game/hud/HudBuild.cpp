@@ -38,7 +38,7 @@ Control* FindControl() {
 // The routines and delayed actions outlive nothing: they reach the builder through its HUD.
 HudBuild* BuildOf(const engine::Handle<UI_Stage>& hud) {
   UI_Stage* stage = hud.Get();
-  return stage ? &stage->Build() : nullptr;
+  return stage ? &stage->hudBuild() : nullptr;
 }
 
 }  // namespace
@@ -93,9 +93,11 @@ void HudBuild::PayExpansion(const BigNumber& price) {
   }
   paying_ = true;
   if (engine::Camera* camera = engine::Camera::main()) {
-    if (engine::Node* flash = camera->node().GetChild(0)) {
+    // The stage scene's flash: the camera's first child, when it is a particle system.
+    engine::Node* flash = camera->node().ChildCount() > 0 ? camera->node().GetChild(0) : nullptr;
+    if (auto* particles = flash ? flash->GetComponent<engine::ParticleSystem>() : nullptr) {
       flash->SetActive(true);
-      if (auto* particles = flash->GetComponent<engine::ParticleSystem>()) particles->Play();
+      particles->Play();
     }
   }
   const engine::Handle<UI_Stage> hud(&hud_);
