@@ -11,6 +11,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Localization.h"
+#include "engine/ui/UiRoot.h"
 #include "game/data/DataManager.h"
 #include "game/data/QuestType.h"
 #include "game/data/records/MailData.h"
@@ -180,8 +181,9 @@ TEST_F(HudBuildTest, MoveModeKeepsTheTopBarAndTheExitRestoresTheHud) {
   button.onClick.Add([] { ADD_FAILURE() << "the old handler is replaced"; });
   panel.SetActive(false);
   Build().SetMoveModePanel(&panel);
+  // The program puts the touch controller on the rig; the stage fixture does not.
   Control& control =
-      Must(Must(engine::World::Current().FindWithTag(Control::kTag)).GetComponent<Control>());
+      Must(engine::World::Current().FindWithTag(Control::kTag)).AddComponent<Control>();
 
   Build().OnButton_MoveModeOn();
   EXPECT_TRUE(control.IsMoveMode());
@@ -189,7 +191,7 @@ TEST_F(HudBuildTest, MoveModeKeepsTheTopBarAndTheExitRestoresTheHud) {
   engine::Node& main = Must(hud_->hudRoot());
   EXPECT_TRUE(Must(main.GetChild(0)).activeInHierarchy()) << "the top bar stays";
   for (std::size_t i = 1; i < main.ChildCount(); ++i)
-    EXPECT_FALSE(Must(main.GetChild(i)).activeInHierarchy()) << Must(main.GetChild(i)).name();
+    EXPECT_FALSE(Must(main.GetChild(i)).activeInHierarchy()) << Must(main.GetChild(i)).Name();
   EXPECT_TRUE(panel.activeInHierarchy());
   EXPECT_TRUE(Must(hud_->titlePanel()).activeInHierarchy());
 
