@@ -23,6 +23,7 @@
 #include "engine/ui/UiTexture.h"
 #include "game/data/DataManager.h"
 #include "game/data/text/NumberText.h"
+#include "game/hud/HudBuild.h"
 #include "game/hud/HudButtons.h"
 #include "game/hud/HudWorldPin.h"
 #include "game/hud/MoneyParticle.h"
@@ -123,6 +124,10 @@ const char* CoinSpriteOf(int kind) {
 }
 
 }  // namespace
+
+UI_Stage::UI_Stage() : build_(std::make_unique<HudBuild>(*this)) {}
+
+UI_Stage::~UI_Stage() = default;
 
 UI_Stage* UI_Stage::Instance() {
   if (!engine::World::HasCurrent()) return nullptr;
@@ -341,7 +346,8 @@ void UI_Stage::RefreshGoldUI() {
   lastGold_ = DataManager::Instance().Currency().GetGold();
   if (engine::Label* label = goldLabel_.Get())
     label->SetText(NumberText::GetStringNumber(lastGold_, 0));
-  // The build-affordability follow-up, a frame later, comes with the build mode.
+  // The cells and prices the check reads settle within the frame that changed the gold.
+  if (isActiveAndEnabled()) StartRoutine(build_->CheckBuildReadyNextFrame(lastGold_));
 }
 
 void UI_Stage::RefreshGoldUI(const engine::Vec3& from, bool fromWorld) {

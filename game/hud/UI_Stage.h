@@ -35,6 +35,7 @@ class Widget;
 namespace game {
 
 class Control;
+class HudBuild;
 class HudButtons;
 class MoneyParticle;
 
@@ -43,7 +44,8 @@ class UI_Stage : public engine::Component, public NullStageHud {
   // Currency kinds of the money particles and their labels.
   enum Money { kGold = 1, kEnergy = 2, kGem = 3, kCoin = 4 };
 
-  UI_Stage() = default;
+  UI_Stage();
+  ~UI_Stage() override;
   UI_Stage(const UI_Stage&) = delete;
   UI_Stage& operator=(const UI_Stage&) = delete;
 
@@ -99,6 +101,8 @@ class UI_Stage : public engine::Component, public NullStageHud {
   // The night tints the whole HUD: colours multiply down from its root.
   void SetTintColor(const engine::Vec4& rgba) override;
   void CloseLastUI();
+  // The build button, the map expansion, the build badge and move mode.
+  HudBuild& hudBuild() { return *build_; }
   void OnClick_Hidden() {}
 
   // ---- buttons and badges, kept by the HUD's buttons ----
@@ -194,6 +198,7 @@ class UI_Stage : public engine::Component, public NullStageHud {
   engine::Handle<HudButtons> buttons_;
   std::shared_ptr<engine::Texture> logoTexture_;
 
+  std::unique_ptr<HudBuild> build_;
   std::unique_ptr<TransformPool> energyIconPool_;
   std::unique_ptr<TransformPool> energyLabelPool_;
   std::map<int, engine::Handle<MoneyParticle>> moneyParticles_;
