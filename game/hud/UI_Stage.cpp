@@ -27,6 +27,7 @@
 #include "game/hud/HudButtons.h"
 #include "game/hud/HudWorldPin.h"
 #include "game/hud/MoneyParticle.h"
+#include "game/hud/UIButton.h"
 #include "game/hud/UI_MiniPopup.h"
 #include "game/online/OnlineLayer.h"
 #include "game/online/OnlineSetup.h"
@@ -212,6 +213,7 @@ void UI_Stage::Build() {
   kept.Build(*this);
   buttons_ = &kept;
   mailButton_ = kept.mailButton();
+  WireBuildButtons(kept);
 
   // Pool roots, in drawing order: later ones draw over earlier ones.
   engine::Node& foodFlyRoot = Group("FoodFly", root, 0.0f, 0.0f);
@@ -809,6 +811,24 @@ void UI_Stage::MiniPopupSetInfo(const std::string& atlas, const std::string& spr
     return;
   }
   popup->SetInfo(atlas, sprite, title, description, subText, buttonText, std::move(action));
+}
+
+void UI_Stage::WireBuildButtons(HudButtons& buttons) {
+  const auto onClick = [](engine::Node* button, std::function<void()> click) {
+    if (auto* face = button ? button->GetComponent<UIButton>() : nullptr)
+      face->onClick.Add(std::move(click));
+  };
+  onClick(buttons.buildButton(), [this] { build_->UIOn_Build(); });
+  onClick(buttons.moveModeButton(), [this] { build_->OnButton_MoveModeOn(); });
+  onClick(buttons.groundButton(), [this] { build_->OnButton_ChangeGround(); });
+  // Move mode hides the HUD's groups but its panel: the panel lives beside them.
+  if (engine::Node* panel = buttons.moveModePanel(); panel && uiRoot_) {
+    panel->SetParent(uiRoot_.Get(), false);
+  }
+  build_->SetMoveModePanel(buttons.moveModePanel());
+  build_->setBuildBadge = [this](bool on) {
+    if (HudButtons* kept = buttons_.Get()) kept->SetDotMark(kept->buildButton(), on);
+  };
 }
 
 }  // namespace game

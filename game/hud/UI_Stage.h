@@ -159,6 +159,8 @@ class UI_Stage : public engine::Component, public NullStageHud {
   void BuildTopBar(engine::Node& parent);
   void BuildMessages(engine::Node& parent);
   void BuildTemplates();
+  // The build, move-mode and ground buttons run the build flow; its badge is the build button's.
+  void WireBuildButtons(HudButtons& buttons);
   void StageStart();
   engine::Routine StartWhenTownReady();
   engine::Routine ToastRoutine(std::string text, bool effect, int posY);

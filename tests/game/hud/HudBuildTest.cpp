@@ -17,7 +17,10 @@
 #include "game/data/records/MailData.h"
 #include "game/data/text/NumberText.h"
 #include "game/hud/HudBuild.h"
+#include "game/hud/HudButtons.h"
 #include "game/hud/StageHudPort.h"
+#include "game/hud/UIButton.h"
+#include "game/hud/UI_DotMark.h"
 #include "game/hud/UI_Stage.h"
 #include "game/ports/Ports.h"
 #include "game/shell/CommonPopupManager.h"
@@ -200,6 +203,21 @@ TEST_F(HudBuildTest, MoveModeKeepsTheTopBarAndTheExitRestoresTheHud) {
   EXPECT_FALSE(hud_->IsMainUIOff());
   EXPECT_FALSE(panel.activeInHierarchy());
   EXPECT_FALSE(Must(hud_->titlePanel()).activeInHierarchy());
+}
+
+// The HUD's own buttons run the flow: the build button opens the window, the move button enters
+// move mode.
+TEST_F(HudBuildTest, TheHudsButtonsRunTheBuildFlow) {
+  HudButtons& buttons = Must(hud_->buttons());
+  const auto click = [](engine::Node* button) {
+    Must(Must(button).GetComponent<UIButton>()).onClick.Fire();
+  };
+  Data().Derived().hasFreeCell = true;
+  click(buttons.buildButton());
+  EXPECT_TRUE(UIManager::Instance().IsOpen(UIId::Build));
+  UIManager::Instance().CloseLastUI();
+  click(buttons.moveModeButton());
+  EXPECT_TRUE(Must(buttons.moveModePanel()).activeInHierarchy());
 }
 
 }  // namespace

@@ -130,6 +130,8 @@ TEST_F(HudButtonsPictureTest, ButtonsSitOnScreenClearOfTheBarsAndEachOtherWithRe
   HudButtons& buttons = Must(hud_->buttons());
   Must(buttons.mailButton()).SetActive(true);
   Must(buttons.eventButton()).SetActive(true);
+  // The start's gold refresh checks what the gold affords a frame later; the badges come after.
+  world_.Step(1.0 / 60.0);
   hud_->CheckBoard(true);
   hud_->ShowBuildDotMark();
   buttons.ShowBuffIcon(true, 0);

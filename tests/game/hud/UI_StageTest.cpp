@@ -20,8 +20,11 @@
 #include "engine/ui/UiTexture.h"
 #include "game/data/DataManager.h"
 #include "game/data/text/NumberText.h"
+#include "game/hud/HudBuild.h"
+#include "game/hud/HudButtons.h"
 #include "game/hud/MoneyParticle.h"
 #include "game/hud/StageHudPort.h"
+#include "game/hud/UI_DotMark.h"
 #include "game/hud/UI_MiniPopup.h"
 #include "game/hud/UI_Stage.h"
 #include "game/ports/Ports.h"
@@ -417,6 +420,17 @@ TEST_F(UI_StageTest, TheSmallInformationPopupOpensWithWhatItWasGiven) {
   ASSERT_NE(popup, nullptr);
   const engine::Node* title = popup->node().GetChild(UI_MiniPopup::kTitle);
   EXPECT_EQ(Must(Must(title).GetComponent<engine::Label>()).text(), "A title");
+}
+
+// The build flow's affordability check lights the build button's badge a frame after the gold.
+TEST_F(UI_StageTest, TheBuildButtonsBadgeFollowsWhatTheGoldAffords) {
+  HudButtons& buttons = Must(hud_->buttons());
+  Data().Derived().hasFreeCell = false;
+  Data().Data().gold = BigNumber(1.0f, 30);
+  hud_->RefreshGoldUI();
+  Frames(2);
+  EXPECT_TRUE(hud_->hudBuild().buildReady());
+  EXPECT_NE(UI_DotMark::Find(Must(buttons.buildButton())), nullptr);
 }
 
 }  // namespace
