@@ -1,7 +1,7 @@
 // A whole town on the stage as the director builds it: the largest map, every workplace of the
 // sheet on a cell of its own and 60 cats. The stage's own work per frame without drawing, beside an
-// empty world's frame; and the frame drawn off screen at 540 x 960, beside the same triangles in
-// one prepared draw.
+// empty world's frame; the same frame with the HUD over it, whose difference is the interface's
+// work; and the frame drawn off screen at 540 x 960, beside the same triangles in one prepared draw.
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -19,11 +19,17 @@
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Renderable.h"
+#include "engine/render/SpriteAtlas.h"
+#include "engine/ui/UiRoot.h"
 #include "game/data/AssetManager.h"
 #include "game/data/DataManager.h"
+#include "game/hud/StageHudPort.h"
+#include "game/hud/UI_Stage.h"
+#include "game/ports/Ports.h"
 #include "game/shell/GameLoader.h"
 #include "game/shell/GameManager.h"
 #include "game/shell/GameTemplateReaders.h"
+#include "game/shell/Layers.h"
 #include "game/stage/FieldGrid.h"
 #include "game/stage/LocalNavMeshBuilder.h"
 #include "game/stage/Spawn.h"
@@ -37,7 +43,7 @@ constexpr int kHeight = 960;
 
 class FullStage {
  public:
-  explicit FullStage(bool drawnFrames) : drawn(drawnFrames) {
+  explicit FullStage(bool drawnFrames, bool withHud = false) : drawn(drawnFrames) {
     engine::Application::SetDataFolder(scene_.File().parent_path());
     engine::Application::SetHeadless(!drawn);
     engine::Screen::SetSize(kWidth, kHeight);
@@ -51,7 +57,15 @@ class FullStage {
     game::GameManager::Instance();
     FillRecord();
     game::GameManager::Instance().ResourcesLoadObjectWithOriginPos("stage/stage");
+    if (withHud) {
+      engine::AtlasLibrary::Instance().Load(CATTOWN_ATLAS_DIR, {"common"});
+      engine::Node& canvas = engine::Node::Create("UIRoot");
+      canvas.SetLayer(game::Layers::kGui);
+      canvas.AddComponent<engine::UiRoot>();
+      game::Ports::SetHud(std::make_shared<game::StageHudPort>());
+    }
     stage = &engine::Node::Create("Spawn").AddComponent<game::Spawn>();
+    if (withHud) hud = &engine::Node::Create("UI_Stage").AddComponent<game::UI_Stage>();
     for (int frame = 0; frame < 600 && !stage->IsStarted(); ++frame) {
       world.Step(1.0 / 60.0);
       if (game::LocalNavMeshBuilder* mesh = stage->NavMesh()) mesh->WaitForBake();
@@ -59,6 +73,7 @@ class FullStage {
     StandInIdleCats();
   }
   ~FullStage() {
+    game::Ports::SetHud(nullptr);
     game::DataManager::ResetInstance();
     engine::Application::Reset();
   }
@@ -105,6 +120,7 @@ class FullStage {
   std::unique_ptr<engine::GlRenderer> renderer;
   std::string error;
   game::Spawn* stage = nullptr;
+  game::UI_Stage* hud = nullptr;
 
  private:
   // The largest map, every workplace of the sheet, 60 cats: as many at work as there are
@@ -179,6 +195,16 @@ void BM_StageFrame_FullTown(benchmark::State& state) {
   state.counters["cats"] = static_cast<double>(town.stage->GetUnits().size());
 }
 BENCHMARK(BM_StageFrame_FullTown)->Unit(benchmark::kMicrosecond);
+
+// The same frame with the HUD over the town: money bar, cat count, buttons and badges, pools.
+void BM_StageFrameWithHud_FullTown(benchmark::State& state) {
+  FullStage town(false, true);
+  if (!Startable(town, state)) return;
+  for (int frame = 0; frame < 10; ++frame) town.world.Step(1.0 / 60.0);
+  for (auto _ : state) town.world.Step(1.0 / 60.0);
+  state.counters["hud"] = town.hud ? 1.0 : 0.0;
+}
+BENCHMARK(BM_StageFrameWithHud_FullTown)->Unit(benchmark::kMicrosecond);
 
 // Floor: a frame of a world with nothing in it, the cost any frame pays.
 void BM_Yardstick_EmptyWorldFrame(benchmark::State& state) {
