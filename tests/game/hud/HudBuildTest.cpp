@@ -30,24 +30,16 @@
 #include "game/shell/UIManager.h"
 #include "game/stage/Control.h"
 #include "game/stage/LocalNavMeshBuilder.h"
-#include "tests/game/stage/StageFixture.h"
+#include "tests/game/hud/HudStageFixture.h"
 #include "tests/support/Must.h"
 
 namespace game::testing {
 namespace {
 
-class HudBuildTest : public StageTest {
+class HudBuildTest : public HudStageTest {
  protected:
   void SetUp() override {
-    StageTest::SetUp();
-    engine::Node& canvas = engine::Node::Create("UIRoot");
-    canvas.SetLayer(Layers::kGui);
-    canvas.AddComponent<engine::UiRoot>();
-    Ports::SetHud(std::make_shared<StageHudPort>());
-    stage_ = &MakeStage();
-    hud_ = &engine::Node::Create("UI_Stage").AddComponent<UI_Stage>();
-    StartStage(*stage_);
-    Frames(2);
+    HudStageTest::SetUp();
     Build().setBuildBadge = [this](bool on) { badge_ = on; };
     Build().requestRating = [this] { ++ratings_; };
   }
@@ -72,8 +64,6 @@ class HudBuildTest : public StageTest {
     }
   }
 
-  Spawn* stage_ = nullptr;
-  UI_Stage* hud_ = nullptr;
   std::optional<bool> badge_;
   int ratings_ = 0;
 };

@@ -23,24 +23,16 @@
 #include "game/ports/Ports.h"
 #include "game/shell/Layers.h"
 #include "game/stage/WorkPlace.h"
-#include "tests/game/stage/StageFixture.h"
+#include "tests/game/hud/HudStageFixture.h"
 #include "tests/support/Must.h"
 
 namespace game::testing {
 namespace {
 
-class HudButtonsTest : public StageTest {
+class HudButtonsTest : public HudStageTest {
  protected:
   void SetUp() override {
-    StageTest::SetUp();
-    engine::Node& canvas = engine::Node::Create("UIRoot");
-    canvas.SetLayer(Layers::kGui);
-    canvas.AddComponent<engine::UiRoot>();
-    Ports::SetHud(std::make_shared<StageHudPort>());
-    stage_ = &MakeStage();
-    hud_ = &engine::Node::Create("UI_Stage").AddComponent<UI_Stage>();
-    StartStage(*stage_);
-    Frames(2);
+    HudStageTest::SetUp();
     buttons_ = &Must(hud_->buttons());
   }
 
@@ -67,8 +59,6 @@ class HudButtonsTest : public StageTest {
   bool MenuBadged() const { return Badged(Must(buttons_->quickMenuButton()).GetChild(1)); }
   static bool Shown(const engine::Node* node) { return node && node->activeSelf(); }
 
-  Spawn* stage_ = nullptr;
-  UI_Stage* hud_ = nullptr;
   HudButtons* buttons_ = nullptr;
 };
 

@@ -27,6 +27,7 @@
 #include "game/shell/GameManager.h"
 #include "game/shell/Layers.h"
 #include "tests/engine/render/GlTestScene.h"
+#include "tests/game/hud/HudPictureFixture.h"
 #include "tests/support/Must.h"
 
 namespace game::testing {
@@ -36,92 +37,7 @@ using engine::Color;
 using render_test::Near;
 using render_test::PixelAt;
 
-class UI_StagePictureTest : public ::testing::Test {
- protected:
-  static constexpr int kWidth = 540;
-  static constexpr int kHeight = 960;
-  inline static const Color kGround{120, 190, 110};
-
-  void SetUp() override {
-    std::string error;
-    renderer_ = engine::GlRenderer::OpenOffscreen(kWidth, kHeight, error);
-    if (!renderer_) GTEST_SKIP() << "no off-screen GL context here: " << error;
-    dir_ = std::filesystem::temp_directory_path() /
-           ("cattown-hud-picture-" + std::to_string(::getpid()));
-    std::filesystem::create_directories(dir_);
-    engine::Application::SetDataFolder(dir_);
-    engine::Screen::SetSize(kWidth, kHeight);
-    engine::AtlasLibrary::ResetInstance();
-    engine::AtlasLibrary::Instance().Load(CATTOWN_ATLAS_DIR, {"common"});
-    engine::Localization::ResetInstance();
-    ASSERT_TRUE(engine::Localization::Instance().LoadFolder(CATTOWN_ASSETS "/lang"));
-    GameLoader::SetAssetsFolder(CATTOWN_ASSETS);
-    DataManager::ResetInstance();
-    engine::Node& canvas = engine::Node::Create("UIRoot");
-    canvas.SetLayer(Layers::kGui);
-    canvas_ = &canvas.AddComponent<engine::UiRoot>();
-    GameManager::Instance();
-    hud_ = &engine::Node::Create("UI_Stage").AddComponent<UI_Stage>();
-    world_.Step(1.0 / 60.0);
-  }
-  void TearDown() override {
-    DataManager::ResetInstance();
-    engine::Localization::ResetInstance();
-    engine::AtlasLibrary::ResetInstance();
-    Ports::Reset();
-    engine::Screen::SetSize(540, 960);
-    std::error_code ignored;
-    std::filesystem::remove_all(dir_, ignored);
-  }
-
-  engine::Image Draw() {
-    world_.Step(1.0 / 60.0);
-    engine::DrawList2D list;
-    engine::UiSystem::BuildDrawList(list);
-    renderer_->BeginFrame(kGround);
-    renderer_->Draw2D(list);
-    renderer_->EndFrame();
-    engine::Image image = renderer_->ReadFrame();
-    if (const char* folder = std::getenv("CATTOWN_PICTURES")) {
-      const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
-      engine::Png::Write(std::string(folder) + "/" + test->name() + ".png", image);
-    }
-    return image;
-  }
-
-  // The widget's rectangle on the frame, pixels with y up.
-  static engine::Rect PixelBox(engine::Widget& widget) {
-    engine::Vec2 c[4];
-    widget.PixelCorners(c);
-    const float left = std::min({c[0].x, c[1].x, c[2].x, c[3].x});
-    const float right = std::max({c[0].x, c[1].x, c[2].x, c[3].x});
-    const float bottom = std::min({c[0].y, c[1].y, c[2].y, c[3].y});
-    const float top = std::max({c[0].y, c[1].y, c[2].y, c[3].y});
-    return {left, bottom, right - left, top - bottom};
-  }
-  static bool Inside(const engine::Rect& inner, const engine::Rect& outer, float slack = 1.0f) {
-    return inner.x >= outer.x - slack && inner.y >= outer.y - slack &&
-           inner.x + inner.width <= outer.x + outer.width + slack &&
-           inner.y + inner.height <= outer.y + outer.height + slack;
-  }
-  // Pixels of the label's brown ink inside a box.
-  static int InkIn(const engine::Image& image, const engine::Rect& box) {
-    int ink = 0;
-    for (int y = static_cast<int>(box.y); y < static_cast<int>(box.y + box.height); ++y) {
-      for (int x = static_cast<int>(box.x); x < static_cast<int>(box.x + box.width); ++x) {
-        const Color c = PixelAt(image, x, y);
-        if (c.r < 170 && c.r > c.b + 20 && c.g < 130) ++ink;
-      }
-    }
-    return ink;
-  }
-
-  engine::World world_;
-  std::unique_ptr<engine::GlRenderer> renderer_;
-  std::filesystem::path dir_;
-  engine::UiRoot* canvas_ = nullptr;
-  UI_Stage* hud_ = nullptr;
-};
+using UI_StagePictureTest = HudPictureTest;
 
 TEST_F(UI_StagePictureTest, EveryAmountSitsInsideTheMoneyBarInBothWidths) {
   for (bool full : {false, true}) {

@@ -33,34 +33,19 @@
 #include "game/shell/UIId.h"
 #include "game/shell/UIManager.h"
 #include "game/shell/VolumeSettings.h"
-#include "tests/game/stage/StageFixture.h"
+#include "tests/game/hud/HudStageFixture.h"
 #include "tests/support/Must.h"
 
 namespace game::testing {
 namespace {
 
-class UI_StageTest : public StageTest {
+class UI_StageTest : public HudStageTest {
  protected:
-  void SetUp() override {
-    StageTest::SetUp();
-    engine::Node& canvas = engine::Node::Create("UIRoot");
-    canvas.SetLayer(Layers::kGui);
-    canvas.AddComponent<engine::UiRoot>();
-    Ports::SetHud(std::make_shared<StageHudPort>());
-    stage_ = &MakeStage();
-    hud_ = &engine::Node::Create("UI_Stage").AddComponent<UI_Stage>();
-    StartStage(*stage_);
-    Frames(2);  // the HUD's start order runs once the town is ready
-  }
-
   DataManager& Data() { return DataManager::Instance(); }
   static bool Shown(const engine::Node* node) { return node && node->activeInHierarchy(); }
   static const engine::Label& LabelAt(engine::Node* node) {
     return Must(static_cast<const engine::Label*>(engine::Widget::Find(Must(node))));
   }
-
-  Spawn* stage_ = nullptr;
-  UI_Stage* hud_ = nullptr;
 };
 
 TEST_F(UI_StageTest, TheStartWritesEveryLabelAndThePortReachesTheHud) {
