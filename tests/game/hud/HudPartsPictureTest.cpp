@@ -19,9 +19,14 @@
 #include "game/hud/UI_MiniPopup.h"
 #include "game/hud/UI_Tabs.h"
 #include "tests/engine/render/GlTestScene.h"
+#include "tests/support/InterfacePicture.h"
 #include "tests/support/Must.h"
 
 namespace {
+
+using game::testing::CurrentTestName;
+using game::testing::DrawInterface;
+using game::testing::LoadInterfaceArt;
 
 using engine::Color;
 using render_test::Near;
@@ -37,25 +42,12 @@ class HudPartsPictureTest : public ::testing::Test {
     renderer_ = engine::GlRenderer::OpenOffscreen(kWidth, kHeight, error);
     if (!renderer_) GTEST_SKIP() << "no off-screen GL context here: " << error;
     engine::Screen::SetSize(kWidth, kHeight);
-    engine::AtlasLibrary::ResetInstance();
-    engine::AtlasLibrary::Instance().Load(CATTOWN_ATLAS_DIR, {"common"});
+    LoadInterfaceArt(false);
   }
   void TearDown() override { engine::AtlasLibrary::ResetInstance(); }
 
   engine::Image Draw() {
-    world_.Step(1.0 / 60.0);
-    engine::DrawList2D list;
-    engine::UiSystem::BuildDrawList(list);
-    renderer_->BeginFrame(Color(40, 60, 90));
-    renderer_->Draw2D(list);
-    renderer_->EndFrame();
-    engine::Image image = renderer_->ReadFrame();
-    // To look at it: CATTOWN_PICTURES=/some/folder.
-    if (const char* folder = std::getenv("CATTOWN_PICTURES")) {
-      const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
-      engine::Png::Write(std::string(folder) + "/" + test->name() + ".png", image);
-    }
-    return image;
+    return DrawInterface(world_, *renderer_, Color(40, 60, 90), CurrentTestName());
   }
 
   // Canvas point (1080 x 1920 units, origin lower left) to a pixel of the half-size frame.

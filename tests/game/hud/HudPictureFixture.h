@@ -29,6 +29,7 @@
 #include "game/shell/GameManager.h"
 #include "game/shell/Layers.h"
 #include "tests/engine/render/GlTestScene.h"
+#include "tests/support/InterfacePicture.h"
 
 namespace game::testing {
 
@@ -47,10 +48,7 @@ class HudPictureTest : public ::testing::Test {
     std::filesystem::create_directories(dir_);
     engine::Application::SetDataFolder(dir_);
     engine::Screen::SetSize(kWidth, kHeight);
-    engine::AtlasLibrary::ResetInstance();
-    engine::AtlasLibrary::Instance().Load(CATTOWN_ATLAS_DIR, {"common"});
-    engine::Localization::ResetInstance();
-    ASSERT_TRUE(engine::Localization::Instance().LoadFolder(CATTOWN_ASSETS "/lang"));
+    ASSERT_TRUE(LoadInterfaceArt(true));
     GameLoader::SetAssetsFolder(CATTOWN_ASSETS);
     DataManager::ResetInstance();
     engine::Node& canvas = engine::Node::Create("UIRoot");
@@ -70,20 +68,7 @@ class HudPictureTest : public ::testing::Test {
     std::filesystem::remove_all(dir_, ignored);
   }
 
-  engine::Image Draw() {
-    world_.Step(1.0 / 60.0);
-    engine::DrawList2D list;
-    engine::UiSystem::BuildDrawList(list);
-    renderer_->BeginFrame(kGround);
-    renderer_->Draw2D(list);
-    renderer_->EndFrame();
-    engine::Image image = renderer_->ReadFrame();
-    if (const char* folder = std::getenv("CATTOWN_PICTURES")) {
-      const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
-      engine::Png::Write(std::string(folder) + "/" + test->name() + ".png", image);
-    }
-    return image;
-  }
+  engine::Image Draw() { return DrawInterface(world_, *renderer_, kGround, CurrentTestName()); }
 
   // The widget's rectangle on the frame, pixels with y up.
   static engine::Rect PixelBox(engine::Widget& widget) {

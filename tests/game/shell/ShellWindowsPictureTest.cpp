@@ -24,8 +24,13 @@
 #include "game/shell/UI_SelectSave.h"
 #include "game/shell/WindowFactories.h"
 #include "tests/engine/render/GlTestScene.h"
+#include "tests/support/InterfacePicture.h"
 
 namespace {
+
+using game::testing::CurrentTestName;
+using game::testing::DrawInterface;
+using game::testing::LoadInterfaceArt;
 
 using engine::Color;
 using render_test::Near;
@@ -41,10 +46,7 @@ class ShellWindowsPictureTest : public ::testing::Test {
     renderer_ = engine::GlRenderer::OpenOffscreen(kWidth, kHeight, error);
     if (!renderer_) GTEST_SKIP() << "no off-screen GL context here: " << error;
     engine::Screen::SetSize(kWidth, kHeight);
-    engine::AtlasLibrary::ResetInstance();
-    engine::AtlasLibrary::Instance().Load(CATTOWN_ATLAS_DIR, {"common"});
-    engine::Localization::ResetInstance();
-    ASSERT_TRUE(engine::Localization::Instance().LoadFolder(CATTOWN_ASSETS "/lang"));
+    ASSERT_TRUE(LoadInterfaceArt(true));
     game::UIManager::ResetInstance();
     game::ShellWindows::RegisterWindows();
   }
@@ -61,22 +63,10 @@ class ShellWindowsPictureTest : public ::testing::Test {
   }
 
   engine::Image Draw() {
-    world_.Step(1.0 / 60.0);
-    engine::DrawList2D list;
-    engine::UiSystem::BuildDrawList(list);
-    renderer_->BeginFrame(Color(40, 60, 90));
-    renderer_->Draw2D(list);
-    renderer_->EndFrame();
-    engine::Image image = renderer_->ReadFrame();
-    // To look at it: CATTOWN_PICTURES=/some/folder.
-    if (const char* folder = std::getenv("CATTOWN_PICTURES")) {
-      const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
-      // A second picture of one test gets a number of its own.
-      const std::string suffix = draws_ == 0 ? "" : "-" + std::to_string(draws_);
-      engine::Png::Write(std::string(folder) + "/" + test->name() + suffix + ".png", image);
-    }
+    // A second picture of one test gets a number of its own.
+    const std::string suffix = draws_ == 0 ? "" : "-" + std::to_string(draws_);
     ++draws_;
-    return image;
+    return DrawInterface(world_, *renderer_, Color(40, 60, 90), CurrentTestName() + suffix);
   }
 
   // Canvas point (1080 x 1920 units, origin lower left) to a pixel of the half-size frame.

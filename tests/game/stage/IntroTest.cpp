@@ -33,6 +33,7 @@
 #include "game/stage/TileField.h"
 #include "tests/engine/render/GlTestScene.h"
 #include "tests/game/stage/StageFixture.h"
+#include "tests/support/InterfacePicture.h"
 
 namespace game::testing {
 namespace {
@@ -365,10 +366,7 @@ class StoryPictureTest : public ::testing::Test {
     renderer_ = engine::GlRenderer::OpenOffscreen(kWidth, kHeight, error);
     if (!renderer_) GTEST_SKIP() << "no off-screen GL context here: " << error;
     engine::Screen::SetSize(kWidth, kHeight);
-    engine::AtlasLibrary::ResetInstance();
-    engine::AtlasLibrary::Instance().Load(CATTOWN_ATLAS_DIR, {"common"});
-    engine::Localization::ResetInstance();
-    ASSERT_TRUE(engine::Localization::Instance().LoadFolder(CATTOWN_ASSETS "/lang"));
+    ASSERT_TRUE(LoadInterfaceArt(true));
   }
   void TearDown() override {
     engine::Localization::ResetInstance();
@@ -376,18 +374,7 @@ class StoryPictureTest : public ::testing::Test {
   }
 
   engine::Image Draw(const std::string& name) {
-    world_.Step(1.0 / 60.0);
-    engine::DrawList2D list;
-    engine::UiSystem::BuildDrawList(list);
-    renderer_->BeginFrame(engine::Color(40, 60, 90));
-    renderer_->Draw2D(list);
-    renderer_->EndFrame();
-    engine::Image image = renderer_->ReadFrame();
-    // To look at it: CATTOWN_PICTURES=/some/folder.
-    if (const char* folder = std::getenv("CATTOWN_PICTURES")) {
-      engine::Png::Write(std::string(folder) + "/" + name + ".png", image);
-    }
-    return image;
+    return DrawInterface(world_, *renderer_, engine::Color(40, 60, 90), name);
   }
 
   engine::World world_;
