@@ -537,16 +537,6 @@ engine::Routine CatWorkCycle::MoveLocal(Handle<Node> object, Vec3 position, Quat
 }
 
 void CatWorkCycle::FootStep(CatUnit& cat) {
-  if (!footStepLoaded_ && engine::World::HasCurrent()) {
-    footStepLoaded_ = true;
-    engine::Resources& resources = engine::World::Current().resources();
-    if (resources.Has(stage_art::kFootStepTemplate)) {
-      footStep_ = resources.Instantiate(stage_art::kFootStepTemplate);
-    } else {
-      engine::LogWarning("Stage: no template ", stage_art::kFootStepTemplate,
-                         "; cats walk without dust");
-    }
-  }
   Node* effect = footStep_.Get();
   Node* root = cat.root.Get();
   if (!effect || !root) return;

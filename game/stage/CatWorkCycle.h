@@ -62,12 +62,8 @@ class CatWorkCycle {
   void MoveLocalTo(engine::Node& object, const engine::Vec3& position, const engine::Quat& rotation,
                    float speed);
   void FootStep(CatUnit& cat);
-  // The stage's foot-step puff, made from its template at the first step unless set before;
-  // none (no template) leaves the steps without dust.
-  void SetFootStepEffect(engine::Node* effect) {
-    footStep_ = effect;
-    footStepLoaded_ = true;
-  }
+  // The foot-step puff in use (the weather swaps dry dust for rain splashes); none: no puffs.
+  void SetFootStepEffect(engine::Node* effect) { footStep_ = effect; }
   engine::Node* FootStepEffect() const { return footStep_.Get(); }
   // Whether it rains now; dry until set. A dish finished in the rain pays the umbrella's energy.
   void SetIsRainy(std::function<bool()> isRainy) { isRainy_ = std::move(isRainy); }
@@ -108,7 +104,6 @@ class CatWorkCycle {
   WorkActions& actions_;
   engine::Handle<engine::Node> footStep_;
   std::function<bool()> isRainy_;
-  bool footStepLoaded_ = false;
 };
 
 }  // namespace game

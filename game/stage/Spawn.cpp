@@ -229,6 +229,9 @@ void Spawn::LoadAmbience(engine::Resources& resources) {
     engine::Node* dust = resources.Instantiate(stage_art::kFootStepTemplate);
     cycle_->SetFootStepEffect(dust);
     weather_->SetDryFootStepEffect(dust);
+  } else {
+    engine::LogWarning("Stage: no template ", stage_art::kFootStepTemplate,
+                       "; cats walk without dust");
   }
   visitors_->LoadTemplates(resources);
 }
