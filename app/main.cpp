@@ -22,6 +22,7 @@
 #include "game/hud/StageHudPort.h"
 #include "game/hud/UI_MiniPopup.h"
 #include "game/online/OnlineSetup.h"
+#include "game/screens/economy/EconomyScreensPort.h"
 #include "game/shell/BackKey.h"
 #include "game/shell/GameLoader.h"
 #include "game/shell/GameManager.h"
@@ -204,6 +205,7 @@ int main(int argc, char** argv) {
   game::ScreenShooter::SetRenderer(renderer.get());
   game::ShellWindows::RegisterWindows();
   game::UI_MiniPopup::RegisterWindow();
+  game::EconomyScreensPort::Install();
   // The back key (Escape) works in every scene: it closes the newest window, else asks to quit.
   engine::Node& backKey = engine::Node::Create("Back key");
   engine::DontDestroyOnLoad(backKey);

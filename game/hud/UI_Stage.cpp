@@ -25,6 +25,11 @@
 #include "game/data/text/NumberText.h"
 #include "game/hud/HudBuild.h"
 #include "game/hud/HudButtons.h"
+#include "game/hud/HudEvents.h"
+#include "game/hud/HudFoodBar.h"
+#include "game/hud/HudRoomView.h"
+#include "game/hud/HudTutorial.h"
+#include "game/hud/HudWorkMenu.h"
 #include "game/hud/HudWorldPin.h"
 #include "game/hud/MoneyParticle.h"
 #include "game/hud/UIButton.h"
@@ -126,7 +131,13 @@ const char* CoinSpriteOf(int kind) {
 
 }  // namespace
 
-UI_Stage::UI_Stage() : build_(std::make_unique<HudBuild>(*this)) {}
+UI_Stage::UI_Stage()
+    : build_(std::make_unique<HudBuild>(*this)),
+      tutorial_(std::make_unique<HudTutorial>(*this)),
+      events_(std::make_unique<HudEvents>(*this)),
+      foodBar_(std::make_unique<HudFoodBar>(*this)),
+      workMenu_(std::make_unique<HudWorkMenu>(*this)),
+      roomView_(std::make_unique<HudRoomView>(*this)) {}
 
 UI_Stage::~UI_Stage() = default;
 
@@ -145,7 +156,7 @@ void UI_Stage::Awake() {
     control_ = rig->GetComponent<Control>();
   Build();
   SetTxtParticle();
-  // The tutorial register of the guide is set up here once the guide exists.
+  tutorial_->InitTutorial();
 }
 
 void UI_Stage::Start() { StartRoutine(StartWhenTownReady()); }
@@ -166,9 +177,6 @@ engine::Routine UI_Stage::StartWhenTownReady() {
 }
 
 void UI_Stage::StageStart() {
-  // Offers, the food bar, the workplace menu and the guide are further operations of this
-  // interface, do-nothing until they are built; the recommended-upgrade button's repeat joins
-  // them here.
   CheckFreeTreasure(false);
   CheckFishing(false);
   CheckCrane(false);
@@ -185,6 +193,7 @@ void UI_Stage::StageStart() {
   RefreshGemUI();
   RefreshCoinUI();
 
+  workMenu_->MakeRecommendButtonRepeat();
   ShowSpecialOrder();
   if (const Spawn* stage = Spawn::Instance()) {
     if (!stage->GetWork(8) && stage->GetWork(2)) NewbieGuideOn();
@@ -227,7 +236,12 @@ void UI_Stage::Build() {
   energyIconPool_ = std::make_unique<TransformPool>(energyIconTemplate_.Get(), &energyIconRoot);
   energyLabelPool_ = std::make_unique<TransformPool>(energyLabelTemplate_.Get(), &energyLabelRoot);
 
+  foodBar_->Build(root, hud);
+  workMenu_->Build(root, hud);
+  events_->Build(root, hud);
+  roomView_->Build(root, hud);
   BuildMessages(root);
+  tutorial_->Build(root, hud);
 
   // The second view, over part of the screen, for screens that show a piece of the world.
   engine::Node& cameraNode = engine::Node::Create("ExtraCamera");
@@ -642,24 +656,33 @@ void UI_Stage::MainUIOff(bool off, bool hideTopBar) {
   Spawn* stage = Spawn::Instance();
   engine::AudioSource* musicSource = stage ? stage->musicSource() : nullptr;
   if (off) {
+    ShowGuideOff();
     ShowSubMenuOff();
     if (stage) stage->SetSampleBodyTransform(kSampleCatAway, engine::Vec3{0.0f}, false, 0, true);
     if (musicSource) musicSource->SetVolume(0.5f * music);
     engine::AudioListener::SetVolume(0.3f * effects);
     if (engine::Node* mail = mailButton_.Get()) mail->SetActive(false);
   } else {
-    // The food bar, offers, workplace menu and guide re-check here once they exist.
-    if (HudButtons* buttons = buttons_.Get()) buttons->CloseQuickMenu();
+    foodBar_->SnapIconsToSlots();
+    events_->SetDefaultCatPosition(true);
+    workMenu_->CheckRecommendUpgrade();
+    events_->CheckDoubleSpeedButton();
     CheckMail();
     CheckShopDotMark();
     CheckEvent();
+    if (HudButtons* buttons = buttons_.Get()) buttons->CloseQuickMenu();
     if (musicSource) musicSource->SetVolume(music);
     engine::AudioListener::SetVolume(effects);
+    CheckTutorialAll();
   }
   engine::Node* root = uiRoot_.Get();
   if (!root) return;
   for (const char* pool : {"FoodFly", "EnergyIcons", "EnergyLabels", "AddUnitIcons"})
     if (engine::Node* group = root->FindChild(pool)) group->SetActive(!off);
+  // The mission marker, the food-collect effect and the goal panel go with the pools.
+  events_->ShowOverTown(!off);
+  foodBar_->ShowOverTown(!off);
+  tutorial_->ShowOverTown(!off);
 }
 
 engine::Rect UI_Stage::ExtraCamViewport(float r, float screenHeight, int offsetY, float width,
@@ -830,5 +853,48 @@ void UI_Stage::WireBuildButtons(HudButtons& buttons) {
     if (HudButtons* kept = buttons_.Get()) kept->SetDotMark(kept->buildButton(), on);
   };
 }
+
+// ---- the features kept by their own classes ----
+
+bool UI_Stage::CheckTutorial(int id) { return tutorial_->CheckTutorial(id); }
+void UI_Stage::FinishTutorial(int id) { tutorial_->FinishTutorial(id); }
+void UI_Stage::CheckTutorialAll() { tutorial_->CheckTutorialAll(); }
+void UI_Stage::ShowGuideOn(engine::Node* target, float delay, bool followWorld) {
+  tutorial_->ShowGuideOn(target, delay, followWorld);
+}
+void UI_Stage::ShowGuideOff() { tutorial_->ShowGuideOff(); }
+void UI_Stage::NewbieGuideOn() { tutorial_->NewbieGuideOn(); }
+void UI_Stage::NewbieGuideOff() { tutorial_->NewbieGuideOff(); }
+
+void UI_Stage::ShowScreenShotMission() { events_->ShowScreenShotMission(); }
+void UI_Stage::ShowFrogIcon() { events_->ShowFrogIcon(); }
+void UI_Stage::HideFrogIcon() { events_->HideFrogIcon(); }
+void UI_Stage::ShowGhostIcon() { events_->ShowGhostIcon(); }
+void UI_Stage::HideGhostIcon() { events_->HideGhostIcon(); }
+void UI_Stage::ShowSpecialOrder() { events_->ShowSpecialOrder(); }
+void UI_Stage::CheckJar() { events_->CheckJar(); }
+void UI_Stage::NoticeOn(bool show) { events_->NoticeOn(show); }
+bool UI_Stage::CloseBolu() { return events_->CloseBolu(); }
+
+void UI_Stage::AddFoodIcon(WorkPlace* work, const FoodData& food) {
+  foodBar_->AddFoodIcon(work, food);
+}
+void UI_Stage::SetFoodIcon() { foodBar_->SetFoodIcon(); }
+void UI_Stage::CheckMoleSell() { foodBar_->CheckMoleSell(); }
+
+void UI_Stage::ShowSubMenuOn(const engine::Vec3& at, std::function<void()> confirm,
+                             std::function<void()> cancel) {
+  workMenu_->ShowSubMenuOn(at, std::move(confirm), std::move(cancel));
+}
+void UI_Stage::UpdateSubMenuPos(const engine::Vec3& at) { workMenu_->UpdateSubMenuPos(at); }
+void UI_Stage::ShowSubMenuOff() { workMenu_->ShowSubMenuOff(); }
+void UI_Stage::ShowWorkMenuOn(WorkPlace& work) { workMenu_->ShowWorkMenuOn(work); }
+void UI_Stage::ChangeWorkUnit(WorkPlace& work) { workMenu_->ChangeWorkUnit(work); }
+WorkPlace* UI_Stage::SelectedWork() const { return workMenu_->GetSelectWork(); }
+void UI_Stage::ShowAddUnitIcon(WorkPlace& work) { workMenu_->ShowAddUnitIcon(work); }
+void UI_Stage::RemoveAddUnitIcon(WorkPlace& work) { workMenu_->RemoveAddUnitIcon(work); }
+void UI_Stage::SetWorkTimeUI(WorkPlace& work) { workMenu_->SetWorkTimeUI(work); }
+
+void UI_Stage::SetSampleCat(const CatBody& body) { roomView_->SetSampleCat(body); }
 
 }  // namespace game

@@ -37,6 +37,11 @@ namespace game {
 class Control;
 class HudBuild;
 class HudButtons;
+class HudEvents;
+class HudFoodBar;
+class HudRoomView;
+class HudTutorial;
+class HudWorkMenu;
 class MoneyParticle;
 
 class UI_Stage : public engine::Component, public NullStageHud {
@@ -121,6 +126,53 @@ class UI_Stage : public engine::Component, public NullStageHud {
   void UIOn_EventBeginner() override;
   HudButtons* buttons() const { return buttons_.Get(); }
 
+  // ---- the features kept by their own classes ----
+  HudTutorial& tutorial() { return *tutorial_; }
+  HudEvents& events() { return *events_; }
+  HudFoodBar& foodBar() { return *foodBar_; }
+  HudWorkMenu& workMenu() { return *workMenu_; }
+  HudRoomView& roomView() { return *roomView_; }
+
+  // The guide, as screens ask for it.
+  bool CheckTutorial(int id);
+  void FinishTutorial(int id);
+  void CheckTutorialAll();
+  void ShowGuideOn(engine::Node* target, float delay, bool followWorld);
+  void ShowGuideOff();
+  void NewbieGuideOn() override;
+  void NewbieGuideOff() override;
+
+  // Events and offers.
+  void ShowScreenShotMission() override;
+  void ShowFrogIcon() override;
+  void HideFrogIcon() override;
+  void ShowGhostIcon() override;
+  void HideGhostIcon() override;
+  void ShowSpecialOrder() override;
+  void CheckJar() override;
+  void NoticeOn(bool show) override;
+  bool CloseBolu() override;
+
+  // The ready-food bar.
+  void AddFoodIcon(WorkPlace* work, const FoodData& food) override;
+  void SetFoodIcon() override;
+  void CheckMoleSell() override;
+
+  // The workplace menu and what stands over workplaces.
+  void ShowSubMenuOn(const engine::Vec3& at, std::function<void()> confirm,
+                     std::function<void()> cancel) override;
+  void UpdateSubMenuPos(const engine::Vec3& at) override;
+  void ShowSubMenuOff() override;
+  void ShowWorkMenuOn(WorkPlace& work) override;
+  void ChangeWorkUnit(WorkPlace& work) override;
+  WorkPlace* SelectedWork() const override;
+  void ShowAddUnitIcon(WorkPlace& work) override;
+  void RemoveAddUnitIcon(WorkPlace& work) override;
+  void SetWorkTimeUI(WorkPlace& work) override;
+
+  // The cat room view keeps the showcase cat's parts.
+  void SetSampleCat(const CatBody& body) override;
+
   // The pressed button's place in HUD units, only on the frame of its click.
   std::optional<engine::Vec3> CurrentButtonPosition() const override;
 
@@ -201,6 +253,11 @@ class UI_Stage : public engine::Component, public NullStageHud {
   std::shared_ptr<engine::Texture> logoTexture_;
 
   std::unique_ptr<HudBuild> build_;
+  std::unique_ptr<HudTutorial> tutorial_;
+  std::unique_ptr<HudEvents> events_;
+  std::unique_ptr<HudFoodBar> foodBar_;
+  std::unique_ptr<HudWorkMenu> workMenu_;
+  std::unique_ptr<HudRoomView> roomView_;
   std::unique_ptr<TransformPool> energyIconPool_;
   std::unique_ptr<TransformPool> energyLabelPool_;
   std::map<int, engine::Handle<MoneyParticle>> moneyParticles_;

@@ -1,0 +1,36 @@
+#pragma once
+// What every screen window shares: the title bar of the HUD, the showcase cat posed beside the
+// window's content, and the look of a price button that says whether the price is covered.
+#include <string>
+
+#include "engine/core/Math.h"
+
+namespace engine {
+class Label;
+class UiSprite;
+}  // namespace engine
+
+namespace game {
+
+class ScreenFrame {
+ public:
+  // Sprites of a price button when the price is covered and when it is not.
+  static constexpr const char* kEnabledSprite = "btn_green";
+  static constexpr const char* kDisabledSprite = "btn_grey";
+  static constexpr int kListTitleHeight = 700;
+
+  // The HUD's title bar with the localised title and subtitle of the keys.
+  static void ShowTitle(const std::string& titleKey, const std::string& subtitleKey,
+                        int height = kListTitleHeight);
+  static void HideTitle();
+
+  // The showcase cat at a local place of the window, turned to face the player.
+  static void PlaceSampleCat(const engine::Vec3& at, bool animate = true);
+
+  // Enabled sprite and outline when covered, disabled ones when not; the button stays pressable.
+  static void ShowPriceLook(engine::UiSprite* face, engine::Label* price, bool covered,
+                            const char* enabledSprite = kEnabledSprite,
+                            const char* disabledSprite = kDisabledSprite);
+};
+
+}  // namespace game
