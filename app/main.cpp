@@ -7,6 +7,7 @@
 
 #include "app/AtlasFolder.h"
 #include "app/CommandLine.h"
+#include "app/GameSetup.h"
 #include "engine/app/Application.h"
 #include "engine/app/PlayerPrefs.h"
 #include "engine/audio/AudioDevice.h"
@@ -19,18 +20,8 @@
 #include "engine/render/Png.h"
 #include "engine/render/RendererFactory.h"
 #include "engine/ui/UiSystem.h"
-#include "game/hud/StageHudPort.h"
-#include "game/hud/UI_MiniPopup.h"
-#include "game/online/OnlineSetup.h"
-#include "game/screens/economy/EconomyScreensPort.h"
-#include "game/shell/BackKey.h"
-#include "game/shell/GameLoader.h"
-#include "game/shell/GameManager.h"
-#include "game/shell/GameScenes.h"
-#include "game/shell/InitLoading.h"
 #include "game/shell/ScenePorts.h"
 #include "game/shell/ScreenShooter.h"
-#include "game/shell/ShellWindows.h"
 #include "services/clock/DeviceClock.h"
 #include "services/mobile/CloudFolder.h"
 #include "services/mobile/DesktopLocalNotifications.h"
@@ -126,14 +117,6 @@ std::filesystem::path FindAssets(const char* argv0) {
   return CATTOWN_ASSET_DIR;
 }
 
-// A fault in the game's data stops the game with every fault listed, rather than later as a crash.
-void ReportLoadFailure(const game::GameLoader& loader, int& exitCode) {
-  for (const std::string& error : loader.errors())
-    std::fprintf(stderr, "cattown: %s\n", error.c_str());
-  exitCode = 1;
-  engine::Application::Quit();
-}
-
 // The desktop has no notification tray: a notification whose time has come is written to the log,
 // checked about once a second.
 void DeliverDueNotifications() {
@@ -202,41 +185,20 @@ int main(int argc, char** argv) {
                  options.capture ? "" : "To run without a window, add --headless.\n");
     return 1;
   }
-  game::ScreenShooter::SetRenderer(renderer.get());
-  game::ShellWindows::RegisterWindows();
-  game::UI_MiniPopup::RegisterWindow();
-  game::EconomyScreensPort::Install();
-  // The back key (Escape) works in every scene: it closes the newest window, else asks to quit.
-  engine::Node& backKey = engine::Node::Create("Back key");
-  engine::DontDestroyOnLoad(backKey);
-  backKey.AddComponent<game::BackKey>();
-
-  // The loading screen's own art and texts come first; the start scene loads the rest.
   int loadExitCode = 0;
-  auto loader = std::make_shared<game::GameLoader>(
-      game::GameLoader::Paths{assets, app::FindAtlasFolder(argv[0])});
-  loader->onFailure = [&loadExitCode](const game::GameLoader& failed) {
-    ReportLoadFailure(failed, loadExitCode);
-  };
-  if (!loader->RunAll(static_cast<int>(game::GameLoader::Step::Sheets) + 1)) return loadExitCode;
-  // After the sheets (the player data reads its starting values), before the shell and the
-  // player data start the ads and the store through the port.
-  game::InstallOnline(game::ServerUrlSetting(options.server));
-  if (!loader->RunAll(game::GameLoader::kScreenSteps)) return loadExitCode;
-  game::InitLoading::SetLoader(loader);
-  game::GameScenes::Register(world.scenes());
-  game::InstallStageHud(world.scenes());
-  world.scenes().LoadScene(game::GameManager::kReadySceneName);
-  world.scenes().ApplyPendingLoad();  // the first frame already shows the loading screen
+  app::GameSetupOptions setup{assets, app::FindAtlasFolder(argv[0]), options.server, renderer.get(),
+                              [&loadExitCode] {
+                                loadExitCode = 1;
+                                engine::Application::Quit();
+                              }};
+  if (!app::SetUpGame(world, setup)) return loadExitCode;
 
   int code = options.headless ? RunHeadless(world, options, *renderer)
                               : RunWindowed(world, options, *renderer);
   if (code == 0) code = loadExitCode;
   if (code == 0 && options.capture && !WriteCapture(*renderer, *options.capture)) code = 1;
   world.SendApplicationQuit();
-  game::InitLoading::SetLoader(nullptr);
-  game::ScreenShooter::SetRenderer(nullptr);
-  game::UninstallOnline();
+  app::TearDownGame();
   engine::PlayerPrefs::Instance().Save();
   engine::AudioDevice::Close();
   return code;
