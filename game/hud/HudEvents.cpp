@@ -43,7 +43,7 @@ constexpr engine::Vec3 kSpeedIn{440.0f, -170.0f, 0.0f};
 constexpr engine::Vec3 kSpeedOut{700.0f, -170.0f, 0.0f};
 constexpr int kSpeedSlide = 1800;  // units a second
 constexpr engine::Vec3 kBoluAt{-420.0f, 750.0f, 0.0f};
-constexpr engine::Vec3 kBoluDialogAt{310.0f, -270.0f, 0.0f};
+constexpr engine::Vec3 kBoluDialogAt{320.0f, -300.0f, 0.0f};
 // The showcase cat stands on the bar's edge beside Bolu, turned toward the town.
 constexpr engine::Vec3 kBoluCatBeside{106.0f, -66.0f, 100.0f};
 constexpr engine::Vec3 kBoluCatTurn{-10.0f, 150.0f, -10.0f};
@@ -85,11 +85,11 @@ engine::Label& Words(engine::Node& parent, std::string name, float x, float y, f
 
 // A round HUD button with its picture as child 0; click runs on a tap.
 engine::Node& RoundButton(engine::Node& parent, std::string name, std::string_view icon, float x,
-                          float y, float size, std::function<void()> click) {
-  engine::UiSprite& face = ScreenParts::Picture(parent, "btn_round", x, y, size, size, kDepth);
+                          float y, float size, std::function<void()> click, int depth = kDepth) {
+  engine::UiSprite& face = ScreenParts::Picture(parent, "btn_round", x, y, size, size, depth);
   face.node().SetName(std::move(name));
   face.SetReceivesPointer(true);
-  ScreenParts::Picture(face.node(), icon, 0.0f, 3.0f, size * 0.72f, size * 0.72f, kDepth + 1);
+  ScreenParts::Picture(face.node(), icon, 0.0f, 3.0f, size * 0.72f, size * 0.72f, depth + 1);
   face.node().AddComponent<UIButton>().onClick.Add(std::move(click));
   return face.node();
 }
@@ -203,7 +203,7 @@ void HudEvents::BuildDoubleSpeed(engine::Node& parent) {
               [this] { OnClickDoubleSpeed(); });
   ScreenParts::Picture(offer, "icon_ad", 42.0f, 40.0f, 50.0f, 50.0f, kDepth + 2);
   engine::UiSprite& tag =
-      ScreenParts::Frame(offer, "panel_cream", 0.0f, -78.0f, 150.0f, 48.0f, kDepth + 1);
+      ScreenParts::Frame(offer, "panel_cream", 0.0f, -92.0f, 150.0f, 48.0f, kDepth + 1);
   Words(tag.node(), "Label", 0.0f, 0.0f, 136.0f, 40.0f, 28, kDepth + 2)
       .SetText(Text("event_double_speed_offer"));
   auto& slide = offer.AddComponent<MoveTargetPos>();
@@ -254,7 +254,9 @@ void HudEvents::BuildBolu(engine::Node& parent) {
   boluLines_ = &lines;
   Words(content, "Title", 0.0f, 160.0f, 500.0f, 56.0f, 36, kDepth + 22)
       .SetText(Text("event_bolu_offer"));
-  RoundButton(dialog.node(), "Close", "icon_close", 262.0f, 186.0f, 76.0f, [this] { CloseBolu(); });
+  RoundButton(
+      dialog.node(), "Close", "icon_close", 262.0f, 186.0f, 76.0f, [this] { CloseBolu(); },
+      kDepth + 24);
   dialog.node().SetActive(false);
   bolu.SetActive(false);
 }
