@@ -191,6 +191,32 @@ TEST_F(EventsTest, APhotoMissionNeedsAThirdCatThenMarksTheDrawnCatUntilThePhoto)
   EXPECT_EQ(Y(events_->frogIcon()), 0.0f);
 }
 
+TEST_F(EventsTest, TheFrogAndGhostIconsSendTheCameraToTheirVisitor) {
+  Control& control =
+      Must(engine::World::Current().FindWithTag(Control::kTag)).AddComponent<Control>();
+  const engine::Vec3 start = control.camTargetPos();
+  // Nothing to go to: the camera stays.
+  events_->GotoGhost();
+  events_->GotoFrog();
+  EXPECT_EQ(control.camTargetPos(), start);
+
+  WorkPlace& ghost = Build(HudEvents::kGhostWork);
+  events_->GotoGhost();
+  const engine::Vec3 atGhost = control.camTargetPos();
+  EXPECT_NE(atGhost, start);
+  control.SetTargetCamPos(Must(ghost.root.Get()).transform().position());
+  EXPECT_EQ(control.camTargetPos(), atGhost) << "framed as the controller frames that point";
+
+  stage_->SpawnFrog();
+  Frames(2);
+  engine::Node& frog = Must(stage_->GetFrogTrans());
+  events_->GotoFrog();
+  const engine::Vec3 atFrog = control.camTargetPos();
+  EXPECT_NE(atFrog, atGhost);
+  control.SetTargetCamPos(frog.transform().position());
+  EXPECT_EQ(control.camTargetPos(), atFrog);
+}
+
 // ---- special order ----
 
 class SpecialOrderTest : public EventsTest {
