@@ -118,3 +118,32 @@ TEST_F(EventsPictureTest, EventsSitClearOfTheHudWithTheirTextsInTheirPanels) {
 
 }  // namespace
 }  // namespace game::testing
+
+namespace game::testing {
+namespace {
+
+TEST_F(EventsPictureTest, TheCountdownAndAFulfilledOrderKeepTheirPartsInTheirPanels) {
+  HudEvents& events = hud_->events();
+  DataManager::Instance().Data().specialOrder = {1, 4, 4};
+  Must(events.specialOrderPanel()).SetActive(true);
+  hud_->StartRoutine(events.ShowSpecialOrder_Coroutine(false));
+  engine::Node& timer = Must(events.doubleSpeedTimer());
+  timer.SetActive(true);
+  Must(events.doubleSpeedLabel()).SetText("04:59");
+  for (int frame = 0; frame < 6; ++frame) world_.Step(1.0 / 60.0);
+  const engine::Image image = Draw();
+
+  const engine::Rect panel = PixelBox(Must(engine::Widget::Find(timer)));
+  const engine::Rect time = PixelBox(Must(events.doubleSpeedLabel()));
+  EXPECT_TRUE(Inside(time, panel));
+  EXPECT_GT(InkIn(image, time), 20) << "the time left is written";
+  // The tick of a fulfilled order sits on its picture, inside the panel.
+  engine::Node& icon = Must(Must(events.specialOrderPanel()).GetChild(0));
+  engine::Node& tick = Must(icon.GetChild(2));
+  ASSERT_TRUE(tick.activeInHierarchy());
+  EXPECT_TRUE(Inside(PixelBox(Must(engine::Widget::Find(tick))),
+                     PixelBox(Must(engine::Widget::Find(Must(events.specialOrderPanel()))))));
+}
+
+}  // namespace
+}  // namespace game::testing
