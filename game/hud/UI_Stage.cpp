@@ -477,7 +477,8 @@ void UI_Stage::ShowOfflineGold(bool show) {
   }
   offlineGoldShown_ = show;
   widget->SetActive(show && !mainUIOff_);
-  // On show the sample cat's place is set by the offers of this interface once they exist.
+  // While it shows, Bolu's offer steps aside for it.
+  if (show && !mainUIOff_) events_->SetDefaultCatPosition(true);
   if (!show) {
     // The main HUD's root sits at the HUD's origin.
     const engine::Vec3 from = widget->transform().localPosition();
