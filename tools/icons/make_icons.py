@@ -17,6 +17,7 @@ import decor  # noqa: E402
 import foods  # noqa: E402
 import rewards  # noqa: E402
 import story  # noqa: E402
+import tutorial  # noqa: E402
 import work  # noqa: E402
 
 ROOT = os.path.normpath(os.path.join(HERE, "..", "..", "assets"))
@@ -93,6 +94,7 @@ def main():
         "shop": rewards.shop_icons(),
         "collections": collections,
         "story": story.story_pictures(),
+        "tutorial": tutorial.tutorial_icons(),
     }
     write_atlas("common", groups, common_ui.BORDERS, aliases)
     write_atlas("furniture", {"": furniture})
