@@ -47,16 +47,17 @@ constexpr int kEnoughRecipes = 2;
 constexpr int kEnoughUpgrades = 6;
 constexpr int kEquipPiecesToUpgrade = 9;
 
-// ---- the mark, HUD units: the paw's toe tip sits on the node's origin ----
+// ---- the mark, HUD units: the paw's toe tip sits on the pointer's origin ----
 constexpr float kPawSize = 170.0f;
 constexpr engine::Vec2 kPawTip{14.0f / 96.0f, 1.0f - 82.0f / 96.0f};
 constexpr float kRingSize = 110.0f;
+constexpr float kPawTouch = 26.0f;
 constexpr int kMarkDepth = 90;
 
 // ---- the goal panel, under the top bar where the buff icons sit ----
-constexpr float kGoalX = 130.0f;
+constexpr float kGoalX = 110.0f;
 constexpr float kGoalY = 770.0f;
-constexpr float kGoalWidth = 500.0f;
+constexpr float kGoalWidth = 480.0f;
 constexpr float kGoalHeight = 136.0f;
 constexpr float kGoalBarWidth = 330.0f;
 constexpr float kGoalBarHeight = 40.0f;
@@ -131,7 +132,10 @@ void HudTutorial::BuildMark() {
   mark.SetLayer(root->layer());
   engine::Node& pointer = engine::Node::Create("Pointer", &mark);
   pointer.SetLayer(root->layer());
-  ScreenParts::Picture(pointer, "guide_ring", 0.0f, 0.0f, kRingSize, kRingSize, kMarkDepth)
+  // The toes touch the target's upper right, so its own picture stays in sight.
+  pointer.transform().SetLocalPosition({kPawTouch, kPawTouch, 0.0f});
+  ScreenParts::Picture(pointer, "guide_ring", -kPawTouch, -kPawTouch, kRingSize, kRingSize,
+                       kMarkDepth)
       .SetColor({255, 255, 255, 220});
   engine::UiSprite& paw =
       ScreenParts::Picture(pointer, "guide_paw", 0.0f, 0.0f, kPawSize, kPawSize, kMarkDepth + 1);
@@ -146,7 +150,9 @@ void HudTutorial::BuildMark() {
 }
 
 engine::Node* HudTutorial::Mark() {
-  if (!guideMark_.Get()) BuildMark();
+  // A mark going down with its last target is left to go.
+  const engine::Node* mark = guideMark_.Get();
+  if (!mark || mark->IsDestroying()) BuildMark();
   return guideMark_.Get();
 }
 
@@ -434,7 +440,7 @@ void HudTutorial::HideMark() {
   ++showSerial_;
   guideTarget_ = nullptr;
   engine::Node* mark = guideMark_.Get();
-  if (!mark) return;
+  if (!mark || mark->IsDestroying()) return;
   mark->SetActive(false);
   // Back home: a hidden mark is nobody's child, so no target's own children count it.
   if (engine::Node* root = uiRoot_.Get(); root && mark->parent() != root) {
@@ -504,9 +510,9 @@ void HudTutorial::BuildGoalPanel() {
   engine::UiSprite& panel = ScreenParts::Frame(*parent, "panel_cream", kGoalX, kGoalY, kGoalWidth,
                                                kGoalHeight, kGoalDepth);
   panel.node().SetName("GoalPanel");
-  goalTitle_ = &PanelText(panel.node(), "Title", 50.0f, 30.0f, 360.0f, 48.0f, 34, kGoalDepth + 2);
+  goalTitle_ = &PanelText(panel.node(), "Title", 40.0f, 30.0f, 320.0f, 48.0f, 34, kGoalDepth + 2);
 
-  engine::UiSprite& bar = ScreenParts::Frame(panel.node(), "bar_back", 50.0f, -28.0f, kGoalBarWidth,
+  engine::UiSprite& bar = ScreenParts::Frame(panel.node(), "bar_back", 50.0f, -14.0f, kGoalBarWidth,
                                              kGoalBarHeight, kGoalDepth + 1);
   bar.node().SetName("Progress");
   engine::UiSprite& fill =
@@ -523,7 +529,7 @@ void HudTutorial::BuildGoalPanel() {
   amount.SetTextColor(GameManager::whiteColor);
   amount.SetEffect(engine::TextEffect::Outline, GameManager::activeFontEfColor, 3);
   engine::UiSprite& hint =
-      ScreenParts::Frame(bar.node(), "panel_inner", 0.0f, -40.0f, 200.0f, 34.0f, kGoalDepth + 4);
+      ScreenParts::Frame(bar.node(), "panel_inner", 0.0f, -38.0f, 200.0f, 30.0f, kGoalDepth + 4);
   hint.node().SetName("UnitHint");
   engine::Label& hintText =
       PanelText(hint.node(), "Text", 0.0f, 0.0f, 184.0f, 28.0f, 22, kGoalDepth + 5);

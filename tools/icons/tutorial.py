@@ -13,10 +13,11 @@ def guide_paw():
     # The tip of the toes sits near (14, 82) of 96 x 96: the widget's pivot puts it on the target.
     ic = Icon(96, 96)
     ic.begin("rotate(45 48 48)")
-    # The foreleg, wide and soft, from off the top edge down to the paw.
-    ic.path("M34,-18 L62,-18 L62,54 Q62,66 48,66 Q34,66 34,54 Z", FUR, sw=3)
-    for y in (2, 16, 30):
+    # The foreleg, wide and soft, its far end rounded off inside the picture.
+    ic.path("M34,22 Q34,6 48,6 Q62,6 62,22 L62,54 Q62,66 48,66 Q34,66 34,54 Z", FUR, sw=3)
+    for y in (22, 36):
         ic.line("M36,%d Q48,%d 60,%d" % (y, y + 5, y), STRIPE, 4)
+    ic.shine(41, 16, 3, 6, 0.45, 0)
     # The paw itself: a round cream mitten with four toes pointing down.
     ic.ellipse(48, 76, 19, 17, P["cream"], sw=3)
     for dx in (-12, -4, 4, 12):

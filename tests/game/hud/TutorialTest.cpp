@@ -349,9 +349,13 @@ TEST_F(TutorialTest, AStepWhoseTargetGoesHidesThePawAndWaitsWithoutFinishing) {
   Pass();
   EXPECT_EQ(Target(), foodBar_.Get());
 
-  // Destroyed with the paw on it: the next guide has a paw again.
+  // Destroyed with the paw on it, and the paw put away in that same frame: it goes with its
+  // target, and the next guide has a paw again.
+  const engine::Handle<engine::Node> firstMark(Tut().guideMark());
   engine::Destroy(Must(foodBar_.Get()));
+  Tut().ShowGuideOff();
   Frames(2);
+  EXPECT_FALSE(firstMark);
   foodBar_ = &Button("FoodBar2", 0.0f, -620.0f);
   Pass();
   EXPECT_EQ(Target(), foodBar_.Get());
