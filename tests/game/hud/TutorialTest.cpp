@@ -199,6 +199,11 @@ TEST_F(TutorialTest, TheStepsComeInOrderEachShowingWhileDueAndFinishingOnceThePl
     EXPECT_EQ(follow.enabled(), step.overTown);
     if (step.overTown) {
       EXPECT_EQ(follow.target.Get(), target) << "the paw stands over the workplace";
+      const std::optional<engine::Vec3> at = UI_Stage::WorldToHud(target->transform().position());
+      ASSERT_TRUE(at.has_value());
+      EXPECT_TRUE(follow.isVisible);
+      EXPECT_NEAR(mark.transform().localPosition().x, at->x, 1.0f);
+      EXPECT_NEAR(mark.transform().localPosition().y, at->y, 1.0f);
     } else {
       EXPECT_EQ(mark.parent(), target) << "the paw sits on the widget itself";
     }
@@ -371,6 +376,25 @@ TEST_F(TutorialTest, AStepWhoseTargetGoesHidesThePawAndWaitsWithoutFinishing) {
   EXPECT_EQ(Finished(), std::vector<int>{1});
   EXPECT_TRUE(Pending(0));
   EXPECT_TRUE(Pending(5));
+
+  // Bolu's offer dialog (child 1) open on its watch part (child 2 of its content): the paw
+  // would cover it.
+  SellFood();
+  recipeReady_ = false;
+  engine::Node& bolu = Button("Bolu", -300.0f, -300.0f);
+  bolu_ = &bolu;
+  engine::Node::Create("Face", &bolu);
+  engine::Node& dialog = engine::Node::Create("Dialog", &bolu);
+  engine::Node& content = engine::Node::Create("Content", &dialog);
+  for (const char* part : {"Income", "Cat", "Watch"}) engine::Node::Create(part, &content);
+  Count(QuestType::FeedCat, 1);
+  Pass();
+  EXPECT_EQ(Target(), nullptr);
+  EXPECT_TRUE(Pending(8));
+  EXPECT_TRUE(Tut().IsFinished(10)) << "the steps after it still finish";
+  Must(content.GetChild(2)).SetActive(false);
+  Pass();
+  EXPECT_EQ(Target(), &bolu);
 }
 
 TEST_F(TutorialTest, NoGuideWhileTheHudIsHiddenOrAWorkplaceMenuIsOpen) {
