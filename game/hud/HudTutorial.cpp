@@ -111,7 +111,7 @@ HudTutorial::HudTutorial(UI_Stage& hud) : hud_(hud) {
 }
 
 HudTutorial::~HudTutorial() {
-  // Hooks left on buttons that outlive the HUD would call into nothing.
+  // Screens' buttons outlive the HUD: they keep no hook of a guide that is gone.
   for (const Hook& hook : hooks_)
     if (engine::Button* button = hook.button.Get()) button->onClick.Remove(hook.id);
 }

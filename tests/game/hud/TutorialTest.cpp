@@ -310,6 +310,15 @@ TEST_F(TutorialTest, CheckTutorialOfAFinishedUnknownOrNegativeIdAnswersFalseAndC
   }
 }
 
+TEST_F(TutorialTest, TheWearStepWithNoCatYetWaitsInsteadOfReadingACatThatIsNot) {
+  FirstEquip().level = 1;
+  Data().Data().units.clear();
+  EXPECT_FALSE(Tut().CheckTutorial(4));
+  EXPECT_FALSE(Tut().IsFinished(4));
+  HireUpTo(1);
+  EXPECT_TRUE(Tut().CheckTutorial(4));
+}
+
 TEST_F(TutorialTest, TappingTheTargetRunsItsActionHidesThePawAndTakesTheHookAway) {
   engine::Node& bar = Must(foodBar_.Get());
   auto& clicks = Must(bar.GetComponent<UIButton>()).onClick;
