@@ -15,6 +15,7 @@
 #include "game/data/QuestType.h"
 #include "game/data/rules/WorkRules.h"
 #include "game/data/text/NumberText.h"
+#include "game/hud/HudTutorial.h"
 #include "game/hud/UI_Stage.h"
 #include "game/shell/CommonPopupManager.h"
 #include "game/shell/GameManager.h"
@@ -122,7 +123,8 @@ void HudBuild::FinishBuildWork() {
     data.Mail().AddMail(1, 1, BigNumber(static_cast<float>(kFirstExpandMailGold), 0),
                         Text(kFirstExpandMailKey));
     hud_.CheckMail();
-    // Finishing the guide's step 6 joins here once the guide exists.
+    hud_.FinishTutorial(6);
+    hud_.ShowGuideOff();
   }
   SetBadge(false);
   const engine::Handle<UI_Stage> hud(&hud_);
@@ -142,16 +144,24 @@ void HudBuild::SetBadge(bool on) {
 }
 
 void HudBuild::CheckBuildReady(const BigNumber& gold) {
-  // The recommended upgrade, the tutorial checks and the newbie goal's price join here once
-  // the workplace menu and the guide exist.
+  // The recommended upgrade joins here once the workplace menu exists.
+  // The goal panel's next goal: the cheapest workplace while a cell is free, else the expansion.
+  std::optional<BigNumber> price;
+  const Entity_Work::Param* row = nullptr;
   if (DataManager::Instance().Derived().hasFreeCell) {
     const Spawn* stage = Spawn::Instance();
-    buildReady_ = stage && stage->CheckBuildWork().suggested != nullptr;
+    const BuildPlacement::Suggestion offer =
+        stage ? stage->CheckBuildWork() : BuildPlacement::Suggestion{};
+    buildReady_ = offer.suggested != nullptr;
+    if (stage) price = offer.best;
+    row = offer.cheapest;
   } else {
-    const std::optional<BigNumber> price = ExpansionPrice();
+    price = ExpansionPrice();
     buildReady_ = price && gold >= *price;
   }
   SetBadge(buildReady_);
+  hud_.CheckTutorialAll();
+  if (price) hud_.tutorial().ShowNewbieGuide(*price, row);
 }
 
 engine::Routine HudBuild::CheckBuildReadyNextFrame(BigNumber gold) {

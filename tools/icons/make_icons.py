@@ -18,6 +18,7 @@ import events  # noqa: E402
 import foods  # noqa: E402
 import rewards  # noqa: E402
 import story  # noqa: E402
+import tutorial  # noqa: E402
 import work  # noqa: E402
 
 ROOT = os.path.normpath(os.path.join(HERE, "..", "..", "assets"))
@@ -95,6 +96,7 @@ def main():
         "collections": collections,
         "story": story.story_pictures(),
         "events": events.event_icons(),
+        "tutorial": tutorial.tutorial_icons(),
     }
     write_atlas("common", groups, common_ui.BORDERS, aliases)
     write_atlas("furniture", {"": furniture})
