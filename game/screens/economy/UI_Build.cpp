@@ -90,11 +90,15 @@ void BuildRow(Node& rows) {
   hit.SetReceivesPointer(true);
   button.AddComponent<UIButton>();
   button.AddComponent<ButtonHelper>();
-  Label& cost = Lettering(button, {}, {kButtonSize.x - 40.0f, 56.0f}, 38, kGreenOutline, 5);
+  Label& cost = Lettering(button, {}, {kButtonSize.x - 90.0f, 56.0f}, 38, kGreenOutline, 5);
   cost.node().SetName("Cost");
+  cost.transform().SetLocalPosition({24.0f, 4.0f, 0.0f});
   Label& words = Lettering(button, {}, {kButtonSize.x - 40.0f, 56.0f}, 38, kGreenOutline, 5);
   words.node().SetName("Text");
   Picture(button, "Face", ScreenFrame::kEnabledSprite, {0.0f, 0.0f}, kButtonSize, 4);
+  // The price's coin: the amount beside it is a bare number.
+  Picture(button, "Coin", "icon_gold", {-88.0f, 2.0f}, {54.0f, 54.0f}, 5)
+      .SetType(UiSprite::Type::Simple);
 
   Picture(content, "BuiltMark", "icon_check", {kButtonX, -28.0f}, {84.0f, 84.0f}, 4)
       .SetType(UiSprite::Type::Simple);
@@ -115,7 +119,7 @@ void BuildRow(Node& rows) {
   Picture(lock, "LockIcon", "icon_lock", {0.0f, 0.0f}, {96.0f, 96.0f}, 4)
       .SetType(UiSprite::Type::Simple);
   UiSprite& shade = Picture(lock, "Backdrop", "panel_inner", {0.0f, 0.0f}, kRowSize, 2);
-  shade.SetColor({205, 196, 186, 255});
+  shade.SetColor({228, 218, 206, 255});
 }
 
 }  // namespace
@@ -371,8 +375,10 @@ void UI_Build::FillButton(Node& content, const Entity_Work::Param& row) {
   Node* costNode = button.GetChild(kCostLabel);
   Node* textNode = button.GetChild(kButtonText);
   UiSprite* face = SpriteOf(button.GetChild(kButtonFace));
+  Node* coin = button.FindChild("Coin");
   auto look = [&](const char* key, const char* sprite, engine::Color outline) {
     Show(costNode, false);
+    Show(coin, false);
     Show(textNode, true);
     SetLabel(textNode, Tr(key));
     if (face)
@@ -395,8 +401,9 @@ void UI_Build::FillButton(Node& content, const Entity_Work::Param& row) {
   const WorkList built = BuiltOf(row);
   const BigNumber cost = DataManager::Instance().Work().GetWorkBuildCost(row, &built).cost;
   Show(costNode, true);
+  Show(coin, true);
   Show(textNode, false);
-  SetLabel(costNode, NumberText::GetStringNumber(cost, 1));
+  SetLabel(costNode, NumberText::GetStringNumber(cost, 0));
   const bool covered = DataManager::Instance().Currency().GetGold() >= cost;
   ScreenFrame::ShowPriceLook(face, LabelOf(costNode), covered);
   UI_Stage* hud = UI_Stage::Instance();

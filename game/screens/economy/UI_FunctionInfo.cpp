@@ -48,13 +48,16 @@ void UI_FunctionInfo::Build(Node& root) {
       .SetType(UiSprite::Type::Simple);
   Label& description = Text(root, "Description", {}, {0.0f, -70.0f}, {700.0f, 150.0f}, 36, 3);
   description.SetWrap(true);
-  Label& income = Text(root, "Income", {}, {0.0f, -250.0f}, {560.0f, 70.0f}, 46, 3);
+  Label& income = Text(root, "Income", {}, {40.0f, -250.0f}, {460.0f, 70.0f}, 46, 3);
   income.SetTextColor(kWhite);
   income.SetEffect(engine::TextEffect::Outline, kTitleOutline, 3);
   Picture(root, "Panel", "panel_cream", {0.0f, 20.0f}, {820.0f, 880.0f}, 0)
       .SetReceivesPointer(true);
   Picture(root, "Ribbon", "panel_title", {0.0f, 405.0f}, {620.0f, 120.0f}, 2);
-  Picture(root, "IncomeBox", "btn_orange", {0.0f, -250.0f}, {600.0f, 110.0f}, 2);
+  UiSprite& box = Picture(root, "IncomeBox", "btn_orange", {0.0f, -250.0f}, {600.0f, 110.0f}, 2);
+  // The income's coin: the amount beside it is a bare number.
+  Picture(box.node(), "Coin", "icon_gold", {-220.0f, 2.0f}, {76.0f, 76.0f}, 3)
+      .SetType(UiSprite::Type::Simple);
   ScreenFrame::AddCloseButton(root, {370.0f, 420.0f});
 }
 
@@ -103,10 +106,10 @@ void UI_FunctionInfo::ShowUI() {
   OfflineRules& offline = DataManager::Instance().Offline();
   std::string income;
   if (workIndex == FixedWork::BoluJar) {
-    income = NumberText::GetStringNumber(offline.CheckBoluIncome().amount, 1);
+    income = NumberText::GetStringNumber(offline.CheckBoluIncome().amount, 0);
   } else if (workIndex == FixedWork::Balloon) {
     const auto taps = static_cast<float>(InitConstants::Instance().BalloonTapLimit());
-    income = NumberText::GetStringNumber(offline.CheckBalloonIncome() * taps, 1);
+    income = NumberText::GetStringNumber(offline.CheckBalloonIncome() * taps, 0);
   }
   SetLabel(Part(kIncome), income);
   // The income's box goes with it.

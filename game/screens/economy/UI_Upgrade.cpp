@@ -76,30 +76,35 @@ void UI_Upgrade::Build(Node& root) {
                                             engine::Vec4(1.0f), kPopSeconds);
   pop.from = engine::Vec4(kPopFrom);
   pop.ease = engine::Ease::OutCubic;
-  Label& description = Text(root, "Description", {}, {0.0f, 140.0f}, {720.0f, 110.0f}, 34, 3);
+  Label& description = Text(root, "Description", {}, {0.0f, 180.0f}, {720.0f, 100.0f}, 34, 3);
   description.SetWrap(true);
-  Text(root, "Current", {}, {-190.0f, -40.0f}, {300.0f, 70.0f}, 44, 3);
-  Node& next = Place(root, "Next", {190.0f, -40.0f});
+  Text(root, "Current", {}, {-190.0f, -70.0f}, {300.0f, 70.0f}, 44, 3);
+  Node& next = Place(root, "Next", {190.0f, -70.0f});
   Label& nextAmount = Text(next, "Amount", {}, {0.0f, 0.0f}, {300.0f, 70.0f}, 44, 3);
   nextAmount.SetTextColor({95, 159, 98, 255});
-  Text(next, "NextLevel", {}, {0.0f, 95.0f}, {280.0f, 44.0f}, 30, 3);
+  Text(next, "NextLevel", {}, {0.0f, 80.0f}, {280.0f, 44.0f}, 30, 3);
 
   Node& button = Place(root, "UpgradeButton", {0.0f, -330.0f});
   auto& hit = button.AddComponent<engine::Widget>();
   hit.SetSize({440.0f, 130.0f});
   hit.SetReceivesPointer(true);
   button.AddComponent<UIButton>();
-  Lettering(button, {}, {380.0f, 80.0f}, 50, kGreenOutline, 4).node().SetName("Cost");
+  Label& cost = Lettering(button, {}, {300.0f, 80.0f}, 50, kGreenOutline, 4);
+  cost.node().SetName("Cost");
+  cost.transform().SetLocalPosition({40.0f, 4.0f, 0.0f});
   Picture(button, "Face", ScreenFrame::kEnabledSprite, {0.0f, 0.0f}, {440.0f, 130.0f}, 3);
+  // The price's coin: the amount beside it is a bare number.
+  Picture(button, "Coin", "icon_gold", {-150.0f, 2.0f}, {76.0f, 76.0f}, 4)
+      .SetType(UiSprite::Type::Simple);
 
   // Under the parts the popup fills: its frame, the level badge and the two output boxes.
   Picture(root, "Panel", "panel_cream", {0.0f, 20.0f}, {860.0f, 1080.0f}, 0)
       .SetReceivesPointer(true);
   Picture(root, "Ribbon", "panel_title", {0.0f, 505.0f}, {620.0f, 120.0f}, 2);
   Picture(root, "LevelBadge", "btn_orange", {290.0f, 330.0f}, {170.0f, 120.0f}, 3);
-  Picture(root, "CurrentBox", "panel_inner", {-190.0f, -10.0f}, {330.0f, 220.0f}, 1);
-  Picture(root, "NextBox", "panel_inner", {190.0f, -10.0f}, {330.0f, 220.0f}, 1);
-  Picture(root, "Arrow", "icon_arrow", {0.0f, -40.0f}, {64.0f, 64.0f}, 3)
+  Picture(root, "CurrentBox", "panel_inner", {-190.0f, -40.0f}, {330.0f, 220.0f}, 1);
+  Picture(root, "NextBox", "panel_inner", {190.0f, -40.0f}, {330.0f, 220.0f}, 1);
+  Picture(root, "Arrow", "icon_arrow", {0.0f, -70.0f}, {64.0f, 64.0f}, 3)
       .SetType(UiSprite::Type::Simple);
   ScreenFrame::AddCloseButton(root, {390.0f, 520.0f});
 }
@@ -195,7 +200,7 @@ void UI_Upgrade::ShowUI() {
 
   Node* button = Part(kUpgradeButton);
   Node* cost = button ? button->GetChild(kCostLabel) : nullptr;
-  SetLabel(cost, NumberText::GetStringNumber(quote_.price, 1));
+  SetLabel(cost, NumberText::GetStringNumber(quote_.price, 0));
   ScreenFrame::ShowPriceLook(Get<UiSprite>(button ? button->GetChild(kButtonFace) : nullptr),
                              Get<Label>(cost), gold >= quote_.price);
   if (auto* pop = Get<engine::Tween>(Part(kLevel))) {

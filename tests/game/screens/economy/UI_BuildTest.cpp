@@ -134,7 +134,7 @@ TEST_F(UI_BuildTest, TheBuildButtonShowsItsPriceAndWhetherTheGoldCoversIt) {
     window.ShowUI(false);
     engine::Node& button = Button(window, 1);
     ASSERT_TRUE(button.activeSelf());
-    EXPECT_EQ(TextOf(button.GetChild(UI_Build::kCostLabel)), NumberText::GetStringNumber(cost, 1));
+    EXPECT_EQ(TextOf(button.GetChild(UI_Build::kCostLabel)), NumberText::GetStringNumber(cost, 0));
     EXPECT_FALSE(Must(button.GetChild(UI_Build::kButtonText)).activeSelf());
     EXPECT_EQ(SpriteOf(button.GetChild(UI_Build::kButtonFace)), c.sprite);
     EXPECT_EQ(OutlineOf(button.GetChild(UI_Build::kCostLabel)), c.outline);

@@ -70,7 +70,7 @@ TEST_F(UI_UpgradeTest, ThePriceShownIsWhatTheRaiseCostsAtEveryStep) {
     Press(popup);
     ASSERT_EQ(kitchen.data->level, level + c.levels);
     const BigNumber paid = c.gold - Data().Data().gold;
-    EXPECT_EQ(shown, NumberText::GetStringNumber(paid, 1));
+    EXPECT_EQ(shown, NumberText::GetStringNumber(paid, 0));
     EXPECT_TRUE(popup.upgraded());
     EXPECT_EQ(Must(hud_->toastLabel()).text(), "Kitchen Lv." + std::to_string(level) + " → Lv." +
                                                    std::to_string(level + c.levels) + "!");
@@ -170,9 +170,9 @@ TEST_F(UI_FunctionInfoTest, OnlyTheJarAndTheBalloonShowAnIncome) {
     if (!c.income) {
       EXPECT_EQ(income, "");
     } else if (c.index == FixedWork::Balloon) {
-      EXPECT_EQ(income, NumberText::GetStringNumber(offline.CheckBalloonIncome() * taps, 1));
+      EXPECT_EQ(income, NumberText::GetStringNumber(offline.CheckBalloonIncome() * taps, 0));
     } else {
-      EXPECT_EQ(income, NumberText::GetStringNumber(offline.CheckBoluIncome().amount, 1));
+      EXPECT_EQ(income, NumberText::GetStringNumber(offline.CheckBoluIncome().amount, 0));
     }
     EXPECT_EQ(Must(popup.node().FindChild("IncomeBox")).activeSelf(), c.income);
     UIManager::Instance().CloseUI(UIId::FunctionInfo);
@@ -186,7 +186,7 @@ TEST_F(UI_FunctionInfoTest, ATownWithNoIncomeShowsZeroNotANonNumber) {
   Frames(1);
   UI_FunctionInfo& popup = Open(BuildWork(FixedWork::BoluJar));
   const std::string income = TextOf(popup.Part(UI_FunctionInfo::kIncome));
-  EXPECT_EQ(income, NumberText::GetStringNumber(BigNumber(), 1));
+  EXPECT_EQ(income, NumberText::GetStringNumber(BigNumber(), 0));
   EXPECT_EQ(income.find("nan"), std::string::npos);
   EXPECT_EQ(income.find("inf"), std::string::npos);
 }
