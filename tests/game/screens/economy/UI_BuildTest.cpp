@@ -113,6 +113,15 @@ TEST_F(UI_BuildTest, RowsShowCountsMarksLocksAndTheHintAfterTheLastBuiltRow) {
   // Nothing is built on the rest tab, so no row there carries a hint.
   ASSERT_TRUE(Lock(window, 1).activeSelf());
   EXPECT_EQ(TextOf(Lock(window, 1).GetChild(UI_Build::kHint)), "");
+
+  // A second kitchen lets every board be built twice.
+  UIManager::Instance().CloseUI(UIId::Build);
+  BuildWork(FixedWork::JuiceKitchen);
+  Open();
+  PickTab(window, 0);
+  EXPECT_EQ(TextOf(&Part(window, 1, UI_Build::kCount)), "1/2");
+  EXPECT_TRUE(Button(window, 1).activeSelf());
+  EXPECT_FALSE(Part(window, 1, UI_Build::kBuiltMark).activeSelf());
 }
 
 TEST_F(UI_BuildTest, TheBuildButtonShowsItsPriceAndWhetherTheGoldCoversIt) {
@@ -182,6 +191,12 @@ TEST_F(UI_BuildTest, SpecialRowsBuildWhenUnlockedAndOfferNoButtonThatLeadsNowher
   window.ShowUI(false);
   EXPECT_FALSE(Button(window, 1).activeSelf());
   EXPECT_FALSE(Part(window, 1, UI_Build::kBuiltMark).activeSelf());
+  // One the event window gives: the event look.
+  row->eventType = static_cast<int>(UIId::EventBeginner);
+  window.ShowUI(false);
+  ASSERT_TRUE(Button(window, 1).activeSelf());
+  EXPECT_EQ(TextOf(Button(window, 1).GetChild(UI_Build::kButtonText)), "Event");
+  EXPECT_EQ(SpriteOf(Button(window, 1).GetChild(UI_Build::kButtonFace)), UI_Build::kEventSprite);
   row->eventType = 2;
 }
 
