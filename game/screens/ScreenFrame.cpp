@@ -1,11 +1,16 @@
 #include "game/screens/ScreenFrame.h"
 
+#include "engine/core/Node.h"
 #include "engine/render/SpriteAtlas.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Localization.h"
 #include "engine/ui/UiSprite.h"
+#include "game/hud/UIButton.h"
 #include "game/hud/UI_Stage.h"
 #include "game/shell/GameManager.h"
+#include "game/shell/UIManager.h"
+#include "game/shell/WindowParts.h"
 #include "game/stage/Spawn.h"
 
 namespace game {
@@ -36,6 +41,39 @@ void ScreenFrame::ShowPriceLook(engine::UiSprite* face, engine::Label* price, bo
   if (price)
     price->SetEffect(engine::TextEffect::Outline,
                      covered ? GameManager::activeFontEfColor : GameManager::disableFontEfColor, 3);
+}
+
+std::string ScreenFrame::FillValues(std::string_view format,
+                                    std::initializer_list<std::string_view> values) {
+  std::string text;
+  for (std::size_t i = 0; i < format.size();) {
+    const bool mark = format[i] == '{' && i + 2 < format.size() && format[i + 2] == '}' &&
+                      format[i + 1] >= '0' && format[i + 1] <= '9';
+    const auto n = mark ? static_cast<std::size_t>(format[i + 1] - '0') : values.size();
+    if (n < values.size()) {
+      text += *(values.begin() + n);
+      i += 3;
+    } else {
+      text += format[i++];
+    }
+  }
+  return text;
+}
+
+void ScreenFrame::AddCloseButton(engine::Node& parent, engine::Vec2 at) {
+  engine::UiSprite& face =
+      window_parts::Picture(parent, kCloseName, "btn_round", at, {110.0f, 110.0f}, 8);
+  face.SetType(engine::UiSprite::Type::Simple);
+  face.SetReceivesPointer(true);
+  face.node().AddComponent<UIButton>();
+  window_parts::Picture(face.node(), "Cross", "icon_close", {0.0f, 0.0f}, {64.0f, 64.0f}, 9)
+      .SetType(engine::UiSprite::Type::Simple);
+}
+
+void ScreenFrame::WireCloseButton(engine::Node& root, UIId id) {
+  engine::Node* close = root.FindInTree(kCloseName);
+  auto* button = close ? close->GetComponent<engine::Button>() : nullptr;
+  if (button) button->onClick.Add([id] { UIManager::Instance().CloseUI(id); });
 }
 
 }  // namespace game

@@ -1,12 +1,16 @@
 #pragma once
 // What every screen window shares: the title bar of the HUD, the showcase cat posed beside the
 // window's content, and the look of a price button that says whether the price is covered.
+#include <initializer_list>
 #include <string>
+#include <string_view>
 
 #include "engine/core/Math.h"
+#include "game/shell/UIId.h"
 
 namespace engine {
 class Label;
+class Node;
 class UiSprite;
 }  // namespace engine
 
@@ -31,6 +35,17 @@ class ScreenFrame {
   static void ShowPriceLook(engine::UiSprite* face, engine::Label* price, bool covered,
                             const char* enabledSprite = kEnabledSprite,
                             const char* disabledSprite = kDisabledSprite);
+
+  // The format with every "{n}" replaced by the n-th value, in one pass; marks past the values
+  // stay as they are.
+  static std::string FillValues(std::string_view format,
+                                std::initializer_list<std::string_view> values);
+
+  // The round close button a window's frame carries, named kCloseName under parent; the copy of
+  // the window links it to its id when it wakes (a copied button keeps no handlers).
+  static constexpr const char* kCloseName = "Close";
+  static void AddCloseButton(engine::Node& parent, engine::Vec2 at);
+  static void WireCloseButton(engine::Node& root, UIId id);
 };
 
 }  // namespace game

@@ -3,13 +3,39 @@
 #include <memory>
 
 #include "game/ports/Ports.h"
+#include "game/screens/economy/UI_Build.h"
+#include "game/screens/economy/UI_FunctionInfo.h"
+#include "game/screens/economy/UI_Upgrade.h"
+#include "game/shell/UIManager.h"
 
 namespace game {
 
-void EconomyScreensPort::Install() { Ports::SetEconomy(std::make_shared<EconomyScreensPort>()); }
+namespace {
+
+// The window's component once the window manager has made it; none before.
+template <typename Window> Window* Find(UIId id) {
+  const UIData* window = UIManager::Instance().Find(id);
+  engine::Node* root = window ? window->root.Get() : nullptr;
+  return root ? root->GetComponent<Window>() : nullptr;
+}
+
+}  // namespace
+
+void EconomyScreensPort::Install() {
+  UI_Build::RegisterWindow();
+  UI_Upgrade::RegisterWindow();
+  UI_FunctionInfo::RegisterWindow();
+  Ports::SetEconomy(std::make_shared<EconomyScreensPort>());
+}
 
 void EconomyScreensPort::FoodSetTab(int /*tab*/) {}
-void EconomyScreensPort::UpgradeSetWork(WorkPlace& /*work*/) {}
-void EconomyScreensPort::FunctionInfoSetWork(WorkPlace& /*work*/) {}
+
+void EconomyScreensPort::UpgradeSetWork(WorkPlace& work) {
+  if (auto* popup = Find<UI_Upgrade>(UIId::Upgrade)) popup->SetWork(work);
+}
+
+void EconomyScreensPort::FunctionInfoSetWork(WorkPlace& work) {
+  if (auto* popup = Find<UI_FunctionInfo>(UIId::FunctionInfo)) popup->SetWork(work);
+}
 
 }  // namespace game
