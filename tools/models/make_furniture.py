@@ -199,12 +199,13 @@ def round_rug():
         cyl("ring", [0, 0.009, 0], 0.12, 0.004, CREAM, 20),
         cyl("middle", [0, 0.012, 0], 0.065, 0.004, ROSE, 16),
         cyl("dot", [0, 0.015, 0], 0.025, 0.003, ORANGE, 10),
-    ], (0.32, 0.04, 0.32), lean=-55)
+    ], (0.32, 0.04, 0.32), lean=-25)
 
 
 def potted_plant():
     parts = [
-        cone("pot", [0, 0.045, 0], 0.05, 0.09, TERRACOTTA, 10, rot=[180, 0, 0]),
+        cyl("potFoot", [0, 0.008, 0], 0.036, 0.016, "#c87a58", 10),
+        cyl("pot", [0, 0.05, 0], 0.046, 0.07, TERRACOTTA, 10),
         cyl("potRim", [0, 0.088, 0], 0.058, 0.018, "#e8a07e", 10),
         cyl("soil", [0, 0.096, 0], 0.05, 0.004, DBROWN, 10),
     ]
@@ -277,7 +278,8 @@ def flower_vase():
 def tea_cup():
     return piece("furniture_tea_cup", [
         cyl("saucer", [0, 0.003, 0], 0.04, 0.006, WHITE, 14),
-        cone("cup", [0, 0.026, 0], 0.03, 0.05, ROSE, 12, rot=[180, 0, 0], scale=[1, 0.8, 1]),
+        cyl("cupFoot", [0, 0.01, 0], 0.016, 0.008, ROSE, 10),
+        cyl("cup", [0, 0.028, 0], 0.025, 0.03, ROSE, 12),
         cyl("rim", [0, 0.044, 0], 0.026, 0.004, "#f7b6c4", 12),
         cyl("tea", [0, 0.0465, 0], 0.022, 0.002, "#c98a54", 12),
         part("handle", "capsule", [0.029, 0.028, 0], ROSE, rot=[0, 0, 0], radius=0.005,
@@ -378,6 +380,8 @@ PIECES = {
 # ---- the room itself ----
 FLOOR_TOP = -0.08  # where the floor meets the wall, in the camera's view
 BACK = 2.6  # depth of the floor and wall: behind every piece
+# The room's light falls on the surfaces almost head on: toned down, they show their pictures.
+SURFACE = "#d8d8d8"
 
 
 def room_shell():
@@ -418,9 +422,9 @@ def room_shell():
     return {"name": "room_shell", "children": [
         {"name": "Trim", "children": trim},
         part("Floor", "quad", [0, FLOOR_TOP - floor_h / 2, BACK], "#ffffff",
-             material={"name": "floor", "shader": "lit"}, size=[0.9, floor_h]),
+             material={"name": "floor", "shader": "lit", "color": SURFACE}, size=[0.9, floor_h]),
         part("Wall", "quad", [0, FLOOR_TOP + wall_h / 2, BACK + 0.01], "#ffffff",
-             material={"name": "wall", "shader": "lit"}, size=[0.9, wall_h]),
+             material={"name": "wall", "shader": "lit", "color": SURFACE}, size=[0.9, wall_h]),
     ]}
 
 
