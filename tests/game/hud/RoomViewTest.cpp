@@ -129,6 +129,12 @@ TEST_F(RoomViewTest, TheCatsRoomShowsItsSurfacesAndPiecesAndReopeningReusesTheMo
   EXPECT_EQ(room().GetFurnitureByNum(3), nullptr);
   EXPECT_TRUE(
       SameTurn(tables[1]->transform().rotation(), engine::QuatFromEuler({0.0f, 180.0f, 0.0f})));
+  // Flipped, the table is mirrored: it leans towards the camera as the other does.
+  Node& leaning = Must(tables[0]->FindChild(HudRoomView::kModelName));
+  Node& mirrored = Must(tables[1]->FindChild(HudRoomView::kModelName));
+  EXPECT_TRUE(SameTurn(mirrored.transform().rotation(), leaning.transform().rotation()));
+  EXPECT_LT(mirrored.transform().localScale().x, 0.0f);
+  EXPECT_GT(leaning.transform().localScale().x, 0.0f);
   ASSERT_EQ(room().onTableFurnitures().size(), 1u);
   EXPECT_EQ(room().onTableFurnitures()[0].Get(), room().GetFurnitureByNum(2));
 
