@@ -42,8 +42,8 @@ using engine::Vec2;
 
 namespace {
 
-constexpr int kGoldText = 1;
-constexpr int kEnergyText = 2;
+// Amounts stand beside their money pictures, so they go without the money marks.
+constexpr int kBareAmount = 0;
 constexpr int kGuideStep = 5;
 constexpr engine::Color kLearnColor{240, 99, 79, 255};
 // The showcase cat stands on the selected tab.
@@ -399,7 +399,7 @@ void UI_Food::ShowRecipeTab() {
   materialAmount_ = kitchen >= 0 ? data.Production().GetMaterialAmountAll(kitchen) : BigNumber();
   const std::string typeName = Texts().Get(kTypeNamePrefix + std::to_string(currentTab_));
   SetText(title_.Get(), Texts().Format(kHeaderKey, typeName));
-  SetText(amount_.Get(), NumberText::GetStringNumber(materialAmount_, kGoldText));
+  SetText(amount_.Get(), NumberText::GetStringNumber(materialAmount_, kBareAmount));
   if (Node* icons = headerIcons_.Get()) {
     Node* food = icons->FindChild("Food");
     Node* type = icons->FindChild("Type");
@@ -471,7 +471,7 @@ void UI_Food::ShowRecommend(const Entity_Food::Param* food, const RecipeData* re
   } else {
     SetText(LabelAt(*panel, "Name"), Texts().Get(kNoRecipeKey));
   }
-  SetText(LabelAt(*button, kCost), food ? NumberText::GetStringNumber(cost, kEnergyText) : "-");
+  SetText(LabelAt(*button, kCost), food ? NumberText::GetStringNumber(cost, kBareAmount) : "-");
   const bool covered = food && !(DataManager::Instance().Currency().GetEnergy() < cost);
   ShowAffordable(*button, covered);
   if (covered) {
@@ -520,7 +520,7 @@ void UI_Food::SetItemData(Node& row, int /*wrapIndex*/, int dataIndex) {
   const int bonus = data.Food().GetFoodPriceFactor(food, std::max(1, level), true);
   SetText(LabelAt(row, kRowPrice),
           NumberText::GetStringNumber(materialAmount_ * (1.0f + static_cast<float>(bonus) * 0.01f),
-                                      kGoldText));
+                                      kBareAmount));
   SetText(LabelAt(row, kRowBonus), Texts().Format(kBonusKey, bonus));
   SetText(LabelAt(row, kRowName), FoodName(food));
 
@@ -528,7 +528,7 @@ void UI_Food::SetItemData(Node& row, int /*wrapIndex*/, int dataIndex) {
   if (!buy) return;
   const BigNumber energy = data.Currency().GetEnergy();
   const NextBuy next = GetNextBuy(food, record.get(), energy);
-  SetText(LabelAt(*buy, kCost), NumberText::GetStringNumber(next.price, kEnergyText));
+  SetText(LabelAt(*buy, kCost), NumberText::GetStringNumber(next.price, kBareAmount));
   if (auto* helper = buy->GetComponent<ButtonHelper>()) helper->id = food.index;
   ShowAffordable(*buy, !(energy < next.price));
   Label* levelText = LabelAt(*buy, kLevelText);

@@ -37,8 +37,8 @@ using engine::Vec2;
 
 namespace {
 
-constexpr int kGoldText = 1;
-constexpr int kEnergyText = 2;
+// Amounts stand beside their money pictures, so they go without the money marks.
+constexpr int kBareAmount = 0;
 constexpr const char* kAdButtonPath = "Panel/Ads";
 constexpr const char* kCollectPath = "Panel/Collect";
 
@@ -65,10 +65,10 @@ void UI_OfflineGold::Build(Node& root) {
   // Children by position: the gold, the energy, the minutes, the time bar.
   Node& gold = Text(root, "Gold", "", {40.0f, -90.0f}, {420.0f, 70.0f}, 52, 3).node();
   gold.GetComponent<Label>()->SetAlignment(engine::TextAlign::Left);
-  gold.transform().SetLocalPosition({190.0f, -90.0f, 0.0f});
+  gold.transform().SetLocalPosition({70.0f, -90.0f, 0.0f});
   Node& energy = Text(root, "Energy", "", {40.0f, -180.0f}, {420.0f, 70.0f}, 52, 3).node();
   energy.GetComponent<Label>()->SetAlignment(engine::TextAlign::Left);
-  energy.transform().SetLocalPosition({190.0f, -180.0f, 0.0f});
+  energy.transform().SetLocalPosition({70.0f, -180.0f, 0.0f});
   Text(root, "Minutes", "", {0.0f, 110.0f}, {700.0f, 56.0f}, 40, 3);
   engine::ProgressBar& bar =
       ScreenFrame::BuildBar(root, "TimeBar", {0.0f, 30.0f}, {620.0f, 56.0f}, 3);
@@ -159,9 +159,9 @@ void UI_OfflineGold::ShowUI() {
   OfflineRules& offline = DataManager::Instance().Offline();
   if (node().ChildCount() < 4) return;
   if (Label* gold = LabelOf(node().GetChild(0)))
-    gold->SetText(NumberText::GetStringNumber(offline.GetOfflineGold(), kGoldText));
+    gold->SetText(NumberText::GetStringNumber(offline.GetOfflineGold(), kBareAmount));
   if (Label* energy = LabelOf(node().GetChild(1)))
-    energy->SetText(NumberText::GetStringNumber(offline.GetOfflineEnergy(), kEnergyText));
+    energy->SetText(NumberText::GetStringNumber(offline.GetOfflineEnergy(), kBareAmount));
   const int minutes = std::max(offline.GetOfflineMinutes(), 1);
   const int cap = DataManager::Instance().Derived().maxOfflineMinutes;
   if (Label* away = LabelOf(node().GetChild(2)))
@@ -219,8 +219,8 @@ void UI_OfflineGold::GetGold_Ads() {
   const float factor = static_cast<float>(InitConstants::Instance().OfflineAdMultiplier());
   const std::string message =
       FillTwo(Texts().Get(kAdMessageKey),
-              NumberText::GetStringNumber(offline.GetOfflineGold() * factor, kGoldText),
-              NumberText::GetStringNumber(offline.GetOfflineEnergy() * factor, kEnergyText));
+              NumberText::GetStringNumber(offline.GetOfflineGold() * factor, kBareAmount),
+              NumberText::GetStringNumber(offline.GetOfflineEnergy() * factor, kBareAmount));
   std::shared_ptr<bool> offer = offer_;
   Ports::Online().ShowRewardedAds([offer] { Collect(true, offer); }, {}, Texts().Get(kAdTitleKey),
                                   message);

@@ -32,7 +32,8 @@ using engine::UiSprite;
 
 namespace {
 
-constexpr int kGoldText = 1;
+// Amounts stand beside their money pictures, so they go without the money marks.
+constexpr int kBareAmount = 0;
 
 Label* LabelAt(const Node& from, std::string_view path) {
   Node* node = from.Find(path);
@@ -78,7 +79,7 @@ void UI_SpecialOrder::Build(Node& root) {
 
   Node& panel = Picture(root, "Panel", "panel_cream", {0.0f, 20.0f}, {780.0f, 680.0f}, 1).node();
   panel.GetComponent<UiSprite>()->SetReceivesPointer(true);
-  Picture(panel, "Inner", "panel_inner", {0.0f, -110.0f}, {700.0f, 280.0f}, 2);
+  Picture(panel, "Inner", "panel_inner", {0.0f, -150.0f}, {700.0f, 220.0f}, 2);
   Title(panel, UI_SpecialOrder::kTitleKey, {0.0f, 330.0f}, 560.0f);
   ScreenFrame::BuildCloseButton(panel, {350.0f, 300.0f}, 4);
   root.AddComponent<UI_SpecialOrder>();
@@ -132,8 +133,8 @@ void UI_SpecialOrder::OnStartUI(engine::Transform& /*root*/) {
         FillTwo(texts.Get(kCountKey), std::to_string(delivered), std::to_string(target)));
   }
   if (Label* reward = LabelAt(node(), "Reward/Amount")) {
-    reward->SetText(
-        NumberText::GetStringNumber(data.SpecialOrder().CalculateSpecialOrderReward(), kGoldText));
+    reward->SetText(NumberText::GetStringNumber(data.SpecialOrder().CalculateSpecialOrderReward(),
+                                                kBareAmount));
   }
   if (Label* request = LabelAt(node(), "Request")) {
     const std::string name =

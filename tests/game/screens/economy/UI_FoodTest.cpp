@@ -100,7 +100,7 @@ TEST_F(UI_FoodTest, TheRecommendationIsTheCheapestNextLevelOfTheOpenTabsAffordab
       EXPECT_EQ(Dotted(shop.tabButton(static_cast<int>(tab))), c.dots[tab]) << tab;
     }
     const BigNumber cost = FoodRules::GetRecipeCost(Food(c.recommended), Level(c.recommended));
-    EXPECT_EQ(LabelText(shop.recommendButton(), "Cost"), NumberText::GetStringNumber(cost, 2));
+    EXPECT_EQ(LabelText(shop.recommendButton(), "Cost"), NumberText::GetStringNumber(cost, 0));
     Windows().CloseAll();
   }
 }
@@ -150,7 +150,7 @@ TEST_F(UI_FoodTest, ThePriceShownIsThePriceTheRuleCharges) {
         UI_Food::GetNextBuy(Food(kOnigiri), Data().Food().GetRecipe(kOnigiri).get(), Energy());
     EXPECT_EQ(next.levels, c.levels);
     EXPECT_EQ(LabelText(shop.recommendButton(), "Cost"),
-              NumberText::GetStringNumber(next.price, 2));
+              NumberText::GetStringNumber(next.price, 0));
     EXPECT_EQ(LabelText(shop.recommendPanel(), "Next"),
               engine::Localization::Instance().Format(UI_Food::kNextLevelKey, 3 + c.levels));
 
@@ -252,9 +252,9 @@ TEST_F(UI_FoodTest, RowsShowLockedLearnedAndLevelZeroRecipes) {
   EXPECT_EQ(LabelText(&learned, "Content/Level/Name"), Text("food_fish_onigiri"));
   const int bonus = Data().Food().GetFoodPriceFactor(Food(kOnigiri), 1, true);
   EXPECT_EQ(LabelText(&learned, "Content/Price/Amount"),
-            NumberText::GetStringNumber(material * (1.0f + bonus * 0.01f), 1));
+            NumberText::GetStringNumber(material * (1.0f + bonus * 0.01f), 0));
   EXPECT_EQ(LabelText(&learned, "Content/Buy/Cost"),
-            NumberText::GetStringNumber(BigNumber(1, 3), 2));
+            NumberText::GetStringNumber(BigNumber(1, 3), 0));
 
   engine::Node& levelZero = rowOf(1);
   EXPECT_EQ(LabelText(&levelZero, "Content/Buy/LevelText"), Text(UI_Food::kLearnKey));

@@ -61,8 +61,8 @@ class UI_OfflineGoldTest : public EconomyTest {
 TEST_F(UI_OfflineGoldTest, ThePopupShowsTheAmountsAndAtLeastOneMinuteOfTheCap) {
   UI_OfflineGold& popup = Open();
   engine::Node& root = popup.node();
-  EXPECT_EQ(LabelText(root.GetChild(0)), NumberText::GetStringNumber(BigNumber(5, 2), 1));
-  EXPECT_EQ(LabelText(root.GetChild(1)), NumberText::GetStringNumber(BigNumber(3, 2), 2));
+  EXPECT_EQ(LabelText(root.GetChild(0)), NumberText::GetStringNumber(BigNumber(5, 2), 0));
+  EXPECT_EQ(LabelText(root.GetChild(1)), NumberText::GetStringNumber(BigNumber(3, 2), 0));
   const engine::Localization& texts = engine::Localization::Instance();
   const std::string oneMinute = texts.Format(UI_OfflineGold::kMinutesKey, 1);
   EXPECT_EQ(LabelText(root.GetChild(2)), texts.Format(UI_OfflineGold::kAwayKey, oneMinute));
@@ -128,10 +128,10 @@ TEST_F(UI_OfflineGoldTest, TheAdCollectPaysTheMultipliedAmountsOnceHoweverOftenT
   popup.GetGold_Ads();
   ASSERT_EQ(ads_->shown.size(), 1u);
   const float f = static_cast<float>(Factor());
-  EXPECT_NE(ads_->shown[0].amount.find(NumberText::GetStringNumber(BigNumber(5, 2) * f, 1)),
+  EXPECT_NE(ads_->shown[0].amount.find(NumberText::GetStringNumber(BigNumber(5, 2) * f, 0)),
             std::string::npos)
       << ads_->shown[0].amount;
-  EXPECT_NE(ads_->shown[0].amount.find(NumberText::GetStringNumber(BigNumber(3, 2) * f, 2)),
+  EXPECT_NE(ads_->shown[0].amount.find(NumberText::GetStringNumber(BigNumber(3, 2) * f, 0)),
             std::string::npos);
   EXPECT_EQ(Gold(), BigNumber(1, 3)) << "nothing is paid before the ad";
 

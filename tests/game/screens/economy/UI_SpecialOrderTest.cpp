@@ -47,7 +47,7 @@ TEST_F(UI_SpecialOrderTest, ThePanelShowsTheFoodTheCountsTheShareAndTheReward) {
               FillTwo(Text(UI_SpecialOrder::kRequestKey), Text("food_fish_onigiri"),
                       std::to_string(c.target)));
     EXPECT_EQ(LabelText(panel, "Reward/Amount"),
-              NumberText::GetStringNumber(Data().SpecialOrder().CalculateSpecialOrderReward(), 1));
+              NumberText::GetStringNumber(Data().SpecialOrder().CalculateSpecialOrderReward(), 0));
     EXPECT_EQ(Must(Must(panel.Find("Food/Icon")).GetComponent<engine::UiSprite>()).sprite()->name,
               "food_fish_onigiri");
     Windows().CloseAll();
