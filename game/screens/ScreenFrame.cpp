@@ -5,6 +5,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Localization.h"
+#include "engine/ui/ProgressBar.h"
 #include "engine/ui/UiSprite.h"
 #include "game/hud/UIButton.h"
 #include "game/hud/UI_Stage.h"
@@ -74,6 +75,31 @@ void ScreenFrame::WireCloseButton(engine::Node& root, UIId id) {
   engine::Node* close = root.FindInTree(kCloseName);
   auto* button = close ? close->GetComponent<engine::Button>() : nullptr;
   if (button) button->onClick.Add([id] { UIManager::Instance().CloseUI(id); });
+engine::ProgressBar& ScreenFrame::BuildBar(engine::Node& parent, const char* name, engine::Vec2 at,
+                                           engine::Vec2 size, int depth) {
+  engine::UiSprite& groove = window_parts::Picture(parent, name, "bar_back", at, size, depth);
+  const engine::Vec2 fill{size.x - 12.0f, size.y - 12.0f};
+  engine::UiSprite& bar = window_parts::Picture(groove.node(), "Fill", "bar_fill",
+                                                {-fill.x / 2.0f, 0.0f}, fill, depth + 1);
+  bar.SetPivot({0.0f, 0.5f});
+  return groove.node().AddComponent<engine::ProgressBar>();
+}
+
+void ScreenFrame::LinkBar(engine::ProgressBar& bar) {
+  if (bar.foreground()) return;
+  if (engine::Node* fill = bar.node().FindChild("Fill"))
+    bar.SetForeground(fill->GetComponent<engine::UiSprite>());
+}
+
+engine::Node& ScreenFrame::BuildCloseButton(engine::Node& parent, engine::Vec2 at, int depth) {
+  engine::UiSprite& face =
+      window_parts::Picture(parent, "Close", "btn_rose", at, {96.0f, 96.0f}, depth);
+  face.SetReceivesPointer(true);
+  face.node().AddComponent<UIButton>();
+  engine::UiSprite& cross = window_parts::Picture(face.node(), "Icon", "icon_close", {0.0f, 2.0f},
+                                                  {52.0f, 52.0f}, depth + 1);
+  cross.SetType(engine::UiSprite::Type::Simple);
+  return face.node();
 }
 
 }  // namespace game

@@ -2,10 +2,14 @@
 
 #include <memory>
 
+#include "engine/core/Transform.h"
 #include "game/ports/Ports.h"
 #include "game/screens/economy/UI_Build.h"
 #include "game/screens/economy/UI_FunctionInfo.h"
 #include "game/screens/economy/UI_Upgrade.h"
+#include "game/screens/economy/UI_Food.h"
+#include "game/screens/economy/UI_OfflineGold.h"
+#include "game/screens/economy/UI_SpecialOrder.h"
 #include "game/shell/UIManager.h"
 
 namespace game {
@@ -37,5 +41,19 @@ void EconomyScreensPort::UpgradeSetWork(WorkPlace& work) {
 void EconomyScreensPort::FunctionInfoSetWork(WorkPlace& work) {
   if (auto* popup = Find<UI_FunctionInfo>(UIId::FunctionInfo)) popup->SetWork(work);
 }
+void EconomyScreensPort::Install() {
+  UI_Food::RegisterWindow();
+  UI_SpecialOrder::RegisterWindow();
+  UI_OfflineGold::RegisterWindow();
+  Ports::SetEconomy(std::make_shared<EconomyScreensPort>());
+}
+
+void EconomyScreensPort::FoodSetTab(int tab) {
+  engine::Transform* root = UIManager::Instance().GetUIRoot(UIId::Food);
+  if (UI_Food* food = root ? root->node().GetComponentInChildren<UI_Food>(true) : nullptr)
+    food->SetTab(tab);
+}
+void EconomyScreensPort::UpgradeSetWork(WorkPlace& /*work*/) {}
+void EconomyScreensPort::FunctionInfoSetWork(WorkPlace& /*work*/) {}
 
 }  // namespace game
