@@ -15,6 +15,7 @@ import cats  # noqa: E402
 import common_ui  # noqa: E402
 import decor  # noqa: E402
 import foods  # noqa: E402
+import foodbar  # noqa: E402
 import rewards  # noqa: E402
 import story  # noqa: E402
 import work  # noqa: E402
@@ -93,6 +94,7 @@ def main():
         "shop": rewards.shop_icons(),
         "collections": collections,
         "story": story.story_pictures(),
+        "foodbar": foodbar.foodbar_icons(),
     }
     write_atlas("common", groups, common_ui.BORDERS, aliases)
     write_atlas("furniture", {"": furniture})
