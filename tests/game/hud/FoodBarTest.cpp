@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -39,10 +40,10 @@ class FoodBarTest : public HudStageTest {
 
   static DataManager& Data() { return DataManager::Instance(); }
   static FoodList& Counter() { return Data().Data().counterFoods; }
-  static float Gold() {
-    const BigNumber gold = Data().Currency().GetGold();
-    return gold.Mantissa() * std::pow(10.0f, static_cast<float>(gold.Exponent()));
+  static float Value(const BigNumber& amount) {
+    return amount.Mantissa() * std::pow(10.0f, static_cast<float>(amount.Exponent()));
   }
+  static float Gold() { return Value(Data().Currency().GetGold()); }
 
   // A dish on the counter, shown as the food rules show it.
   std::shared_ptr<FoodData> Cook(float price, WorkPlace* work = nullptr, int index = 1,
@@ -74,6 +75,23 @@ class FoodBarTest : public HudStageTest {
     }
   }
 
+  // Eight dishes of 100, 200 ... 800 gold: a full bar.
+  void FillBar() {
+    for (int k = 1; k <= 8; ++k) Cook(100.0f * static_cast<float>(k));
+  }
+  static float Factor() { return InitConstants::Instance().OfflineProductionFactor(); }
+  static long SoldCount() { return Data().Data().questProgress[0][1].Get(); }
+  void OwnMole() {
+    auto mole = std::make_shared<PurchaseData>();
+    mole->index = HudFoodBar::kMoleProduct;
+    Data().Data().purchases.push_back(mole);
+    bar_->CheckMoleSell();
+  }
+  static bool Shown(engine::Node* icon, int part) {
+    engine::Node* child = Must(Must(icon).GetComponent<FoodIcon>()).Part(part);
+    return child && child->activeSelf();
+  }
+
   HudFoodBar* bar_ = nullptr;
 };
 
@@ -98,6 +116,176 @@ TEST_F(FoodBarTest, ATapSellsThatDishAndTheRestSlideLeft) {
   EXPECT_GT(last->transform().localPosition().x, HudFoodBar::Slot(1).x);
   bar_->SnapIconsToSlots();
   EXPECT_EQ(last->transform().localPosition(), HudFoodBar::Slot(1));
+}
+
+TEST_F(FoodBarTest, PastEightTheOldestDishSellsAfterASecondWithTheBonus) {
+  FillBar();
+  Seconds(2.0f);
+  EXPECT_FLOAT_EQ(Gold(), 0.0f) << "eight dishes wait";
+  EXPECT_EQ(bar_->foodIconIndex(), -1);
+
+  Cook(900.0f);
+  ASSERT_EQ(Icons().size(), 9u);
+  engine::Node* oldest = Icons()[0];
+  EXPECT_EQ(bar_->foodIconIndex(), 0);
+  EXPECT_TRUE(Shown(oldest, FoodIcon::kBonusTag));
+  const float bonus = 100.0f * Factor();
+  EXPECT_FLOAT_EQ(Value(Must(FoodOf(oldest).get()).price), bonus);
+
+  // The dish waiting for its sale takes no tap.
+  Tap(oldest);
+  EXPECT_EQ(Counter().size(), 9u);
+  EXPECT_FLOAT_EQ(Gold(), 0.0f);
+
+  Seconds(0.9f);
+  EXPECT_EQ(Counter().size(), 9u) << "sold only after its second";
+  Seconds(0.2f);
+  EXPECT_NEAR(Gold(), bonus, 0.01f);
+  EXPECT_EQ(bar_->foodIconIndex(), -1);
+  EXPECT_FALSE(Must(oldest).activeSelf()) << "back in the pool";
+  ExpectBarMatchesCounter("after the overflow sale");
+  EXPECT_TRUE(Must(bar_->foodCollectEffect()).activeSelf());
+  EXPECT_EQ(SoldCount(), 0) << "the bonus way counts no sale";
+}
+
+TEST_F(FoodBarTest, TheMoleCarriesTheSurplusAwayAndCountsTheSale) {
+  OwnMole();
+  ASSERT_TRUE(bar_->moleSellOn());
+  FillBar();
+  Cook(900.0f);
+  engine::Node* oldest = Icons()[0];
+  ASSERT_EQ(bar_->molePool().InUseCount(), 1u);
+  for (int part : {FoodIcon::kFood, FoodIcon::kFrame, FoodIcon::kPrice})
+    EXPECT_FALSE(Shown(oldest, part)) << "the mole covers the dish " << part;
+  EXPECT_FALSE(Shown(oldest, FoodIcon::kBonusTag));
+
+  Seconds(1.1f);
+  EXPECT_FLOAT_EQ(Gold(), 100.0f) << "its own price, no bonus";
+  EXPECT_EQ(SoldCount(), 1);
+  EXPECT_EQ(bar_->molePool().InUseCount(), 0u);
+  ExpectBarMatchesCounter("after the mole");
+
+  // The icon comes back from the pool as a plain dish, without the mole.
+  Cook(950.0f);
+  Seconds(1.1f);
+  for (engine::Node* icon : Icons())
+    for (int part : {FoodIcon::kFood, FoodIcon::kFrame, FoodIcon::kPrice})
+      EXPECT_TRUE(Shown(icon, part));
+}
+
+TEST_F(FoodBarTest, TwoSurplusDishesInOneSecondSellTheTwoOldest) {
+  FillBar();
+  Cook(900.0f);
+  Seconds(0.5f);
+  Cook(1000.0f);
+  EXPECT_EQ(bar_->foodIconIndex(), 1);
+  Tap(Icons()[1]);
+  EXPECT_EQ(Counter().size(), 10u) << "both waiting dishes ignore taps";
+
+  Seconds(0.6f);
+  EXPECT_NEAR(Gold(), 100.0f * Factor(), 0.01f);
+  Seconds(0.5f);
+  EXPECT_NEAR(Gold(), 300.0f * Factor(), 0.01f);
+  EXPECT_EQ(bar_->foodIconIndex(), -1);
+  ExpectBarMatchesCounter("after both sales");
+  EXPECT_FLOAT_EQ(Value(Must(FoodOf(Icons()[0]).get()).price), 300.0f);
+}
+
+// A food is paid once however its sales meet: a tap in the frame the overflow sells, a food taken
+// off the counter some other way while its sale waits, the counter trimmed and the bar rebuilt
+// (back from the background) while a sale waits.
+TEST_F(FoodBarTest, EachFoodIsPaidOnceAndNoIconOutlivesItsFood) {
+  struct Case {
+    const char* name;
+    std::function<void()> meanwhile;
+    float gold;  // in units of the first dish's bonus price, then plain gold
+    float plain;
+    std::size_t foodsLeft;
+  };
+  const std::vector<Case> cases = {
+      {"a tap on the next dish in the frame the sale runs", [this] { Tap(Icons()[1]); }, 1.0f,
+       200.0f, 7},
+      {"the waiting food collected by another rule", [] { Data().Food().CollectFood(0); }, 1.0f,
+       0.0f, 8},
+      {"the counter trimmed and the bar rebuilt",
+       [this] {
+         Data().Food().SortFood();
+         bar_->SetFoodIcon();
+       },
+       0.0f, 0.0f, 8},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Counter().clear();
+    bar_->SetFoodIcon();
+    Data().Data().gold = BigNumber();
+    FillBar();
+    Cook(900.0f);
+    Seconds(1.0f - 1.0f / 60.0f);
+    ASSERT_EQ(Counter().size(), 9u);
+    c.meanwhile();
+    Frames(2);
+    EXPECT_NEAR(Gold(), c.gold * 100.0f * Factor() + c.plain, 0.01f);
+    EXPECT_EQ(Counter().size(), c.foodsLeft);
+    EXPECT_EQ(bar_->foodIconIndex(), -1);
+    ExpectBarMatchesCounter(c.name);
+    // Nothing is left to sell later.
+    const float gold = Gold();
+    Seconds(2.0f);
+    EXPECT_FLOAT_EQ(Gold(), gold);
+  }
+  // A sale called off keeps no bonus on the food.
+  EXPECT_FLOAT_EQ(Value(Counter()[0]->price), 100.0f);
+}
+
+TEST_F(FoodBarTest, ADishPopsFromItsKitchenAndLandsOnItsIconEvenAfterItSlid) {
+  WorkPlace* kitchen = stage_->GetWork(0);
+  ASSERT_NE(kitchen, nullptr) << "the new town has its first kitchen";
+  Cook(100.0f);
+  Cook(200.0f);
+  engine::Node* icon = nullptr;
+  {
+    Cook(300.0f, kitchen, 1, true);
+    icon = Icons()[2];
+  }
+  EXPECT_EQ(icon->transform().localScale(), engine::Vec3{0.0f}) << "not there until it lands";
+  Seconds(0.45f);
+  EXPECT_EQ(bar_->foodFlyPool().InUseCount(), 0u) << "half a second at the kitchen first";
+  Seconds(0.1f);
+  ASSERT_EQ(bar_->foodFlyPool().InUseCount(), 1u);
+  EXPECT_FALSE(Shown(icon, FoodIcon::kCriticalMark)) << "the bonus mark waits for the landing";
+
+  Tap(Icons()[0]);  // its icon slides a slot left while the dish is in the air
+  Seconds(0.6f);
+  EXPECT_EQ(bar_->foodFlyPool().InUseCount(), 1u) << "still flying";
+  Seconds(0.3f);
+  EXPECT_EQ(bar_->foodFlyPool().InUseCount(), 0u);
+  EXPECT_EQ(icon->transform().localScale(), engine::Vec3{1.0f});
+  EXPECT_TRUE(Shown(icon, FoodIcon::kCriticalMark));
+  EXPECT_EQ(Must(icon->GetComponent<MoveTargetPos_Update>()).GetTargetPos(), HudFoodBar::Slot(1));
+  ExpectBarMatchesCounter("after the landing");
+}
+
+TEST_F(FoodBarTest, ARebuildShowsEightAndSellsOnlyWhatLiesPastThem) {
+  for (int k = 1; k <= 11; ++k) {
+    auto food = std::make_shared<FoodData>();
+    food->index = 1;
+    food->price = BigNumber(static_cast<float>(k), 2);
+    Counter().push_back(food);
+  }
+  // A food without a sheet row gets no icon.
+  auto unknown = std::make_shared<FoodData>();
+  unknown->index = 9999;
+  bar_->AddFoodIcon(nullptr, *unknown);
+  EXPECT_TRUE(Icons().empty());
+
+  bar_->SetFoodIcon();
+  EXPECT_EQ(Icons().size(), 8u);
+  EXPECT_EQ(bar_->foodIconIndex(), 2) << "three past eight";
+  Seconds(1.1f);
+  EXPECT_EQ(Counter().size(), 8u);
+  EXPECT_EQ(Icons().size(), 5u) << "the three oldest sold; the rest of the counter is not shown";
+  EXPECT_EQ(bar_->foodIconIndex(), -1);
 }
 
 }  // namespace
