@@ -12,14 +12,19 @@
 
 #include "engine/core/Node.h"
 #include "engine/core/Transform.h"
+#include "engine/input/Input.h"
+#include "engine/input/InputInjector.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/UiRoot.h"
 #include "game/data/DataManager.h"
 #include "game/data/InitConstants.h"
 #include "game/data/records/FoodData.h"
 #include "game/data/records/PurchaseData.h"
 #include "game/hud/FoodIcon.h"
+#include "game/hud/MoneyParticle.h"
 #include "game/hud/UIButton.h"
 #include "game/hud/UI_Stage.h"
+#include "game/shell/GameManager.h"
 #include "game/stage/WorkPlace.h"
 #include "game/stage/motion/MoveTargetPos_Update.h"
 #include "tests/game/hud/HudStageFixture.h"
@@ -286,6 +291,34 @@ TEST_F(FoodBarTest, ARebuildShowsEightAndSellsOnlyWhatLiesPastThem) {
   EXPECT_EQ(Counter().size(), 8u);
   EXPECT_EQ(Icons().size(), 5u) << "the three oldest sold; the rest of the counter is not shown";
   EXPECT_EQ(bar_->foodIconIndex(), -1);
+}
+
+TEST_F(FoodBarTest, AFingerOnADishSellsItAndItsCoinsFlyFromThere) {
+  Cook(100.0f);
+  Cook(200.0f);
+  engine::Input& input = engine::Input::Instance();
+  engine::InputInjector inject(input);
+  auto& canvas = Must(Must(GameManager::Instance().GetRootUI()).GetComponent<engine::UiRoot>());
+  canvas.Layout();
+  // The price under the dish takes the tap too.
+  engine::Vec2 corners[4];
+  Must(
+      engine::Widget::Find(Must(Must(Icons()[1]->GetComponent<FoodIcon>()).Part(FoodIcon::kPrice))))
+      .PixelCorners(corners);
+  const engine::Vec2 price = (corners[0] + corners[2]) * 0.5f;
+  inject.TouchDown(0, price.x, price.y);
+  input.BeginFrame();
+  Frames(1);
+  inject.TouchUp(0);
+  input.BeginFrame();
+  Frames(1);
+  input.Clear();
+
+  EXPECT_FLOAT_EQ(Gold(), 200.0f);
+  ExpectBarMatchesCounter("after the tap");
+  MoneyParticle* coins = hud_->moneyParticle(UI_Stage::kGold);
+  ASSERT_NE(coins, nullptr) << "the sale's gold flies to its label";
+  EXPECT_EQ(coins->lastBurst(), 12);
 }
 
 }  // namespace
