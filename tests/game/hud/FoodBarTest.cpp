@@ -22,9 +22,12 @@
 #include "game/data/records/PurchaseData.h"
 #include "game/hud/FoodIcon.h"
 #include "game/hud/MoneyParticle.h"
+#include "game/hud/StageHudPort.h"
 #include "game/hud/UIButton.h"
 #include "game/hud/UI_Stage.h"
+#include "game/ports/Ports.h"
 #include "game/shell/GameManager.h"
+#include "game/shell/Layers.h"
 #include "game/stage/WorkPlace.h"
 #include "game/stage/motion/MoveTargetPos_Update.h"
 #include "tests/game/hud/HudStageFixture.h"
@@ -319,6 +322,30 @@ TEST_F(FoodBarTest, AFingerOnADishSellsItAndItsCoinsFlyFromThere) {
   MoneyParticle* coins = hud_->moneyParticle(UI_Stage::kGold);
   ASSERT_NE(coins, nullptr) << "the sale's gold flies to its label";
   EXPECT_EQ(coins->lastBurst(), 12);
+}
+
+// The director rebuilds the bar when the scene is made, before the HUD is there: the bar makes its
+// own from the counter once the town is ready.
+class FoodBarStartTest : public StageTest {};
+
+TEST_F(FoodBarStartTest, TheSavedDishesAreOnTheBarWhenTheTownIsReady) {
+  engine::Node& canvas = engine::Node::Create("UIRoot");
+  canvas.SetLayer(Layers::kGui);
+  canvas.AddComponent<engine::UiRoot>();
+  Ports::SetHud(std::make_shared<StageHudPort>());
+  Spawn& stage = MakeStage();
+  FoodList& counter = DataManager::Instance().Data().counterFoods;
+  counter.clear();
+  for (int k = 0; k < 3; ++k) {
+    auto food = std::make_shared<FoodData>();
+    food->index = 1;
+    food->price = BigNumber(1.0f, 2);
+    counter.push_back(food);
+  }
+  UI_Stage& hud = engine::Node::Create("UI_Stage").AddComponent<UI_Stage>();
+  StartStage(stage);
+  Frames(2);
+  EXPECT_EQ(hud.foodBar().Icons().size(), 3u);
 }
 
 }  // namespace
