@@ -123,7 +123,8 @@ void HudFoodBar::BuildIconTemplate(engine::Node& templates) {
   hit.SetSize({120.0f, 150.0f});
   hit.SetDepth(14);
   hit.SetReceivesPointer(true);
-  icon.AddComponent<UIButton>();
+  // A sold dish leaves at once; a press bounce would only fight the next dish's pop-in.
+  icon.AddComponent<UIButton>().pressScale = false;
   icon.AddComponent<MoveTargetPos_Update>().speed = kSlideSpeed;
   icon.AddComponent<FoodIcon>();
 
@@ -247,7 +248,12 @@ void HudFoodBar::SetFoodIcon() {
 
 engine::Node* HudFoodBar::TakeIcon(const FoodData& food) {
   const Entity_Food::Param* row = AssetManager::Instance().Find<Entity_Food>(food.index);
-  if (!row || !foodIconPool_) return nullptr;
+  if (!row) {
+    engine::LogWarning("Food bar: food ", food.index,
+                       " has no Entity_Food row; it waits on the counter without an icon");
+    return nullptr;
+  }
+  if (!foodIconPool_) return nullptr;
   engine::Node* node = foodIconPool_->GetFromPool();
   FoodIcon* icon = IconOf(node);
   if (!icon) return nullptr;
