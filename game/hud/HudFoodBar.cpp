@@ -345,7 +345,12 @@ void HudFoodBar::Overflow() {
     return;
   }
   engine::Node* mole = molePool_->GetFromPool();
-  if (!mole) return;
+  if (!mole) {
+    // No mole to send: the dish stays an ordinary one rather than waiting for ever.
+    icon->pending = false;
+    --foodIconIndex_;
+    return;
+  }
   mole->SetParent(node, false);
   mole->transform().SetLocalPosition(engine::Vec3{0.0f});
   mole->transform().SetLocalScale(engine::Vec3{1.0f});
