@@ -16,6 +16,7 @@ import common_ui  # noqa: E402
 import decor  # noqa: E402
 import events  # noqa: E402
 import foods  # noqa: E402
+import foodbar  # noqa: E402
 import rewards  # noqa: E402
 import story  # noqa: E402
 import tutorial  # noqa: E402
@@ -97,6 +98,7 @@ def main():
         "story": story.story_pictures(),
         "events": events.event_icons(),
         "tutorial": tutorial.tutorial_icons(),
+        "foodbar": foodbar.foodbar_icons(),
     }
     write_atlas("common", groups, common_ui.BORDERS, aliases)
     write_atlas("furniture", {"": furniture})
