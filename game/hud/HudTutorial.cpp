@@ -384,7 +384,10 @@ void HudTutorial::ShowGuideOn(engine::Node* target, float delay, bool followWorl
 engine::Routine HudTutorial::ShowGuide_Coroutine(engine::Handle<engine::Node> target, float delay,
                                                  bool followWorld) {
   ShowGuideOff();
+  // A later show or hide in the meantime wins: an older guide never comes back over it.
+  const int asked = showSerial_;
   co_await engine::Wait::NextFrame();
+  if (showSerial_ != asked) co_return;
   engine::Node* aim = target.Get();
   // Gone or hidden since: nothing to point at. Over the town the mark waits for the HUD.
   if (!Showing(aim) || (followWorld && hud_.IsMainUIOff())) co_return;

@@ -61,13 +61,13 @@ std::string ScreenFrame::FillValues(std::string_view format,
   return text;
 }
 
-void ScreenFrame::AddCloseButton(engine::Node& parent, engine::Vec2 at) {
+void ScreenFrame::AddCloseButton(engine::Node& parent, engine::Vec2 at, int depth) {
   engine::UiSprite& face =
-      window_parts::Picture(parent, kCloseName, "btn_round", at, {110.0f, 110.0f}, 8);
+      window_parts::Picture(parent, kCloseName, "btn_round", at, {110.0f, 110.0f}, depth);
   face.SetType(engine::UiSprite::Type::Simple);
   face.SetReceivesPointer(true);
   face.node().AddComponent<UIButton>();
-  window_parts::Picture(face.node(), "Cross", "icon_close", {0.0f, 0.0f}, {64.0f, 64.0f}, 9)
+  window_parts::Picture(face.node(), "Cross", "icon_close", {0.0f, 0.0f}, {64.0f, 64.0f}, depth + 1)
       .SetType(engine::UiSprite::Type::Simple);
 }
 
@@ -75,6 +75,8 @@ void ScreenFrame::WireCloseButton(engine::Node& root, UIId id) {
   engine::Node* close = root.FindInTree(kCloseName);
   auto* button = close ? close->GetComponent<engine::Button>() : nullptr;
   if (button) button->onClick.Add([id] { UIManager::Instance().CloseUI(id); });
+}
+
 engine::ProgressBar& ScreenFrame::BuildBar(engine::Node& parent, const char* name, engine::Vec2 at,
                                            engine::Vec2 size, int depth) {
   engine::UiSprite& groove = window_parts::Picture(parent, name, "bar_back", at, size, depth);
@@ -89,17 +91,6 @@ void ScreenFrame::LinkBar(engine::ProgressBar& bar) {
   if (bar.foreground()) return;
   if (engine::Node* fill = bar.node().FindChild("Fill"))
     bar.SetForeground(fill->GetComponent<engine::UiSprite>());
-}
-
-engine::Node& ScreenFrame::BuildCloseButton(engine::Node& parent, engine::Vec2 at, int depth) {
-  engine::UiSprite& face =
-      window_parts::Picture(parent, "Close", "btn_rose", at, {96.0f, 96.0f}, depth);
-  face.SetReceivesPointer(true);
-  face.node().AddComponent<UIButton>();
-  engine::UiSprite& cross = window_parts::Picture(face.node(), "Icon", "icon_close", {0.0f, 2.0f},
-                                                  {52.0f, 52.0f}, depth + 1);
-  cross.SetType(engine::UiSprite::Type::Simple);
-  return face.node();
 }
 
 }  // namespace game

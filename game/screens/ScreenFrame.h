@@ -45,15 +45,13 @@ class ScreenFrame {
   // The round close button a window's frame carries, named kCloseName under parent; the copy of
   // the window links it to its id when it wakes (a copied button keeps no handlers).
   static constexpr const char* kCloseName = "Close";
-  static void AddCloseButton(engine::Node& parent, engine::Vec2 at);
+  static void AddCloseButton(engine::Node& parent, engine::Vec2 at, int depth = 8);
   static void WireCloseButton(engine::Node& root, UIId id);
   // A groove with its fill growing from the left end; the window links the fill when it wakes
   // (LinkBar), since a copy of the window has a fill of its own.
   static engine::ProgressBar& BuildBar(engine::Node& parent, const char* name, engine::Vec2 at,
                                        engine::Vec2 size, int depth);
   static void LinkBar(engine::ProgressBar& bar);
-  // A round close button for a window's corner; the window wires its click.
-  static engine::Node& BuildCloseButton(engine::Node& parent, engine::Vec2 at, int depth);
 };
 
 }  // namespace game

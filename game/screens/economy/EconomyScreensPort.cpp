@@ -5,11 +5,11 @@
 #include "engine/core/Transform.h"
 #include "game/ports/Ports.h"
 #include "game/screens/economy/UI_Build.h"
-#include "game/screens/economy/UI_FunctionInfo.h"
-#include "game/screens/economy/UI_Upgrade.h"
 #include "game/screens/economy/UI_Food.h"
+#include "game/screens/economy/UI_FunctionInfo.h"
 #include "game/screens/economy/UI_OfflineGold.h"
 #include "game/screens/economy/UI_SpecialOrder.h"
+#include "game/screens/economy/UI_Upgrade.h"
 #include "game/shell/UIManager.h"
 
 namespace game {
@@ -20,19 +20,24 @@ namespace {
 template <typename Window> Window* Find(UIId id) {
   const UIData* window = UIManager::Instance().Find(id);
   engine::Node* root = window ? window->root.Get() : nullptr;
-  return root ? root->GetComponent<Window>() : nullptr;
+  return root ? root->GetComponentInChildren<Window>(true) : nullptr;
 }
 
 }  // namespace
 
 void EconomyScreensPort::Install() {
+  UI_Food::RegisterWindow();
   UI_Build::RegisterWindow();
   UI_Upgrade::RegisterWindow();
   UI_FunctionInfo::RegisterWindow();
+  UI_SpecialOrder::RegisterWindow();
+  UI_OfflineGold::RegisterWindow();
   Ports::SetEconomy(std::make_shared<EconomyScreensPort>());
 }
 
-void EconomyScreensPort::FoodSetTab(int /*tab*/) {}
+void EconomyScreensPort::FoodSetTab(int tab) {
+  if (auto* food = Find<UI_Food>(UIId::Food)) food->SetTab(tab);
+}
 
 void EconomyScreensPort::UpgradeSetWork(WorkPlace& work) {
   if (auto* popup = Find<UI_Upgrade>(UIId::Upgrade)) popup->SetWork(work);
@@ -41,19 +46,5 @@ void EconomyScreensPort::UpgradeSetWork(WorkPlace& work) {
 void EconomyScreensPort::FunctionInfoSetWork(WorkPlace& work) {
   if (auto* popup = Find<UI_FunctionInfo>(UIId::FunctionInfo)) popup->SetWork(work);
 }
-void EconomyScreensPort::Install() {
-  UI_Food::RegisterWindow();
-  UI_SpecialOrder::RegisterWindow();
-  UI_OfflineGold::RegisterWindow();
-  Ports::SetEconomy(std::make_shared<EconomyScreensPort>());
-}
-
-void EconomyScreensPort::FoodSetTab(int tab) {
-  engine::Transform* root = UIManager::Instance().GetUIRoot(UIId::Food);
-  if (UI_Food* food = root ? root->node().GetComponentInChildren<UI_Food>(true) : nullptr)
-    food->SetTab(tab);
-}
-void EconomyScreensPort::UpgradeSetWork(WorkPlace& /*work*/) {}
-void EconomyScreensPort::FunctionInfoSetWork(WorkPlace& /*work*/) {}
 
 }  // namespace game

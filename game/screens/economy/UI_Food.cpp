@@ -233,7 +233,7 @@ void UI_Food::Build(Node& root) {
   Picture(root, "Panel", "panel_cream", {0.0f, -195.0f}, {1020.0f, 1370.0f}, 1)
       .SetReceivesPointer(true);
   BuildTabs(root);
-  ScreenFrame::BuildCloseButton(root, {450.0f, kTabY}, 5);
+  ScreenFrame::AddCloseButton(root, {450.0f, kTabY}, 5);
   BuildHeader(root);
   BuildRecommend(root);
 
@@ -298,10 +298,7 @@ void UI_Food::Wire() {
     engine::LogError(DebugName(),
                      ": the recipe list is missing; build the window with UI_Food::Build");
   }
-  if (Node* close = node().FindChild("Close")) {
-    if (auto* button = close->GetComponent<engine::Button>())
-      button->onClick.Add([] { UIManager::Instance().CloseUI(UIId::Food); });
-  }
+  ScreenFrame::WireCloseButton(node(), UIId::Food);
   if (Node* buy = recommendButton_.Get()) {
     if (auto* button = buy->GetComponent<engine::Button>()) {
       button->onClick.Add([this] { RecommendBuy(); });

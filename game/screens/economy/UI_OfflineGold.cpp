@@ -85,7 +85,7 @@ void UI_OfflineGold::Build(Node& root) {
       .SetType(UiSprite::Type::Simple);
   Picture(panel, "EnergyIcon", "icon_energy", {-200.0f, -200.0f}, {72.0f, 72.0f}, 3)
       .SetType(UiSprite::Type::Simple);
-  ScreenFrame::BuildCloseButton(panel, {400.0f, 450.0f}, 4);
+  ScreenFrame::AddCloseButton(panel, {400.0f, 450.0f}, 4);
   UiSprite& collect =
       Picture(panel, "Collect", "btn_blue", {-200.0f, -380.0f}, {340.0f, 140.0f}, 3);
   collect.SetReceivesPointer(true);
@@ -139,7 +139,7 @@ void UI_OfflineGold::Wire() {
   }
   onClick(collectButton(), [this] { GetGold(); });
   onClick(adButton(), [this] { GetGold_Ads(); });
-  onClick(node().Find("Panel/Close"), [] { UIManager::Instance().CloseUI(UIId::OfflineGold); });
+  ScreenFrame::WireCloseButton(node(), UIId::OfflineGold);
 }
 
 // ---- showing ----------------------------------------------------------------------------------

@@ -81,7 +81,7 @@ void UI_SpecialOrder::Build(Node& root) {
   panel.GetComponent<UiSprite>()->SetReceivesPointer(true);
   Picture(panel, "Inner", "panel_inner", {0.0f, -150.0f}, {700.0f, 220.0f}, 2);
   Title(panel, UI_SpecialOrder::kTitleKey, {0.0f, 330.0f}, 560.0f);
-  ScreenFrame::BuildCloseButton(panel, {350.0f, 300.0f}, 4);
+  ScreenFrame::AddCloseButton(panel, {350.0f, 300.0f}, 4);
   root.AddComponent<UI_SpecialOrder>();
 }
 
@@ -101,10 +101,7 @@ void UI_SpecialOrder::Wire() {
   if (Node* bar = node().FindChild("Bar")) {
     if (auto* progress = bar->GetComponent<engine::ProgressBar>()) ScreenFrame::LinkBar(*progress);
   }
-  if (Node* close = node().Find("Panel/Close")) {
-    if (auto* button = close->GetComponent<engine::Button>())
-      button->onClick.Add([] { UIManager::Instance().CloseUI(UIId::SpecialOrder); });
-  }
+  ScreenFrame::WireCloseButton(node(), UIId::SpecialOrder);
 }
 
 void UI_SpecialOrder::OnStartUI(engine::Transform& /*root*/) {

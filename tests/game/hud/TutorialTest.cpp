@@ -63,6 +63,8 @@ class TutorialTest : public HudStageTest {
     sources.recipeUpgradeReady = [this] { return recipeReady_; };
     sources.recommendWork = [this] { return recommend_.Get() != nullptr; };
     sources.subMenuOpen = [this] { return subMenu_; };
+    // The HUD's start may have pointed at the real bar already.
+    Tut().ShowGuideOff();
   }
   void TearDown() override {
     engine::Input::Instance().Clear();
@@ -79,9 +81,10 @@ class TutorialTest : public HudStageTest {
   }
 
   // A pass and the frame its guide needs to show; finished steps leave the register meanwhile.
+  // A pass, and the one the gold refresh of a change starts a frame later.
   void Pass() {
     Tut().CheckTutorialAll();
-    Frames(3);
+    Frames(5);
   }
 
   // A round button of the HUD with one action of its own, as the HUD's buttons have.

@@ -1,43 +1,53 @@
 #pragma once
-// A started stage with the HUD and the economy windows the program registers, with helpers to
-// build workplaces, set the gold and read the windows' labels.
+// A started stage with the HUD, the game's art and text tables and the economy windows
+// registered as the program registers them, a scripted ad broker, and helpers to build
+// workplaces, set the gold, tap widgets and read the windows' labels.
+#include <functional>
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/core/Node.h"
+#include "engine/input/Input.h"
+#include "engine/input/InputInjector.h"
 #include "engine/render/SpriteAtlas.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Localization.h"
+#include "engine/ui/UiRoot.h"
 #include "engine/ui/UiSprite.h"
+#include "engine/ui/Widget.h"
 #include "game/data/AssetManager.h"
 #include "game/data/DataManager.h"
+#include "game/ports/OnlineServices.h"
+#include "game/ports/Ports.h"
 #include "game/screens/economy/EconomyScreensPort.h"
 #include "game/shell/UIManager.h"
 #include "game/stage/Spawn.h"
 #include "game/stage/WorkPlace.h"
 #include "tests/game/hud/HudStageFixture.h"
 #include "tests/support/InterfacePicture.h"
-// A started stage with the HUD, the game's text tables and the economy windows registered as
-// the program registers them, with a scripted ad broker.
-#include <functional>
-#include <memory>
-#include <string>
-#include <vector>
-
-#include "engine/input/Input.h"
-#include "engine/input/InputInjector.h"
-#include "engine/render/SpriteAtlas.h"
-#include "engine/ui/Localization.h"
-#include "engine/ui/UiRoot.h"
-#include "engine/ui/Widget.h"
-#include "game/data/DataManager.h"
-#include "game/ports/OnlineServices.h"
-#include "game/ports/Ports.h"
-#include "game/screens/economy/EconomyScreensPort.h"
-#include "game/shell/UIManager.h"
-#include "tests/game/hud/HudStageFixture.h"
 #include "tests/support/Must.h"
 
 namespace game::testing {
+
+// An ad broker whose readiness the test sets and whose ads the test plays: every shown ad is
+// kept, and the test reports its reward (as many times as it likes) or declines it.
+class ScriptedAdBroker : public NullOnlineServices {
+ public:
+  struct Shown {
+    std::function<void()> reward;
+    std::function<void()> cancel;
+    std::string message;
+    std::string amount;
+  };
+  bool IsAnyAdsReady() override { return ready; }
+  void ShowRewardedAds(std::function<void()> reward, std::function<void()> cancel,
+                       const std::string& message, const std::string& amount) override {
+    shown.push_back({std::move(reward), std::move(cancel), message, amount});
+  }
+  bool ready = false;
+  std::vector<Shown> shown;
+};
 
 class EconomyTest : public HudStageTest {
  protected:
@@ -47,11 +57,44 @@ class EconomyTest : public HudStageTest {
     HudStageTest::SetUp();
     ASSERT_TRUE(engine::Localization::Instance().LoadFolder(CATTOWN_ASSETS "/lang"));
     EconomyScreensPort::Install();
+    ads_ = std::make_shared<ScriptedAdBroker>();
+    Ports::SetOnline(ads_);
   }
   void TearDown() override {
+    engine::Input::Instance().Clear();
     HudStageTest::TearDown();
     engine::Localization::ResetInstance();
     engine::AtlasLibrary::ResetInstance();
+  }
+
+  // Frames with the touches of the frame and the layout the drawing makes.
+  void Step(int count = 1) {
+    auto& canvas = Must(Must(GameManager::Instance().GetRootUI()).GetComponent<engine::UiRoot>());
+    for (int i = 0; i < count; ++i) {
+      engine::Input::Instance().BeginFrame();
+      Frames(1);
+      canvas.Layout();
+    }
+  }
+  // Screen pixels of the widget's centre, as last laid out.
+  static engine::Vec2 Centre(engine::Node& node) {
+    engine::Vec2 corners[4];
+    Must(engine::Widget::Find(node)).PixelCorners(corners);
+    return (corners[0] + corners[2]) * 0.5f;
+  }
+  void Press(engine::Node& node) {
+    Step();
+    const engine::Vec2 at = Centre(node);
+    inject_.TouchDown(0, at.x, at.y);
+    Step();
+  }
+  void Release() {
+    inject_.TouchUp(0);
+    Step();
+  }
+  void Tap(engine::Node& node) {
+    Press(node);
+    Release();
   }
 
   static DataManager& Data() { return DataManager::Instance(); }
@@ -94,73 +137,6 @@ class EconomyTest : public HudStageTest {
     const auto* label = node ? node->GetComponent<engine::Label>() : nullptr;
     return label ? label->style().effectColor : engine::Color{};
   }
-// An ad broker whose readiness the test sets and whose ads the test plays: every shown ad is
-// kept, and the test reports its reward (as many times as it likes) or declines it.
-class ScriptedAdBroker : public NullOnlineServices {
- public:
-  struct Shown {
-    std::function<void()> reward;
-    std::function<void()> cancel;
-    std::string message;
-    std::string amount;
-  };
-  bool IsAnyAdsReady() override { return ready; }
-  void ShowRewardedAds(std::function<void()> reward, std::function<void()> cancel,
-                       const std::string& message, const std::string& amount) override {
-    shown.push_back({std::move(reward), std::move(cancel), message, amount});
-  }
-  bool ready = false;
-  std::vector<Shown> shown;
-};
-
-class EconomyTest : public HudStageTest {
- protected:
-  void SetUp() override {
-    HudStageTest::SetUp();
-    ASSERT_TRUE(engine::Localization::Instance().LoadFolder(CATTOWN_ASSETS "/lang"));
-    engine::AtlasLibrary::Instance().Load(CATTOWN_ATLAS_DIR, {"common"});
-    EconomyScreensPort::Install();
-    ads_ = std::make_shared<ScriptedAdBroker>();
-    Ports::SetOnline(ads_);
-  }
-
-  void TearDown() override {
-    engine::Input::Instance().Clear();
-    HudStageTest::TearDown();
-    engine::AtlasLibrary::ResetInstance();
-  }
-
-  // Frames with the touches of the frame and the layout the drawing makes.
-  void Step(int count = 1) {
-    auto& canvas = Must(Must(GameManager::Instance().GetRootUI()).GetComponent<engine::UiRoot>());
-    for (int i = 0; i < count; ++i) {
-      engine::Input::Instance().BeginFrame();
-      Frames(1);
-      canvas.Layout();
-    }
-  }
-  // Screen pixels of the widget's centre, as last laid out.
-  static engine::Vec2 Centre(engine::Node& node) {
-    engine::Vec2 corners[4];
-    Must(engine::Widget::Find(node)).PixelCorners(corners);
-    return (corners[0] + corners[2]) * 0.5f;
-  }
-  void Press(engine::Node& node) {
-    Step();
-    const engine::Vec2 at = Centre(node);
-    inject_.TouchDown(0, at.x, at.y);
-    Step();
-  }
-  void Release() {
-    inject_.TouchUp(0);
-    Step();
-  }
-  void Tap(engine::Node& node) {
-    Press(node);
-    Release();
-  }
-
-  static DataManager& Data() { return DataManager::Instance(); }
   static UIManager& Windows() { return UIManager::Instance(); }
   static std::string Text(const char* key) { return engine::Localization::Instance().Get(key); }
 
