@@ -528,7 +528,13 @@ void FirstHourTest::BoostTheKitchens() {
 
 void FirstHourTest::EmptyTheJarAndTakeAPhoto() {
   WorkPlace& jar = *stage_->GetWork(kBoluJar);
-  ASSERT_EQ(jar.data->count, 1) << "the jar is full from its build";
+  // The jar is built empty and fills over one cycle.
+  ASSERT_NE(jar.data, nullptr);
+  const DateTime built = jar.data->lastTime;
+  Play(std::max(0.0,
+                Row<Entity_Work>(kBoluJar).completeTime - (clock_->Now() - built).TotalSeconds()) +
+       kStepSeconds);
+  ASSERT_EQ(jar.data->count, 1) << "the jar did not fill over its cycle";
   Wallet before = Count();
   const BigNumber bolu = Game().Offline().CheckBoluIncome().amount;
   EXPECT_TRUE(bolu.IsPositive());
