@@ -123,13 +123,28 @@ class Town {
   // The best value for gold: the purchase whose way to its best level pays for itself
   // soonest. Levels are looked ahead because a new workplace's first levels are worth far more
   // than its first one (the grade rate climbs over 32 levels). Kept until something is bought.
+  // Scored by the time to afford it plus the time it takes to pay for itself.
   std::optional<Option> BestGoldOption() {
-    if (!dirty_) return best_;
+    if (dirty_) ListOptions();
+    const double income = std::max(GoldPerSecond(), 1e-9);
+    std::optional<Option> best;
+    double bestScore = 0;
+    for (const Option& o : options_) {
+      const double score = std::max(0.0, o.payNow - gold_) / income + o.cost / o.gain;
+      if (!best || score < bestScore) {
+        best = o;
+        bestScore = score;
+      }
+    }
+    return best;
+  }
+
+  void ListOptions() {
     dirty_ = false;
-    best_.reset();
+    options_.clear();
     auto consider = [&](const Option& o) {
       if (o.gain <= 0 || !std::isfinite(o.cost)) return;
-      if (!best_ || o.cost / o.gain < best_->cost / best_->gain) best_ = o;
+      options_.push_back(o);
     };
     for (std::size_t i = 0; i < works_.size(); ++i) {
       const Work& w = works_[i];
@@ -190,7 +205,6 @@ class Town {
         consider(chain);
       }
     }
-    return best_;
   }
 
   // Buys the option if the gold covers it now; the price paid, or 0.
@@ -450,7 +464,7 @@ class Town {
   double nightEnergy_ = 1;
   int highest_ = 0;
   bool dirty_ = true;
-  std::optional<Option> best_;
+  std::vector<Option> options_;
 };
 
 }  // namespace

@@ -16,13 +16,15 @@
 
 namespace balance {
 
-// Times of the stage's routines that the economy depends on.
+// Times of the stage's routines that the economy depends on, measured on the real stage run
+// headless (BalanceStageTimesTest keeps them so): a kitchen, a fish board and a cushion for
+// half an hour of frames.
 struct StageTimes {
   // One ingredient cat from the start of its batches to its next start: the batches, the walk
   // to its kitchen, the pour and the walk back.
-  double deliverySeconds = 45.0;
+  double deliverySeconds = 12.3;
   // A rest after a delivery: the walk to the rest workplace, 12 to 36 s there, the walk back.
-  double restSeconds = 34.0;
+  double restSeconds = 24.7;
 };
 
 struct PlayOptions {
