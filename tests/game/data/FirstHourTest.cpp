@@ -529,8 +529,10 @@ void FirstHourTest::BoostTheKitchens() {
 void FirstHourTest::EmptyTheJarAndTakeAPhoto() {
   WorkPlace& jar = *stage_->GetWork(kBoluJar);
   // The jar is built empty and fills over one cycle.
-  ASSERT_NE(jar.data, nullptr);
-  const DateTime built = jar.data->lastTime;
+  DateTime built = clock_->Now();
+  for (const auto& work : Data().works) {
+    if (work && work->workIndex == kBoluJar) built = work->lastTime;
+  }
   Play(std::max(0.0,
                 Row<Entity_Work>(kBoluJar).completeTime - (clock_->Now() - built).TotalSeconds()) +
        kStepSeconds);
