@@ -2,6 +2,7 @@
 // progression goes against the plan the data was authored to.
 //
 //   cattown-balance [--sheets DIR] [--days N] [--offline-ad] [--no-bolu] [--no-orders]
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -91,7 +92,9 @@ int main(int argc, char** argv) {
   nonstop.playSeconds = 4 * 3600;
   nonstop.checkpoints = minutes;
   session.checkpoints = minutes;
-  for (double d : days) session.checkpoints.push_back(d * perDay);
+  for (double d : days) {
+    if (d * perDay > minutes.back()) session.checkpoints.push_back(d * perDay);
+  }
 
   const PlayResult fast = player.Play(nonstop);
   const PlayResult daily = player.Play(session);
@@ -104,7 +107,8 @@ int main(int argc, char** argv) {
             << session.sessionsPerDay << " sessions of " << session.sessionSeconds / 60
             << " min a day, claiming its offline earnings at each start"
             << (session.offlineAd ? " after the ad" : " without the ad") << ".\n"
-            << "Both buy the best value (least gold per gold-per-second gained)"
+            << "Both buy the best value (what pays for itself soonest, the wait to afford it "
+               "counted)"
             << (session.boluJar ? ", empty the Bolu jar" : "")
             << (session.specialOrders ? ", fill special orders" : "") << ".\n\n";
 
@@ -170,8 +174,10 @@ int main(int argc, char** argv) {
     const bool isDaily = r == &daily;
     for (const balance::Checkpoint& c : r->checkpoints) {
       std::cout << "  " << (isDaily ? "sessions" : "nonstop ") << "  "
-                << (c.at <= 3600 ? Duration(c.at) + " played" : "day " + Amount(c.at / perDay))
-                << ": " << Amount(c.goldPerSecond) << " gold/s, " << Amount(c.energyPerSecond)
+                << (c.at < perDay || !isDaily ? Duration(c.at) + " played"
+                                              : "day " + Amount(c.at / perDay))
+                << (isDaily && c.at == perDay ? " (" + Duration(c.at) + " played)" : "") << ": "
+                << Amount(c.goldPerSecond) << " gold/s, " << Amount(c.energyPerSecond)
                 << " energy/s, highest workplace " << c.highestWork << "\n";
     }
   }
@@ -181,6 +187,20 @@ int main(int argc, char** argv) {
             << Duration(fast.longestWaitAt) << " played)\n"
             << "  sessions: " << Duration(daily.longestWait) << " of play (ending at day "
             << Amount(daily.longestWaitAt / perDay) << ")\n";
+
+  // What an absence pays, in minutes of the kitchens' income: the offline gold is the whole
+  // cycles of the booked minutes (capped) at the offline factor, the counter's 8 foods aside.
+  const auto& init = game::InitConstants::Instance();
+  std::cout << "\nAn absence pays (offline gold, in minutes of kitchen income; cap "
+            << init.OfflineBaseMinutes() << " min, factor " << init.OfflineProductionFactor()
+            << ", x" << init.OfflineAdMultiplier() << " after the ad)\n";
+  const double between = 86400.0 / session.sessionsPerDay - session.sessionSeconds;
+  for (double away : {2 * 3600.0, between, 12 * 3600.0, 24 * 3600.0}) {
+    const double booked = std::min(away, init.OfflineBaseMinutes() * 60.0);
+    std::cout << "  away " << Duration(away) << ": "
+              << Amount(booked * init.OfflineProductionFactor() / 60) << " min"
+              << (away == between ? "  (between two of the day's sessions)" : "") << "\n";
+  }
 
   std::cout << "\nGold earned by the sessions player, by source\n";
   const double earned =
