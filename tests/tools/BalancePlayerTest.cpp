@@ -70,8 +70,8 @@ TEST_F(BalancePlayerTest, ATownPlayedForAnHourAndForTwoDaysOfSessionsKeepsGrowin
 }
 
 TEST_F(BalancePlayerTest, TheOfflineEarningsGrowWithTheAbsenceUpToTheCap) {
-  // The same town with no sessions and with sessions: an absence pays something, and more
-  // sessions a day (shorter absences) pay less each.
+  // The first day's three sessions, once with the day's absences and once with half as long
+  // ones: a longer absence pays more, so the cap does not bind between a day's sessions.
   const BalancePlayer player;
   PlayOptions three;
   three.sessions = true;

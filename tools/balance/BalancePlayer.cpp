@@ -322,8 +322,8 @@ class Town {
   double& Energy() { return energy_; }
   int Highest() const { return highest_; }
   const std::vector<Work>& Works() const { return works_; }
-  // When each Bolu jar cycle started (its build, then each emptying), in seconds played or,
-  // for the offline fill, on the calendar.
+  // When the Bolu jar's cycle started (its build, then each emptying), in seconds played; an
+  // absence moves it back, since the jar's timer runs while the player is away.
   double jarStart = 0;
   bool jarFull = false;
 
