@@ -82,7 +82,7 @@ struct PlayResult {
   // Empty while every amount stayed finite and not negative.
   std::string problem;
 
-  // When the workplace was first built, or a negative value when it never was.
+  // The first build of the workplace, or none when it never was built.
   const BuiltWork* Reached(int workIndex) const;
 };
 
