@@ -25,6 +25,10 @@ BigNumber WorkUpgradePrice(const BigNumber& gradeValue, float discountShare) {
   return price;
 }
 
+BigNumber WorkCopyCost(float cost, int costDigit, float kitchenCost) {
+  return BigNumber(cost + kitchenCost, costDigit);
+}
+
 BigNumber FoodPrice(const BigNumber& material, int priceFactorPercent, float boosterFactor) {
   return (material * (static_cast<float>(priceFactorPercent) * 0.01f + 1.0f)) * boosterFactor;
 }

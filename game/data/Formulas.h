@@ -24,6 +24,12 @@ BigNumber WorkGradeValue(float cost, int costDigit, int level, float abilityFact
 // 10 for each decimal digit above the third, less the discount share (0: no discount).
 BigNumber WorkUpgradePrice(const BigNumber& gradeValue, float discountShare);
 
+// The price of a second or third copy of an ingredient workplace: the kitchen's cost mantissa
+// added to the row's, at the row's own power of ten, not normalised. Adding the kitchen's power
+// of ten as well would price a copy by where that kitchen stands (100 and 10,000,000 times the
+// first copy), so no copy would ever pay for itself.
+BigNumber WorkCopyCost(float cost, int costDigit, float kitchenCost);
+
 // ---- equipment ----
 inline constexpr int kMaxEquipLevel = 10;
 // Pieces needed to raise an item from this level: level x 10 + 10; 0 at or past the top level.

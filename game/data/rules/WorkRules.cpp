@@ -56,8 +56,11 @@ std::shared_ptr<WorkData> WorkRules::AddWorkData(const Entity_Work::Param& asset
   work->tile = cell;
   work->id = static_cast<int>(data_.works.size());
   work->count = asset.maxValue;
-  // Rest and timer workplaces start with their first cycle already due.
-  if (asset.type == WorkType::Rest || asset.type == WorkType::Timer) {
+  if (asset.index == FixedWork::BoluJar) {
+    // A full jar pays a lump of income: a new one starts empty and fills over its first cycle.
+    work->count = 0;
+  } else if (asset.type == WorkType::Rest || asset.type == WorkType::Timer) {
+    // Rest and timer workplaces start with their first cycle already due.
     work->lastTime = work->lastTime.AddSeconds(-static_cast<double>(asset.completeTime));
   }
   if (asset.type == WorkType::Ingredient || asset.type == WorkType::Cooking)
@@ -164,17 +167,16 @@ WorkBuildCost WorkRules::GetWorkBuildCost(const Entity_Work::Param& asset,
   }
   // The second and third copy are priced from the second and third kitchen; the sum is kept
   // as it is, not normalised.
-  auto pricedWith = [&](const Entity_Work::Param* kitchen, int exponentShift) {
+  auto pricedWith = [&](const Entity_Work::Param* kitchen) {
     if (!kitchen) {
       engine::LogWarning("Workplace ", asset.index.Get(), ": copy ", result.sameKindCount + 1,
                          " is priced from a kitchen row that Entity_Work lacks; base cost used");
       return;
     }
-    result.cost =
-        BigNumber(asset.cost + kitchen->cost, asset.costDigit + kitchen->costDigit + exponentShift);
+    result.cost = WorkCopyCost(asset.cost, asset.costDigit, kitchen->cost);
   };
-  if (result.sameKindCount == 1) pricedWith(GetJuiceAsset(), -2);
-  if (result.sameKindCount == 2) pricedWith(GetFryAsset(), -1);
+  if (result.sameKindCount == 1) pricedWith(GetJuiceAsset());
+  if (result.sameKindCount == 2) pricedWith(GetFryAsset());
   return result;
 }
 

@@ -528,7 +528,15 @@ void FirstHourTest::BoostTheKitchens() {
 
 void FirstHourTest::EmptyTheJarAndTakeAPhoto() {
   WorkPlace& jar = *stage_->GetWork(kBoluJar);
-  ASSERT_EQ(jar.data->count, 1) << "the jar is full from its build";
+  // The jar is built empty and fills over one cycle.
+  DateTime built = clock_->Now();
+  for (const auto& work : Data().works) {
+    if (work && work->workIndex == kBoluJar) built = work->lastTime;
+  }
+  Play(std::max(0.0,
+                Row<Entity_Work>(kBoluJar).completeTime - (clock_->Now() - built).TotalSeconds()) +
+       kStepSeconds);
+  ASSERT_EQ(jar.data->count, 1) << "the jar did not fill over its cycle";
   Wallet before = Count();
   const BigNumber bolu = Game().Offline().CheckBoluIncome().amount;
   EXPECT_TRUE(bolu.IsPositive());

@@ -64,10 +64,11 @@ TEST_F(WorkRulesTest, NewRecordTakesTheRowCellAndPosition) {
   EXPECT_EQ(jar->id, 1);
   EXPECT_EQ(kitchen->tile, (GridCell{2, 3}));
   EXPECT_EQ(kitchen->level, 4);
-  EXPECT_EQ(jar->count, 1);  // the row's maxValue
-  ASSERT_EQ(manager->Data().works.size(), 2u);
+  EXPECT_EQ(jar->count, 0);        // a jar starts empty whatever its maxValue
+  EXPECT_EQ(Build(10)->count, 5);  // other workplaces take the row's maxValue: a full pond
+  ASSERT_EQ(manager->Data().works.size(), 3u);
   EXPECT_EQ(manager->Data().works[1], jar);
-  EXPECT_EQ(manager->Data().questProgress[1][1], 2);  // each build counted
+  EXPECT_EQ(manager->Data().questProgress[1][1], 3);  // each build counted
 }
 
 TEST_F(WorkRulesTest, RestAndTimerWorkplacesStartWithTheirFirstCycleDue) {
@@ -75,8 +76,9 @@ TEST_F(WorkRulesTest, RestAndTimerWorkplacesStartWithTheirFirstCycleDue) {
     int workIndex;
     double secondsBack;
   };
-  // Cushion: rest, 30 s. Treasure: timer, 60 s. Kitchen and fish board start now.
-  for (const Case& c : {Case{2, 30}, Case{3, 60}, Case{0, 0}, Case{1, 0}}) {
+  // Cushion: rest, 30 s. Treasure: timer, 60 s. Kitchen and fish board start now, and so does
+  // the Bolu jar: a jar already due would pay its lump of income the moment it is built.
+  for (const Case& c : {Case{2, 30}, Case{3, 60}, Case{0, 0}, Case{1, 0}, Case{5, 0}}) {
     EXPECT_EQ(Build(c.workIndex)->lastTime, clock_->Now().AddSeconds(-c.secondsBack))
         << c.workIndex;
   }
@@ -151,10 +153,11 @@ TEST_F(WorkRulesTest, FurtherCopiesArePricedFromTheSecondAndThirdKitchen) {
     int startLevel;
   };
   const Case cases[] = {
-      {{}, 1.5f, 3, 1},        {{6}, 3.5f, 5, 6},  // 1.5 + 2.0, 3 + 4 - 2
-      {{6, 9}, 4.5f, 7, 9},                        // 1.5 + 3.0, 3 + 5 - 1
+      // The kitchen's mantissa is added at the row's own power of ten, whatever the kitchen's.
+      {{}, 1.5f, 3, 1},        {{6}, 3.5f, 3, 6},  // 1.5 + 2.0
+      {{6, 9}, 4.5f, 3, 9},                        // 1.5 + 3.0
       {{6, 9, 2}, 1.5f, 3, 9},                     // the base cost again
-      {{0}, 3.5f, 5, 1},                           // a damaged level of 0 still starts at 1
+      {{0}, 3.5f, 3, 1},                           // a damaged level of 0 still starts at 1
   };
   for (const Case& c : cases) {
     WorkList copies;
@@ -171,7 +174,7 @@ TEST_F(WorkRulesTest, FurtherCopiesArePricedFromTheSecondAndThirdKitchen) {
   const WorkBuildCost third = manager->Work().GetWorkBuildCost(pot);
   EXPECT_EQ(third.sameKindCount, 2);
   EXPECT_EQ(third.startLevel, 5);
-  EXPECT_EQ(third.cost.Exponent(), 7);
+  EXPECT_EQ(third.cost.Mantissa(), 4.5f);
 }
 
 TEST_F(WorkRulesTest, LevelRaisePriceGrowsWithTheGradeValuesDigitsAndTakesTheDiscount) {

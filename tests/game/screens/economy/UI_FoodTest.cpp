@@ -84,7 +84,7 @@ TEST_F(UI_FoodTest, TheRecommendationIsTheCheapestNextLevelOfTheOpenTabsAffordab
        kOnigiri,
        {false, false, false}},
       {"a tie goes to the earlier tab", {2, 1, 1}, BigNumber(1, 4), kOnigiri, {true, true, false}},
-      {"a cheaper level of a later tab", {5, 1, 1}, BigNumber(1, 5), kJuice, {false, true, true}},
+      {"a cheaper level of a later tab", {5, 1, 1}, BigNumber(1, 5), kJuice, {false, true, false}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
