@@ -7,7 +7,9 @@
 #include "engine/core/World.h"
 #include "game/hud/StageHudPort.h"
 #include "game/hud/UI_MiniPopup.h"
+#include "game/minigames/MiniGamesPort.h"
 #include "game/online/OnlineSetup.h"
+#include "game/screens/cats/CatScreensPort.h"
 #include "game/screens/economy/EconomyScreensPort.h"
 #include "game/shell/BackKey.h"
 #include "game/shell/GameLoader.h"
@@ -24,6 +26,8 @@ bool SetUpGame(engine::World& world, const GameSetupOptions& options) {
   game::ShellWindows::RegisterWindows();
   game::UI_MiniPopup::RegisterWindow();
   game::EconomyScreensPort::Install();
+  game::CatScreensPort::Install();
+  game::MiniGamesPort::Install();
   // The back key (Escape) works in every scene: it closes the newest window, else asks to quit.
   engine::Node& backKey = engine::Node::Create("Back key");
   engine::DontDestroyOnLoad(backKey);

@@ -4,6 +4,7 @@
 
 #include "engine/core/Transform.h"
 #include "game/ports/Ports.h"
+#include "game/screens/WindowLookup.h"
 #include "game/screens/economy/UI_Build.h"
 #include "game/screens/economy/UI_Food.h"
 #include "game/screens/economy/UI_FunctionInfo.h"
@@ -13,17 +14,6 @@
 #include "game/shell/UIManager.h"
 
 namespace game {
-
-namespace {
-
-// The window's component once the window manager has made it; none before.
-template <typename Window> Window* Find(UIId id) {
-  const UIData* window = UIManager::Instance().Find(id);
-  engine::Node* root = window ? window->root.Get() : nullptr;
-  return root ? root->GetComponentInChildren<Window>(true) : nullptr;
-}
-
-}  // namespace
 
 void EconomyScreensPort::Install() {
   UI_Food::RegisterWindow();
@@ -36,15 +26,15 @@ void EconomyScreensPort::Install() {
 }
 
 void EconomyScreensPort::FoodSetTab(int tab) {
-  if (auto* food = Find<UI_Food>(UIId::Food)) food->SetTab(tab);
+  if (auto* food = FindWindow<UI_Food>(UIId::Food)) food->SetTab(tab);
 }
 
 void EconomyScreensPort::UpgradeSetWork(WorkPlace& work) {
-  if (auto* popup = Find<UI_Upgrade>(UIId::Upgrade)) popup->SetWork(work);
+  if (auto* popup = FindWindow<UI_Upgrade>(UIId::Upgrade)) popup->SetWork(work);
 }
 
 void EconomyScreensPort::FunctionInfoSetWork(WorkPlace& work) {
-  if (auto* popup = Find<UI_FunctionInfo>(UIId::FunctionInfo)) popup->SetWork(work);
+  if (auto* popup = FindWindow<UI_FunctionInfo>(UIId::FunctionInfo)) popup->SetWork(work);
 }
 
 }  // namespace game

@@ -1,0 +1,13 @@
+#pragma once
+// The mini-game and photo windows as the window openers and the screenshots reach them.
+#include "game/ports/MiniGames.h"
+
+namespace game {
+
+class MiniGamesPort : public NullMiniGames {
+ public:
+  // Registers the windows' makers with the openers and installs this port.
+  static void Install();
+};
+
+}  // namespace game

@@ -1,0 +1,14 @@
+#pragma once
+// The cat screens as the window openers reach them: each call finds the window's own component,
+// made on first use by the window manager.
+#include "game/ports/CatScreens.h"
+
+namespace game {
+
+class CatScreensPort : public NullCatScreens {
+ public:
+  // Registers the windows' makers with the openers and installs this port.
+  static void Install();
+};
+
+}  // namespace game
