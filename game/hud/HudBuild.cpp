@@ -15,6 +15,7 @@
 #include "game/data/QuestType.h"
 #include "game/data/rules/WorkRules.h"
 #include "game/data/text/NumberText.h"
+#include "game/hud/HudWorkMenu.h"
 #include "game/hud/UI_Stage.h"
 #include "game/shell/CommonPopupManager.h"
 #include "game/shell/GameManager.h"
@@ -144,6 +145,7 @@ void HudBuild::SetBadge(bool on) {
 void HudBuild::CheckBuildReady(const BigNumber& gold) {
   // The recommended upgrade, the tutorial checks and the newbie goal's price join here once
   // the workplace menu and the guide exist.
+  hud_.workMenu().CheckRecommendUpgrade();
   if (DataManager::Instance().Derived().hasFreeCell) {
     const Spawn* stage = Spawn::Instance();
     buildReady_ = stage && stage->CheckBuildWork().suggested != nullptr;

@@ -18,6 +18,7 @@ import foods  # noqa: E402
 import rewards  # noqa: E402
 import story  # noqa: E402
 import work  # noqa: E402
+import workmenu  # noqa: E402
 
 ROOT = os.path.normpath(os.path.join(HERE, "..", "..", "assets"))
 ICONS = os.path.join(ROOT, "icons")
@@ -93,6 +94,7 @@ def main():
         "shop": rewards.shop_icons(),
         "collections": collections,
         "story": story.story_pictures(),
+        "workmenu": workmenu.workmenu_icons(),
     }
     write_atlas("common", groups, common_ui.BORDERS, aliases)
     write_atlas("furniture", {"": furniture})
