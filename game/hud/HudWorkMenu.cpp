@@ -49,7 +49,7 @@ constexpr engine::Color kInk = GameManager::activeFontColor;
 constexpr engine::Color kOutline = GameManager::whiteColor;
 constexpr int kMenuDepth = 24;
 constexpr float kIconSize = 84.0f;
-constexpr float kBadgeSize = 50.0f;
+constexpr float kBadgeSize = 62.0f;
 
 // The recommended-upgrade button, bottom right beside the build button.
 constexpr float kRecommendX = 250.0f;
@@ -187,7 +187,7 @@ void HudWorkMenu::BuildSubMenu(engine::Node& uiRoot) {
   engine::Node& row = Group("WorkRow", content, 0.0f, 0.0f);
   engine::Node& unique = RoundButton(row, "UniqueAction", kCatInfoSprite, 0.0f, 0.0f,
                                      [this] { OnButton_WorkUniqueAction(); });
-  ScreenParts::Picture(unique, std::string(kSkillBadgePrefix) + "1", 38.0f, 38.0f, kBadgeSize,
+  ScreenParts::Picture(unique, std::string(kSkillBadgePrefix) + "1", -42.0f, 42.0f, kBadgeSize,
                        kBadgeSize, kMenuDepth + 2)
       .node()
       .SetName("SkillBadge");
@@ -248,10 +248,12 @@ void HudWorkMenu::BuildRecommendButton(engine::Node& hudRoot) {
   button.SetActive(false);
   recommendUpgradeButton_ = &button;
 
-  engine::UiSprite& hint = ScreenParts::Frame(group, "panel_cream", kRecommendX - 40.0f,
-                                              kRecommendY + 128.0f, 420.0f, 84.0f, 30);
+  // Over the card, between the build button and the ground button.
+  engine::UiSprite& hint = ScreenParts::Frame(group, "panel_cream", kRecommendX - 5.0f,
+                                              kRecommendY + 135.0f, 290.0f, 96.0f, 30);
   hint.node().SetName("HoldHint");
-  ScreenParts::Text(hint.node(), kHoldHintKey, 0.0f, 0.0f, 390.0f, 64.0f, 30, kInk, 31);
+  ScreenParts::Text(hint.node(), kHoldHintKey, 0.0f, 0.0f, 266.0f, 80.0f, 28, kInk, 31)
+      .SetWrap(true);
   hint.node().SetActive(false);
   upgradeHoldHint_ = &hint.node();
 }
@@ -609,7 +611,7 @@ bool HudWorkMenu::CheckRecommendUpgrade() {
   if (engine::Label* level = LabelOf(button->GetChild(1)))
     level->SetText(LevelText(recommendWork_->data->level));
   if (engine::Label* cost = LabelOf(button->GetChild(2)))
-    cost->SetText(NumberText::GetStringNumber(best, 1));
+    cost->SetText(NumberText::GetStringNumber(best, 0));  // the gold icon stands beside it
   button->SetActive(true);
   return true;
 }

@@ -36,7 +36,7 @@ class HudWorkMenu {
   static constexpr float kButtonRise = 24.0f;
   static constexpr float kButtonSize = 120.0f;
   // The buttons stand this far above the workplace's foot.
-  static constexpr float kMenuHeight = 190.0f;
+  static constexpr float kMenuHeight = 250.0f;
   static constexpr int kRecommendMinWorks = 6;
   static constexpr int kRecipeMinWorks = 3;
   static constexpr int kHintAfterTaps = 5;

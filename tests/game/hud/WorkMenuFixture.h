@@ -34,12 +34,20 @@ class WorkMenuTest : public HudStageTest {
 
   DataManager& Data() { return DataManager::Instance(); }
 
-  // A workplace of that index on a free tile, a new one as the build window makes it.
+  // A workplace of that index on a free build cell, a new one as the build window makes it; past
+  // the cells of the map, on tiles beside them.
   WorkPlace& Build(int workIndex) {
     WorkRules& works = Data().Work();
     const Entity_Work::Param& row = Must(works.GetWorkAsset(workIndex));
     const int count = static_cast<int>(works.GetWorkDataList().size());
-    works.AddWorkData(row, 1, GridCell{2 + 2 * (count % 4), 2 + 2 * (count / 4)});
+    GridCell cell{2 + 2 * (count % 4), 20 + 2 * (count / 4)};
+    for (const GridCell& free : works.GetBuildCells()) {
+      if (!works.GetWorkDataAtTile(free)) {
+        cell = free;
+        break;
+      }
+    }
+    works.AddWorkData(row, 1, cell);
     return Must(stage_->LoadWork(count, true));
   }
 

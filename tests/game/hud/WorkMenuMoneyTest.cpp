@@ -62,7 +62,7 @@ TEST_F(WorkMenuMoneyTest,
   EXPECT_TRUE(Button().activeSelf());
   EXPECT_EQ(SpriteName(Button().GetChild(0)), "work_2");
   EXPECT_EQ(TextOf(Button().GetChild(1)), "Lv.3");
-  EXPECT_EQ(TextOf(Button().GetChild(2)), NumberText::GetStringNumber(CostOf(cushionB), 1));
+  EXPECT_EQ(TextOf(Button().GetChild(2)), NumberText::GetStringNumber(CostOf(cushionB), 0));
 
   cushionA_->data->level = 4;
   ASSERT_TRUE(menu_->CheckRecommendUpgrade());
