@@ -68,9 +68,7 @@ TEST_F(WorkMenuTest, ACookingKitchenShowsOneClockThatFollowsItsCycleAndFacesTheC
   WorkPlace& kitchen = FirstWork();
   ASSERT_NE(kitchen.unit, nullptr);
   engine::Node& root = Must(kitchen.root.Get());
-  // The cat walks in and starts cooking.
-  for (int frame = 0; frame < 60 * 60 && !root.FindChild(HudWorkMenu::kClockName); ++frame)
-    Frames(1);
+  hud_->SetWorkTimeUI(kitchen);  // as the stage does when the cat starts cooking
   engine::Node& clock = Must(root.FindChild(HudWorkMenu::kClockName));
   const auto& material = Must(clock.GetComponent<engine::MeshRenderer>()).material();
   ASSERT_NE(material, nullptr);

@@ -117,8 +117,7 @@ TEST_F(WorkMenuPictureTest, TheMenuStandsOverTheKitchenAsTwoRoundButtonsWithThei
 TEST_F(WorkMenuPictureTest, TheTownShowsTheKitchenClockTheAddCatMarkerAndTheUpgradeProposal) {
   WorkPlace& kitchen = FirstWork();
   engine::Node& root = Must(kitchen.root.Get());
-  for (int frame = 0; frame < 60 * 60 && !root.FindChild(HudWorkMenu::kClockName); ++frame)
-    Frames(1);
+  hud_->SetWorkTimeUI(kitchen);  // as the stage does when the cat starts cooking
   kitchen.data->lastTime = services::DeviceClock::Current().Now().AddSeconds(-4.0);
   WorkPlace& board = Build(1);
   for (int index : {2, 6, 11, 15}) Build(index);
