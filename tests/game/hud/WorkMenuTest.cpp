@@ -13,6 +13,7 @@
 #include "engine/core/Transform.h"
 #include "engine/ui/Button.h"
 #include "game/data/GameCodes.h"
+#include "game/hud/MoneyParticle.h"
 #include "game/shell/UIId.h"
 #include "game/shell/UIManager.h"
 #include "game/stage/CatUnit.h"
@@ -151,6 +152,24 @@ TEST_F(WorkMenuTest, ASecondTapClosesAnotherWorkplaceRetargetsAndACatChangeClose
   hud_->ShowWorkMenuOn(kitchen);
   hud_->MainUIOff(true, false);
   EXPECT_FALSE(menu_->IsShowSubMenu()) << "hiding the HUD";
+}
+
+TEST_F(WorkMenuTest, AtNightATapOnTheChargedGhostHouseCollectsItsEnergyInsteadOfAMenu) {
+  WorkPlace& house = Build(FixedWork::GhostHouse);
+  house.data->count = 5;
+  stage_->ChangeNight();
+  ASSERT_TRUE(stage_->IsPossibleGhostIncome());
+
+  hud_->ShowWorkMenuOn(house);
+  EXPECT_FALSE(menu_->IsShowSubMenu());
+  EXPECT_EQ(int{house.data->count}, 0) << "its charge was paid out";
+  MoneyParticle* coins = hud_->moneyParticle(UI_Stage::kEnergy);
+  ASSERT_NE(coins, nullptr);
+  EXPECT_EQ(coins->lastBurst(), 12);
+
+  // Spent: the next tap opens its menu.
+  hud_->ShowWorkMenuOn(house);
+  EXPECT_TRUE(menu_->IsShowSubMenu());
 }
 
 TEST_F(WorkMenuTest, TheConfirmRowShowsAButtonPerActionAndRunsItOnceBeforeClosing) {
