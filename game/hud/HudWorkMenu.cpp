@@ -583,13 +583,14 @@ bool HudWorkMenu::CheckRecommendUpgrade() {
     if (button) button->SetActive(false);
     return false;
   };
+  // Chosen afresh each time: a hidden button proposes nothing to a hold still running.
+  recommendWork_ = nullptr;
+  recommendRoot_ = {};
   Spawn* stage = Spawn::Instance();
   if (hud_.IsMainUIOff() || !stage ||
       stage->GetWorkAll().size() < static_cast<std::size_t>(kRecommendMinWorks)) {
     return hide();
   }
-  recommendWork_ = nullptr;
-  recommendRoot_ = {};
   DataManager& data = DataManager::Instance();
   const BigNumber gold = data.Currency().GetGold();
   BigNumber best;

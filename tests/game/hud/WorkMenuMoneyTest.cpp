@@ -79,6 +79,7 @@ TEST_F(WorkMenuMoneyTest,
   hud_->MainUIOff(true, false);
   EXPECT_FALSE(menu_->CheckRecommendUpgrade()) << "not while the HUD is hidden";
   EXPECT_FALSE(Button().activeSelf());
+  EXPECT_EQ(menu_->recommendWork(), nullptr) << "nothing left for a hold to raise";
   hud_->MainUIOff(false, false);
   EXPECT_TRUE(Button().activeSelf()) << "the HUD coming back checks again";
 }
