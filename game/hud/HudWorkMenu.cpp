@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 #include <utility>
 
 #include "engine/core/Log.h"
@@ -238,7 +239,7 @@ void HudWorkMenu::BuildRecommendButton(engine::Node& hudRoot) {
   ScreenParts::Picture(cost.node(), "icon_gold", -62.0f, 0.0f, 34.0f, 34.0f, kRecommendDepth + 2);
   engine::Node& sparkle = Group("Sparkle", button, 0.0f, 0.0f);
   for (int i = 0; i < 5; ++i) {
-    const float a = static_cast<float>(i) * 1.2566f + 0.3f;
+    const float a = static_cast<float>(i) * 0.4f * std::numbers::pi_v<float> + 0.3f;
     ScreenParts::Picture(sparkle, "icon_star", std::cos(a) * 110.0f, std::sin(a) * 62.0f, 40.0f,
                          40.0f, kRecommendDepth + 4);
   }
