@@ -16,6 +16,7 @@
 #include "game/data/rules/WorkRules.h"
 #include "game/data/text/NumberText.h"
 #include "game/hud/HudTutorial.h"
+#include "game/hud/HudWorkMenu.h"
 #include "game/hud/UI_Stage.h"
 #include "game/shell/CommonPopupManager.h"
 #include "game/shell/GameManager.h"
@@ -144,7 +145,7 @@ void HudBuild::SetBadge(bool on) {
 }
 
 void HudBuild::CheckBuildReady(const BigNumber& gold) {
-  // The recommended upgrade joins here once the workplace menu exists.
+  hud_.workMenu().CheckRecommendUpgrade();
   // The goal panel's next goal: the cheapest workplace while a cell is free, else the expansion.
   std::optional<BigNumber> price;
   const Entity_Work::Param* row = nullptr;

@@ -374,7 +374,8 @@ void UI_Stage::RefreshGoldUI(const engine::Vec3& from, bool fromWorld) {
 void UI_Stage::RefreshEnergyUI() {
   if (engine::Label* label = energyLabel_.Get())
     label->SetText(NumberText::GetStringNumber(DataManager::Instance().Currency().GetEnergy(), 0));
-  // The recipe-upgrade follow-up, a frame later, comes with the workplace menu.
+  // The recipe badge reads the settled energy a frame later.
+  if (isActiveAndEnabled()) StartRoutine(workMenu_->DelayedCheckRecipeUpgrade());
 }
 
 void UI_Stage::RefreshEnergyUI(const engine::Vec3& from, bool fromWorld) {

@@ -21,6 +21,7 @@ import rewards  # noqa: E402
 import story  # noqa: E402
 import tutorial  # noqa: E402
 import work  # noqa: E402
+import workmenu  # noqa: E402
 
 ROOT = os.path.normpath(os.path.join(HERE, "..", "..", "assets"))
 ICONS = os.path.join(ROOT, "icons")
@@ -99,6 +100,7 @@ def main():
         "events": events.event_icons(),
         "tutorial": tutorial.tutorial_icons(),
         "foodbar": foodbar.foodbar_icons(),
+        "workmenu": workmenu.workmenu_icons(),
     }
     write_atlas("common", groups, common_ui.BORDERS, aliases)
     write_atlas("furniture", {"": furniture})

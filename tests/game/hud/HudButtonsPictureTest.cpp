@@ -48,6 +48,8 @@ TEST_F(HudButtonsPictureTest, ButtonsSitOnScreenClearOfTheBarsAndEachOtherWithRe
   Must(buttons.eventButton()).SetActive(true);
   // The start's gold refresh checks what the gold affords a frame later; the badges come after.
   world_.Step(1.0 / 60.0);
+  // The recipe button shows from the third workplace on; this town has none.
+  Must(buttons.recipeButton()).SetActive(true);
   hud_->CheckBoard(true);
   hud_->ShowBuildDotMark();
   buttons.ShowBuffIcon(true, 0);
