@@ -97,6 +97,11 @@ class TutorialTest : public HudStageTest {
     return face.node();
   }
 
+  // An affordable recipe level, with the recipe button shown as it is from the third workplace.
+  void RecipeDue() {
+    recipeReady_ = true;
+    Must(Must(hud_->buttons()).recipeButton()).SetActive(true);
+  }
   void SellFood() { Data().Quest().AddQuestValue(QuestType::CollectFood); }
   void Count(QuestType quest, int times) {
     for (int i = 0; i < times; ++i) Data().Quest().AddQuestValue(quest);
@@ -174,7 +179,7 @@ TEST_F(TutorialTest, TheStepsComeInOrderEachShowingWhileDueAndFinishingOnceThePl
       // Step 4 is due as soon as step 3 is past: an upgraded item no cat wears yet.
       {4, [] {}, [this] { return &Kitchen(); }, true,
        [this] { Data().Data().units.front()->equipSlots[0] = FirstEquip().index; }},
-      {5, [this] { recipeReady_ = true; }, [&buttons] { return buttons.recipeButton(); }, false,
+      {5, [this] { RecipeDue(); }, [&buttons] { return buttons.recipeButton(); }, false,
        [this] { LearnSecondRecipe(); }},
       {6,
        [this] {
@@ -266,7 +271,7 @@ TEST_F(TutorialTest, APlayerPastEveryStepFinishesThemInOrderInOnePassWithoutAGui
   Count(QuestType::FeedCat, 1);
   Count(QuestType::CatchFish, 1);
   // Every guide would be due too, were the player not past it.
-  recipeReady_ = true;
+  RecipeDue();
   bolu_ = &Button("Bolu", -300.0f, -300.0f);
   Data().Data().fishes.push_back(1);
 
@@ -284,7 +289,7 @@ TEST_F(TutorialTest, APlayerPastEveryStepFinishesThemInOrderInOnePassWithoutAGui
 
 TEST_F(TutorialTest, TheBoxStepWaitsForAFreeDrawAndThenComesBeforeTheRecipeStep) {
   SellFood();
-  recipeReady_ = true;
+  RecipeDue();
   WorkPlace& box = BuildBox(false);
   Pass();
   EXPECT_EQ(Target(), Must(hud_->buttons()).recipeButton());
@@ -339,7 +344,7 @@ TEST_F(TutorialTest, TappingTheTargetRunsItsActionHidesThePawAndTakesTheHookAway
 
   // A target whose action opens a screen: the screen hides the HUD and the paw with it.
   SellFood();
-  recipeReady_ = true;
+  RecipeDue();
   engine::Node& recipe = Must(Must(hud_->buttons()).recipeButton());
   auto& recipeClicks = Must(recipe.GetComponent<UIButton>()).onClick;
   Pass();
@@ -381,7 +386,7 @@ TEST_F(TutorialTest, AStepWhoseTargetGoesHidesThePawAndWaitsWithoutFinishing) {
   // Never there: the due step shows nothing and holds back no later step the player is past,
   // nor shows a later one in its place.
   foodBar_ = nullptr;
-  recipeReady_ = true;
+  RecipeDue();
   HireUpTo(4);
   Pass();
   EXPECT_EQ(Target(), nullptr);
