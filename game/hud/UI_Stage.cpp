@@ -44,6 +44,7 @@
 #include "game/shell/UIManager.h"
 #include "game/shell/VolumeSettings.h"
 #include "game/stage/Control.h"
+#include "game/stage/GameClock.h"
 #include "game/stage/Spawn.h"
 
 namespace game {
@@ -194,6 +195,9 @@ void UI_Stage::StageStart() {
   RefreshCoinUI();
 
   workMenu_->MakeRecommendButtonRepeat();
+  // The clock counted the time away before this interface existed: announce what it earned.
+  if (DataManager::Instance().Offline().GetOfflineMinutes() >= GameClock::kOfflineAnnounceMinutes)
+    ShowOfflineGold(true);
   ShowSpecialOrder();
   if (const Spawn* stage = Spawn::Instance()) {
     if (!stage->GetWork(8) && stage->GetWork(2)) NewbieGuideOn();
@@ -277,6 +281,11 @@ void UI_Stage::BuildTopBar(engine::Node& hud) {
   engine::UiSprite& offline =
       ScreenParts::Frame(hud, "panel_cream", -300.0f, kTopBarY - 110.0f, 320.0f, 96.0f, 14);
   offline.node().SetName("OfflineGold");
+  // A tap opens the popup that pays it.
+  offline.SetReceivesPointer(true);
+  offline.node().AddComponent<UIButton>().onClick.Add([this] {
+    if (HudButtons* buttons = buttons_.Get()) buttons->UIOn_OfflineGold();
+  });
   Text(offline.node(), "Amount", 30.0f, 0.0f, 200.0f, 60.0f, 42, 15);
   ScreenParts::Picture(offline.node(), "icon_gold_income", -110.0f, 0.0f, 72.0f, 72.0f, 15);
   offline.node().SetActive(false);

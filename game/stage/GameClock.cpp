@@ -241,7 +241,7 @@ void GameClock::ApplyOfflineProgress() {
   if (minutes != minutesBefore) offline.SaveOfflineMinutes();
   engine::LogInfo("Offline minutes: ", minutes, " of ", maxMinutes);
 
-  if (minutes >= 2) Ports::Hud().ShowOfflineGold(true);
+  if (minutes >= kOfflineAnnounceMinutes) Ports::Hud().ShowOfflineGold(true);
   if (worksChanged) {
     data.Store().QueueSave(SavedValue::Works);
     data.Store().QueueSave(SavedValue::CounterFoods);

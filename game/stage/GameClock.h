@@ -19,6 +19,8 @@ namespace game {
 class GameClock {
  public:
   using WorkPlaceList = std::vector<std::unique_ptr<WorkPlace>>;
+  // An absence this long or longer is announced on the HUD with what it earned.
+  static constexpr int kOfflineAnnounceMinutes = 2;
   // The town's weather, night and wind, which come later; a missing hook does nothing.
   struct Ambience {
     std::function<void(bool roll, bool instant)> rollWeather;

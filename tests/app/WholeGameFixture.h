@@ -6,8 +6,11 @@
 #include "app/GameSetup.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
+#include "engine/input/Input.h"
+#include "engine/ui/UiRoot.h"
 #include "game/hud/UI_Stage.h"
 #include "game/shell/GameManager.h"
+#include "game/shell/WindowFactories.h"
 #include "game/stage/LocalNavMeshBuilder.h"
 #include "game/stage/Spawn.h"
 #include "tests/game/shell/ShellFixture.h"
@@ -23,14 +26,35 @@ class WholeGameTest : public game::testing::ShellTest {
     ASSERT_TRUE(SetUpGame(world(), options));
   }
   void TearDown() override {
+    engine::Input::Instance().Clear();
     TearDownGame();
+    game::WindowFactories::Clear();
     ShellTest::TearDown();
   }
 
+  // The program quits (the player data is saved as at a quit) and starts again on the same data
+  // folder and clock.
+  void Restart() {
+    world().SendApplicationQuit();
+    TearDownGame();
+    world_.reset();
+    ResetShared();
+    game::WindowFactories::Clear();
+    world_.emplace();
+    GameSetupOptions options{CATTOWN_ASSETS, CATTOWN_ATLAS_DIR, "http://127.0.0.1:9", nullptr,
+                             [this] { loadFailed_ = true; }};
+    ASSERT_TRUE(SetUpGame(world(), options));
+  }
+
+  // Frames as the program's loop makes them: the touches of the frame, the step, the layout the
+  // drawing makes; the clock moves with them.
   void Play(int frames) {
     for (int i = 0; i < frames; ++i) {
       clock_->Advance(kDt);
+      engine::Input::Instance().BeginFrame();
       world().Step(kDt);
+      if (engine::Node* canvas = game::GameManager::Instance().GetRootUI())
+        if (auto* root = canvas->GetComponent<engine::UiRoot>()) root->Layout();
       if (game::Spawn* stage = game::Spawn::Instance(); stage && !stage->IsStarted())
         if (game::LocalNavMeshBuilder* mesh = stage->NavMesh()) mesh->WaitForBake();
     }

@@ -88,6 +88,8 @@ void UI_Upgrade::Build(Node& root) {
   auto& hit = button.AddComponent<engine::Widget>();
   hit.SetSize({440.0f, 130.0f});
   hit.SetReceivesPointer(true);
+  // Above the popup's frame, which takes the touches that miss every button.
+  hit.SetDepth(5);
   button.AddComponent<UIButton>();
   Label& cost = Lettering(button, {}, {300.0f, 80.0f}, 50, kGreenOutline, 4);
   cost.node().SetName("Cost");
