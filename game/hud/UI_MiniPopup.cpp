@@ -4,15 +4,12 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Node.h"
-#include "engine/core/Resources.h"
-#include "engine/core/World.h"
 #include "engine/render/SpriteAtlas.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/UiSprite.h"
 #include "game/hud/UIButton.h"
 #include "game/shell/UIId.h"
-#include "game/shell/UIWindowTable.h"
 #include "game/shell/WindowFactories.h"
 #include "game/shell/WindowParts.h"
 
@@ -100,14 +97,6 @@ void UI_MiniPopup::Build(engine::Node& root) {
   face.node().SetActive(false);
 }
 
-void UI_MiniPopup::RegisterWindow() {
-  const UIWindowEntry* entry = FindWindowEntry(UIId::MiniPopup);
-  const std::string path = entry ? entry->resourcePath : "ui/windows/mini_popup";
-  WindowFactories::Register(UIId::MiniPopup, [path](engine::Node* parent) -> engine::Node* {
-    engine::Resources& resources = engine::World::Current().resources();
-    if (!resources.Has(path)) resources.Register(path, Build);
-    return resources.Instantiate(path, parent);
-  });
-}
+void UI_MiniPopup::RegisterWindow() { WindowFactories::RegisterBuilt(UIId::MiniPopup, Build); }
 
 }  // namespace game

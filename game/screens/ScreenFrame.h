@@ -23,6 +23,8 @@ class ScreenFrame {
   static constexpr const char* kEnabledSprite = "btn_green";
   static constexpr const char* kDisabledSprite = "btn_grey";
   static constexpr int kListTitleHeight = 700;
+  // The money type of an amount that stands beside its money picture: no money mark in the text.
+  static constexpr int kBareAmount = 0;
 
   // The HUD's title bar with the localised title and subtitle of the keys.
   static void ShowTitle(const std::string& titleKey, const std::string& subtitleKey,

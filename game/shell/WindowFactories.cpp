@@ -5,6 +5,8 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
+#include "engine/core/World.h"
+#include "game/shell/UIWindowTable.h"
 
 namespace game {
 namespace {
@@ -52,6 +54,17 @@ WindowFactories::Factory WindowFactories::FromTemplate(std::string path) {
   return [path = std::move(path)](engine::Node* parent) {
     return engine::Resources::Get().Instantiate(path, parent);
   };
+}
+
+void WindowFactories::RegisterBuilt(UIId id, std::function<void(engine::Node& root)> build) {
+  const UIWindowEntry* entry = FindWindowEntry(id);
+  const std::string path =
+      entry ? entry->resourcePath : "ui/windows/" + std::to_string(static_cast<int>(id));
+  Register(id, [path, build = std::move(build)](engine::Node* parent) -> engine::Node* {
+    engine::Resources& resources = engine::World::Current().resources();
+    if (!resources.Has(path)) resources.Register(path, build);
+    return resources.Instantiate(path, parent);
+  });
 }
 
 }  // namespace game

@@ -22,6 +22,9 @@ class WindowFactories {
   static engine::Node* Make(UIId id, engine::Node* parent);
   // A factory that copies the template at path.
   static Factory FromTemplate(std::string path);
+  // Registers a window built in code: build makes its template once, under the resource path
+  // the window table gives the id, and every make copies it.
+  static void RegisterBuilt(UIId id, std::function<void(engine::Node& root)> build);
 };
 
 }  // namespace game

@@ -5,8 +5,6 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Node.h"
-#include "engine/core/Resources.h"
-#include "engine/core/World.h"
 #include "engine/render/SpriteAtlas.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Localization.h"
@@ -27,7 +25,6 @@
 #include "game/shell/GameManager.h"
 #include "game/shell/UIId.h"
 #include "game/shell/UIManager.h"
-#include "game/shell/UIWindowTable.h"
 #include "game/shell/WindowFactories.h"
 #include "game/shell/WindowParts.h"
 #include "game/stage/Spawn.h"
@@ -160,15 +157,7 @@ void UI_Build::Build(Node& root) {
   root.AddComponent<UI_Build>();
 }
 
-void UI_Build::RegisterWindow() {
-  const UIWindowEntry* entry = FindWindowEntry(UIId::Build);
-  const std::string path = entry ? entry->resourcePath : "ui/windows/build";
-  WindowFactories::Register(UIId::Build, [path](Node* parent) -> Node* {
-    engine::Resources& resources = engine::World::Current().resources();
-    if (!resources.Has(path)) resources.Register(path, Build);
-    return resources.Instantiate(path, parent);
-  });
-}
+void UI_Build::RegisterWindow() { WindowFactories::RegisterBuilt(UIId::Build, Build); }
 
 // ---- creation -------------------------------------------------------------------------------
 

@@ -5,8 +5,6 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Node.h"
-#include "engine/core/Resources.h"
-#include "engine/core/World.h"
 #include "engine/render/SpriteAtlas.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Localization.h"
@@ -28,7 +26,6 @@
 #include "game/shell/UIEffects.h"
 #include "game/shell/UIId.h"
 #include "game/shell/UIManager.h"
-#include "game/shell/UIWindowTable.h"
 #include "game/shell/WindowFactories.h"
 #include "game/shell/WindowParts.h"
 #include "game/stage/Spawn.h"
@@ -42,8 +39,6 @@ using engine::Vec2;
 
 namespace {
 
-// Amounts stand beside their money pictures, so they go without the money marks.
-constexpr int kBareAmount = 0;
 constexpr int kGuideStep = 5;
 constexpr engine::Color kLearnColor{240, 99, 79, 255};
 // The showcase cat stands on the selected tab.
@@ -250,15 +245,7 @@ void UI_Food::Build(Node& root) {
   root.AddComponent<UI_Food>();
 }
 
-void UI_Food::RegisterWindow() {
-  const UIWindowEntry* entry = FindWindowEntry(UIId::Food);
-  const std::string path = entry ? entry->resourcePath : "ui/windows/food";
-  WindowFactories::Register(UIId::Food, [path](Node* parent) -> Node* {
-    engine::Resources& resources = engine::World::Current().resources();
-    if (!resources.Has(path)) resources.Register(path, Build);
-    return resources.Instantiate(path, parent);
-  });
-}
+void UI_Food::RegisterWindow() { WindowFactories::RegisterBuilt(UIId::Food, Build); }
 
 void UI_Food::Wire() {
   if (wired_) return;
@@ -396,7 +383,7 @@ void UI_Food::ShowRecipeTab() {
   materialAmount_ = kitchen >= 0 ? data.Production().GetMaterialAmountAll(kitchen) : BigNumber();
   const std::string typeName = Texts().Get(kTypeNamePrefix + std::to_string(currentTab_));
   SetText(title_.Get(), Texts().Format(kHeaderKey, typeName));
-  SetText(amount_.Get(), NumberText::GetStringNumber(materialAmount_, kBareAmount));
+  SetText(amount_.Get(), NumberText::GetStringNumber(materialAmount_, ScreenFrame::kBareAmount));
   if (Node* icons = headerIcons_.Get()) {
     Node* food = icons->FindChild("Food");
     Node* type = icons->FindChild("Type");
@@ -468,7 +455,8 @@ void UI_Food::ShowRecommend(const Entity_Food::Param* food, const RecipeData* re
   } else {
     SetText(LabelAt(*panel, "Name"), Texts().Get(kNoRecipeKey));
   }
-  SetText(LabelAt(*button, kCost), food ? NumberText::GetStringNumber(cost, kBareAmount) : "-");
+  SetText(LabelAt(*button, kCost),
+          food ? NumberText::GetStringNumber(cost, ScreenFrame::kBareAmount) : "-");
   const bool covered = food && !(DataManager::Instance().Currency().GetEnergy() < cost);
   ShowAffordable(*button, covered);
   if (covered) {
@@ -517,7 +505,7 @@ void UI_Food::SetItemData(Node& row, int /*wrapIndex*/, int dataIndex) {
   const int bonus = data.Food().GetFoodPriceFactor(food, std::max(1, level), true);
   SetText(LabelAt(row, kRowPrice),
           NumberText::GetStringNumber(materialAmount_ * (1.0f + static_cast<float>(bonus) * 0.01f),
-                                      kBareAmount));
+                                      ScreenFrame::kBareAmount));
   SetText(LabelAt(row, kRowBonus), Texts().Format(kBonusKey, bonus));
   SetText(LabelAt(row, kRowName), FoodName(food));
 
@@ -525,7 +513,7 @@ void UI_Food::SetItemData(Node& row, int /*wrapIndex*/, int dataIndex) {
   if (!buy) return;
   const BigNumber energy = data.Currency().GetEnergy();
   const NextBuy next = GetNextBuy(food, record.get(), energy);
-  SetText(LabelAt(*buy, kCost), NumberText::GetStringNumber(next.price, kBareAmount));
+  SetText(LabelAt(*buy, kCost), NumberText::GetStringNumber(next.price, ScreenFrame::kBareAmount));
   if (auto* helper = buy->GetComponent<ButtonHelper>()) helper->id = food.index;
   ShowAffordable(*buy, !(energy < next.price));
   Label* levelText = LabelAt(*buy, kLevelText);

@@ -3,8 +3,6 @@
 #include <string>
 
 #include "engine/core/Node.h"
-#include "engine/core/Resources.h"
-#include "engine/core/World.h"
 #include "engine/render/SpriteAtlas.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Localization.h"
@@ -15,7 +13,6 @@
 #include "game/data/text/NumberText.h"
 #include "game/screens/ScreenFrame.h"
 #include "game/shell/UIId.h"
-#include "game/shell/UIWindowTable.h"
 #include "game/shell/WindowFactories.h"
 #include "game/shell/WindowParts.h"
 #include "game/stage/Spawn.h"
@@ -62,13 +59,7 @@ void UI_FunctionInfo::Build(Node& root) {
 }
 
 void UI_FunctionInfo::RegisterWindow() {
-  const UIWindowEntry* entry = FindWindowEntry(UIId::FunctionInfo);
-  const std::string path = entry ? entry->resourcePath : "ui/windows/function_info";
-  WindowFactories::Register(UIId::FunctionInfo, [path](Node* parent) -> Node* {
-    engine::Resources& resources = engine::World::Current().resources();
-    if (!resources.Has(path)) resources.Register(path, Build);
-    return resources.Instantiate(path, parent);
-  });
+  WindowFactories::RegisterBuilt(UIId::FunctionInfo, Build);
 }
 
 void UI_FunctionInfo::Awake() { ScreenFrame::WireCloseButton(node(), UIId::FunctionInfo); }

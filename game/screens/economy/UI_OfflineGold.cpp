@@ -4,8 +4,6 @@
 #include <string>
 
 #include "engine/core/Node.h"
-#include "engine/core/Resources.h"
-#include "engine/core/World.h"
 #include "engine/render/SpriteAtlas.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
@@ -23,7 +21,6 @@
 #include "game/shell/GameManager.h"
 #include "game/shell/UIId.h"
 #include "game/shell/UIManager.h"
-#include "game/shell/UIWindowTable.h"
 #include "game/shell/WindowFactories.h"
 #include "game/shell/WindowParts.h"
 #include "game/stage/Spawn.h"
@@ -37,8 +34,6 @@ using engine::Vec2;
 
 namespace {
 
-// Amounts stand beside their money pictures, so they go without the money marks.
-constexpr int kBareAmount = 0;
 constexpr const char* kAdButtonPath = "Panel/Ads";
 constexpr const char* kCollectPath = "Panel/Collect";
 
@@ -109,15 +104,7 @@ void UI_OfflineGold::Build(Node& root) {
   root.AddComponent<UI_OfflineGold>();
 }
 
-void UI_OfflineGold::RegisterWindow() {
-  const UIWindowEntry* entry = FindWindowEntry(UIId::OfflineGold);
-  const std::string path = entry ? entry->resourcePath : "ui/windows/offline_gold";
-  WindowFactories::Register(UIId::OfflineGold, [path](Node* parent) -> Node* {
-    engine::Resources& resources = engine::World::Current().resources();
-    if (!resources.Has(path)) resources.Register(path, Build);
-    return resources.Instantiate(path, parent);
-  });
-}
+void UI_OfflineGold::RegisterWindow() { WindowFactories::RegisterBuilt(UIId::OfflineGold, Build); }
 
 Node* UI_OfflineGold::adButton() const { return node().Find(kAdButtonPath); }
 Node* UI_OfflineGold::collectButton() const { return node().Find(kCollectPath); }
@@ -159,9 +146,10 @@ void UI_OfflineGold::ShowUI() {
   OfflineRules& offline = DataManager::Instance().Offline();
   if (node().ChildCount() < 4) return;
   if (Label* gold = LabelOf(node().GetChild(0)))
-    gold->SetText(NumberText::GetStringNumber(offline.GetOfflineGold(), kBareAmount));
+    gold->SetText(NumberText::GetStringNumber(offline.GetOfflineGold(), ScreenFrame::kBareAmount));
   if (Label* energy = LabelOf(node().GetChild(1)))
-    energy->SetText(NumberText::GetStringNumber(offline.GetOfflineEnergy(), kBareAmount));
+    energy->SetText(
+        NumberText::GetStringNumber(offline.GetOfflineEnergy(), ScreenFrame::kBareAmount));
   const int minutes = std::max(offline.GetOfflineMinutes(), 1);
   const int cap = DataManager::Instance().Derived().maxOfflineMinutes;
   if (Label* away = LabelOf(node().GetChild(2)))
@@ -217,10 +205,10 @@ void UI_OfflineGold::GetGold_Ads() {
   if (!Ports::Online().IsAnyAdsReady() || !*offer_) return;
   OfflineRules& offline = DataManager::Instance().Offline();
   const float factor = static_cast<float>(InitConstants::Instance().OfflineAdMultiplier());
-  const std::string message =
-      FillTwo(Texts().Get(kAdMessageKey),
-              NumberText::GetStringNumber(offline.GetOfflineGold() * factor, kBareAmount),
-              NumberText::GetStringNumber(offline.GetOfflineEnergy() * factor, kBareAmount));
+  const std::string message = FillTwo(
+      Texts().Get(kAdMessageKey),
+      NumberText::GetStringNumber(offline.GetOfflineGold() * factor, ScreenFrame::kBareAmount),
+      NumberText::GetStringNumber(offline.GetOfflineEnergy() * factor, ScreenFrame::kBareAmount));
   std::shared_ptr<bool> offer = offer_;
   Ports::Online().ShowRewardedAds([offer] { Collect(true, offer); }, {}, Texts().Get(kAdTitleKey),
                                   message);

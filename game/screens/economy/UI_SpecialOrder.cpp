@@ -4,8 +4,6 @@
 #include <string>
 
 #include "engine/core/Node.h"
-#include "engine/core/Resources.h"
-#include "engine/core/World.h"
 #include "engine/render/SpriteAtlas.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
@@ -20,7 +18,6 @@
 #include "game/screens/economy/UI_Food.h"
 #include "game/shell/UIId.h"
 #include "game/shell/UIManager.h"
-#include "game/shell/UIWindowTable.h"
 #include "game/shell/WindowFactories.h"
 #include "game/shell/WindowParts.h"
 
@@ -31,9 +28,6 @@ using engine::Node;
 using engine::UiSprite;
 
 namespace {
-
-// Amounts stand beside their money pictures, so they go without the money marks.
-constexpr int kBareAmount = 0;
 
 Label* LabelAt(const Node& from, std::string_view path) {
   Node* node = from.Find(path);
@@ -86,13 +80,7 @@ void UI_SpecialOrder::Build(Node& root) {
 }
 
 void UI_SpecialOrder::RegisterWindow() {
-  const UIWindowEntry* entry = FindWindowEntry(UIId::SpecialOrder);
-  const std::string path = entry ? entry->resourcePath : "ui/windows/special_order";
-  WindowFactories::Register(UIId::SpecialOrder, [path](Node* parent) -> Node* {
-    engine::Resources& resources = engine::World::Current().resources();
-    if (!resources.Has(path)) resources.Register(path, Build);
-    return resources.Instantiate(path, parent);
-  });
+  WindowFactories::RegisterBuilt(UIId::SpecialOrder, Build);
 }
 
 void UI_SpecialOrder::Wire() {
@@ -131,7 +119,7 @@ void UI_SpecialOrder::OnStartUI(engine::Transform& /*root*/) {
   }
   if (Label* reward = LabelAt(node(), "Reward/Amount")) {
     reward->SetText(NumberText::GetStringNumber(data.SpecialOrder().CalculateSpecialOrderReward(),
-                                                kBareAmount));
+                                                ScreenFrame::kBareAmount));
   }
   if (Label* request = LabelAt(node(), "Request")) {
     const std::string name =

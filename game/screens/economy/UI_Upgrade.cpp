@@ -3,8 +3,6 @@
 #include <string>
 
 #include "engine/core/Node.h"
-#include "engine/core/Resources.h"
-#include "engine/core/World.h"
 #include "engine/render/SpriteAtlas.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Localization.h"
@@ -18,7 +16,6 @@
 #include "game/hud/UI_Stage.h"
 #include "game/screens/ScreenFrame.h"
 #include "game/shell/UIId.h"
-#include "game/shell/UIWindowTable.h"
 #include "game/shell/WindowFactories.h"
 #include "game/shell/WindowParts.h"
 #include "game/stage/CatUnit.h"
@@ -111,15 +108,7 @@ void UI_Upgrade::Build(Node& root) {
   ScreenFrame::AddCloseButton(root, {390.0f, 520.0f});
 }
 
-void UI_Upgrade::RegisterWindow() {
-  const UIWindowEntry* entry = FindWindowEntry(UIId::Upgrade);
-  const std::string path = entry ? entry->resourcePath : "ui/windows/upgrade";
-  WindowFactories::Register(UIId::Upgrade, [path](Node* parent) -> Node* {
-    engine::Resources& resources = engine::World::Current().resources();
-    if (!resources.Has(path)) resources.Register(path, Build);
-    return resources.Instantiate(path, parent);
-  });
-}
+void UI_Upgrade::RegisterWindow() { WindowFactories::RegisterBuilt(UIId::Upgrade, Build); }
 
 void UI_Upgrade::Awake() {
   Node* button = node().FindChild("UpgradeButton");
