@@ -295,7 +295,9 @@ bool UI_Feed::FeedCell(Node& cellNode) {
 // ---- the tab and the window -------------------------------------------------------------------
 
 bool UI_Feed::ShowTab() {
-  StopRoutines();
+  // The fish on its way keeps flying; only the list's part of a feeding ends.
+  if (feedRoutine_) screen_.StopRoutine(feedRoutine_);
+  feedRoutine_ = {};
   if (Node* c = cover_.Get()) c->SetActive(false);
   const int count = FishCount();
   if (UIWrapContent* list = list_.Get()) {
