@@ -61,6 +61,8 @@ const Vec3 kMouthEuler{90.0f, -90.0f, 0.0f};
 const Vec3 kCheekPosition{0.0f, -0.03f, 0.0f};
 const Vec3 kCheekEuler{70.0f, -90.0f, 180.0f};
 constexpr float kCheekSlide = 0.5f;
+// The model beside the cat: a fish of size 1 is about as long as the cat's head is wide, twice.
+constexpr float kFishScale = 0.6f;
 
 using namespace window_parts;
 
@@ -119,7 +121,7 @@ void BuildFishModel(Node& root) {
   material->name = "feed_fish";
   body.AddComponent<engine::MeshRenderer>(FishMesh(), material);
   UI_Feed::SetCutoff(*material, 0.0f);
-  Crumbs(fish, "Chew", {255, 243, 214, 255}, 0.03f, 0.4f);
+  Crumbs(fish, "Chew", {214, 170, 120, 255}, 0.012f, 0.3f);
   SetLayerInTree(fish, Layers::kGui);
   fish.SetActive(false);
 }
@@ -236,8 +238,8 @@ void UI_Feed::SetFishData(Node& cellNode, int wrapIndex, int dataIndex) {
   cellNode.SetActive(true);
   const int fish = fishes[static_cast<std::size_t>(dataIndex)];
   if (inList) shownFish_[static_cast<std::size_t>(wrapIndex)] = fish;
-  if (auto* icon = cellNode.GetChild(0) ? cellNode.GetChild(0)->GetComponent<engine::UiSprite>()
-                                        : nullptr)
+  if (auto* icon =
+          cellNode.GetChild(0) ? cellNode.GetChild(0)->GetComponent<engine::UiSprite>() : nullptr)
     icon->SetSprite(&engine::AtlasLibrary::Instance().FindSprite(
         kAtlas, kFishSpritePrefix + std::to_string(fish)));
   const auto* row = AssetManager::Instance().Find<Entity_Fish>(fish);
@@ -274,7 +276,8 @@ bool UI_Feed::FeedCell(Node& cellNode) {
   const int fishIndex = fishes[static_cast<std::size_t>(id)];
   const auto* row = AssetManager::Instance().Find<Entity_Fish>(fishIndex);
   if (!row) {
-    engine::LogWarning("Feeding: fish ", fishIndex, " has no Entity_Fish row; it stays in the list");
+    engine::LogWarning("Feeding: fish ", fishIndex,
+                       " has no Entity_Fish row; it stays in the list");
     return false;
   }
   // The fish leaves and the affection arrives in one write, with the quest and mission counts.
@@ -301,6 +304,8 @@ bool UI_Feed::ShowTab() {
   if (Node* c = cover_.Get()) c->SetActive(false);
   const int count = FishCount();
   if (UIWrapContent* list = list_.Get()) {
+    // An empty list would catch the touches meant for the hint's button under it.
+    if (Node* view = list->node().parent()) view->SetActive(count > 0);
     list->SetMaxIndex(count);
     list->StartScroll(false, 0);
   }
@@ -416,8 +421,6 @@ engine::Routine UI_Feed::FeedFishMotion(Node* mouth, const Entity_Fish::Param* r
     Finish();
     co_return;
   }
-  fish->SetParent(&screen_.node(), true);
-  SetLayerInTree(*fish, Layers::kGui);
   engine::Node* catRoot = nullptr;
   if (stage) {
     const CatBody& body = stage->GetShowcase().Body();
@@ -428,31 +431,51 @@ engine::Routine UI_Feed::FeedFishMotion(Node* mouth, const Entity_Fish::Param* r
     SetCutoff(*fishMaterial_, 0.0f);
     if (stage && row) fishMaterial_->mainTexture = stage->Actions().GetFishTex(row->index);
   }
-  fish->transform().SetLocalEulerAngles(kStartEuler);
-  const Vec3 catScale = catRoot ? catRoot->transform().localScale() : Vec3(400.0f);
-  fish->transform().SetLocalScale(catScale * size);
+  // The throw is worked out in interface units, from the cell to the mouth as the room's camera
+  // shows it; the fish itself is drawn in the room, where that camera sees it.
+  Vec3 at = screen_.node().transform().InverseTransformPoint(fish->transform().position());
+  engine::Quat turn = engine::QuatFromEuler(kStartEuler);
+  const engine::Quat arrival = engine::QuatFromEuler(kArrivalEuler);
+  const Vec3 catScale = (catRoot ? catRoot->transform().lossyScale() : Vec3(1.0f)) * kFishScale;
+  UI_Stage* hud = UI_Stage::Instance();
+  engine::Camera* camera = hud ? hud->extraCamera() : nullptr;
+  auto place = [&] {
+    if (!camera || !mouth) return;
+    const GameManager& shell = GameManager::Instance();
+    const engine::Rect& r = camera->rect();
+    const float depth = camera->WorldToViewportPoint(mouth->transform().position()).z - 0.3f;
+    const Vec3 viewport{
+        (at.x / static_cast<float>(shell.screenWidth()) + 0.5f - r.x) / std::max(r.width, 1e-6f),
+        (at.y / static_cast<float>(shell.screenHeight()) + 0.5f - r.y) / std::max(r.height, 1e-6f),
+        depth};
+    fish->transform().SetPosition(camera->ViewportToWorldPoint(viewport));
+    fish->transform().SetRotation(turn);
+  };
+  if (camera && mouth) {
+    fish->SetParent(nullptr, false);
+    fish->transform().SetLocalScale(catScale * size);
+    SetLayerInTree(*fish, mouth->layer());
+  }
+  place();
   fish->SetActive(true);
 
   // The flight: an upward throw that fades as the time runs out, homing onto the mouth.
   float remaining = kFlightSeconds;
-  const engine::Quat arrival = engine::QuatFromEuler(kArrivalEuler);
   for (;;) {
     const float dt = engine::Time::deltaTime();
     remaining = std::max(remaining - dt, 0.0f);
     // Arrival also when no time is left: the homing term divides by what remains.
     if (remaining < dt || remaining <= 0.0f || !mouth) break;
-    Vec3 target = fish->transform().localPosition();
-    UI_Stage* hud = UI_Stage::Instance();
-    if (engine::Camera* camera = hud ? hud->extraCamera() : nullptr) {
+    Vec3 target = at;
+    if (camera) {
       const GameManager& shell = GameManager::Instance();
       const Vec2 ui = InterfaceCamera::ExtraToUI(*camera, mouth->transform().position(),
                                                  shell.screenWidth(), shell.screenHeight());
       target = {ui.x, ui.y, 0.0f};
     }
-    engine::Transform& pose = fish->transform();
-    pose.SetLocalPosition(pose.localPosition() + remaining * dt * kFlightVelocity +
-                          dt * (target - pose.localPosition()) / remaining);
-    pose.SetLocalRotation(glm::normalize(glm::mix(pose.localRotation(), arrival, dt * 3.0f)));
+    at += remaining * dt * kFlightVelocity + dt * (target - at) / remaining;
+    turn = glm::normalize(glm::mix(turn, arrival, dt * 3.0f));
+    place();
     co_await engine::Wait::NextFrame();
   }
   if (mouth) {
@@ -461,8 +484,7 @@ engine::Routine UI_Feed::FeedFishMotion(Node* mouth, const Entity_Fish::Param* r
     fish->transform().SetLocalPosition(Vec3(0.0f));
     fish->transform().SetLocalEulerAngles(kMouthEuler);
     const Vec3 parentScale = mouth->transform().lossyScale();
-    const Vec3 catWorld = catRoot ? catRoot->transform().lossyScale() : parentScale;
-    fish->transform().SetLocalScale(catWorld * size / glm::max(parentScale, Vec3(1e-6f)));
+    fish->transform().SetLocalScale(catScale * size / glm::max(parentScale, Vec3(1e-6f)));
     SetLayerInTree(*fish, mouth->layer());
   }
   co_await engine::Wait::Seconds(kAtMouthSeconds);

@@ -8,8 +8,8 @@
 #include "engine/core/Node.h"
 #include "engine/core/Resources.h"
 #include "engine/core/World.h"
-#include "engine/render/Camera.h"
 #include "engine/input/Input.h"
+#include "engine/render/Camera.h"
 #include "engine/render/SpriteAtlas.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
@@ -52,10 +52,10 @@ namespace {
 // from y -326 up to 566, so the screen's own parts sit beside and below it.
 constexpr float kPanelTop = -340.0f;
 constexpr Vec2 kPanelSize{1040.0f, 610.0f};
-constexpr float kNameY = -395.0f;
-constexpr Vec2 kHeartOrigin{-470.0f, -475.0f};
+constexpr float kNameY = -392.0f;
+constexpr Vec2 kHeartOrigin{-470.0f, -455.0f};
 constexpr float kSkillX = 640.0f;  // from the heart panel's origin
-constexpr float kTabY = -575.0f;
+constexpr float kTabY = -592.0f;
 constexpr float kTabSpacing = 330.0f;
 constexpr float kContentY = -775.0f;
 constexpr float kStepX = 460.0f;
@@ -87,6 +87,15 @@ UiSprite& PressPicture(Node& parent, const char* name, const char* sprite, Vec2 
   face.node().AddComponent<UIButton>();
   face.node().AddComponent<ButtonHelper>();
   return face;
+}
+
+// An invisible widget that takes presses.
+void HitArea(Node& node, Vec2 size) {
+  auto& hit = node.AddComponent<engine::Widget>();
+  hit.SetSize(size);
+  hit.SetReceivesPointer(true);
+  node.AddComponent<UIButton>();
+  node.AddComponent<ButtonHelper>();
 }
 
 void OnClick(Node* node, std::function<void()> action) {
@@ -129,8 +138,8 @@ void BuildNameAndHeart(Node& root) {
   // The empty hearts under the bar show how far the affection can grow.
   for (int i = 0; i < UI_UnitInfo::kMaxHeartLevel; ++i) {
     Icon(heart, ("Empty" + std::to_string(i)).c_str(), "catinfo_heart_empty",
-         {(static_cast<float>(i) + 0.5f) * UI_UnitInfo::kHeartWidth * 0.8f, 0.0f},
-         {40.0f, 40.0f}, 2);
+         {(static_cast<float>(i) + 0.5f) * UI_UnitInfo::kHeartWidth * 0.8f, 0.0f}, {40.0f, 40.0f},
+         2);
   }
   Node& bar = Place(heart, "HeartBar", {0.0f, 0.0f});
   auto& hit = bar.AddComponent<engine::Widget>();
@@ -138,13 +147,12 @@ void BuildNameAndHeart(Node& root) {
   hit.SetSize({0.0f, UI_UnitInfo::kHeartHeight});
   for (int i = 0; i < UI_UnitInfo::kMaxHeartLevel; ++i) {
     Icon(bar, ("Heart" + std::to_string(i)).c_str(), "icon_heart",
-         {(static_cast<float>(i) + 0.5f) * UI_UnitInfo::kHeartWidth * 0.8f, 0.0f},
-         {44.0f, 44.0f}, 3);
+         {(static_cast<float>(i) + 0.5f) * UI_UnitInfo::kHeartWidth * 0.8f, 0.0f}, {44.0f, 44.0f},
+         3);
   }
   // The whole bar opens the heart information.
-  UiSprite& info = PressPicture(heart, "HeartInfo", "solid_white",
-                                {UI_UnitInfo::kMaxHeartLevel * 20.0f, -20.0f}, {420.0f, 100.0f}, 1);
-  info.SetAlpha(0.0f);
+  Node& info = Place(heart, "HeartInfo", {UI_UnitInfo::kMaxHeartLevel * 20.0f, -20.0f});
+  HitArea(info, {420.0f, 100.0f});
   Label& level = Text(heart, "Level", {}, {10.0f, -44.0f}, {220.0f, 40.0f}, 28, 4);
   level.SetAlignment(engine::TextAlign::Left);
   level.SetPivot({0.0f, 0.5f});
@@ -152,13 +160,11 @@ void BuildNameAndHeart(Node& root) {
 
   Node& skills = Place(heart, "Skills", {kSkillX, 0.0f});
   // The template each skill icon is copied from: child 0 the icon, child 1 the level badge.
-  UiSprite& skill = PressPicture(heart, "SkillTemplate", "catinfo_skill_1", {kSkillX, 0.0f},
-                                 {84.0f, 84.0f}, 3);
-  skill.SetType(UiSprite::Type::Simple);
-  skill.SetAlpha(0.0f);
-  Icon(skill.node(), "Icon", "catinfo_skill_1", {0.0f, 0.0f}, {84.0f, 84.0f}, 3);
-  Icon(skill.node(), "Level", "catinfo_skill_lv_1", {26.0f, -30.0f}, {44.0f, 44.0f}, 4);
-  skill.node().SetActive(false);
+  Node& skill = Place(heart, "SkillTemplate", {kSkillX, 0.0f});
+  HitArea(skill, {84.0f, 84.0f});
+  Icon(skill, "Icon", "catinfo_skill_1", {0.0f, 0.0f}, {84.0f, 84.0f}, 3);
+  Icon(skill, "Level", "catinfo_skill_lv_1", {26.0f, -30.0f}, {44.0f, 44.0f}, 4);
+  skill.SetActive(false);
   (void)skills;
 }
 
@@ -167,9 +173,9 @@ void BuildFrame(Node& root) {
       .SetReceivesPointer(true);
   Picture(root, "Content", "panel_inner", {0.0f, kContentY}, {980.0f, 300.0f}, 1);
   const char* const keys[] = {"catinfo_tab_equip", "catinfo_tab_feed", "catinfo_tab_room"};
-  UI_Tabs& tabs = UI_Tabs::Build(root, UI_UnitInfo::kTabCount, 300.0f, 100.0f, kTabSpacing, keys);
+  UI_Tabs& tabs = UI_Tabs::Build(root, UI_UnitInfo::kTabCount, 300.0f, 90.0f, kTabSpacing, keys);
   tabs.transform().SetLocalPosition({-kTabSpacing, kTabY, 0.0f});
-  ScreenFrame::AddCloseButton(root, {470.0f, kPanelTop - 10.0f}, 6);
+  ScreenFrame::AddCloseButton(root, {kStepX, 480.0f}, 6);
 
   // The previous and next cat, beside the room; the cat list over its upper left corner.
   UiSprite& prev = PressPicture(root, "Prev", "btn_round", {-kStepX, kStepY}, {100.0f, 100.0f}, 4);
@@ -180,7 +186,8 @@ void BuildFrame(Node& root) {
   next.SetType(UiSprite::Type::Simple);
   Icon(next.node(), "Arrow", "icon_back", {0.0f, 0.0f}, {60.0f, 60.0f}, 5)
       .SetFlip(UiSprite::Flip::Horizontal);
-  UiSprite& units = PressPicture(root, "Units", "btn_round", {-kStepX, 480.0f}, {100.0f, 100.0f}, 4);
+  UiSprite& units =
+      PressPicture(root, "Units", "btn_round", {-kStepX, 480.0f}, {100.0f, 100.0f}, 4);
   units.SetType(UiSprite::Type::Simple);
   Icon(units.node(), "Paw", "icon_paw", {0.0f, 0.0f}, {64.0f, 64.0f}, 5);
 
@@ -400,7 +407,8 @@ void UI_UnitInfo::ShowUI() {
       ShowTabPanels(false, true, false, true);
       const bool empty = feed_->ShowTab();
       if (empty) {
-        ShowHint(kNoFishKey, kGoFishingKey, kFishingWork, [] { UIManager::Instance().OpenFishing(); });
+        ShowHint(kNoFishKey, kGoFishingKey, kFishingWork,
+                 [] { UIManager::Instance().OpenFishing(); });
       } else if (Node* hint = hint_.Get()) {
         hint->SetActive(false);
       }

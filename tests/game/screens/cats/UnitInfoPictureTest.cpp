@@ -33,13 +33,15 @@ class UnitInfoPictureTest : public CatScreensTest {
     if (!renderer_) GTEST_SKIP() << "no off-screen GL context here: " << error;
     CatClips::Load(CATTOWN_ASSETS "/clips");
     CatScreensTest::SetUp();
+    // The real fonts, not the measuring stand-in of the shell's tests.
+    engine::UiSystem::SetTextCache(nullptr);
     engine::Screen::SetSize(kWidth, kHeight);
     GameManager::Instance().RefreshResolution();
   }
 
   // The town and the room through their cameras, the interface over them, as the game draws.
-  engine::Image Draw(const std::string& name) {
-    Step(30);
+  engine::Image Draw(const std::string& name, int frames = 30) {
+    Step(frames);
     renderer_->BeginFrame(Color(250, 240, 222, 255));
     renderer_->RenderWorld();
     engine::DrawList2D list;
@@ -81,26 +83,33 @@ TEST_F(UnitInfoPictureTest, TheScreenShowsTheRoomAboveAndTheCatsPanelBelow) {
   info.SelectTab(UI_UnitInfo::kEquipTab);
   const engine::Image frame = Draw("unit_info_equipment");
 
-  // The cream panel under the room, and the room itself above it.
+  // The cream panel under the room; beside the room the town shows.
   EXPECT_TRUE(Cream(At(frame, -400.0f, -900.0f)));
-  EXPECT_FALSE(Cream(At(frame, 0.0f, 300.0f)));
+  EXPECT_FALSE(Cream(At(frame, -500.0f, -200.0f)));
   // The first heart of the bar is rose.
-  const Color heart = At(frame, -450.0f, -475.0f);
+  const Color heart = At(frame, -450.0f, -455.0f);
   EXPECT_GT(heart.r, heart.g + 40) << int(heart.r) << "," << int(heart.g) << "," << int(heart.b);
   ExpectTextsFit(info.node());
 }
 
-TEST_F(UnitInfoPictureTest, TheFeedingTabShowsTheFishRow) {
+TEST_F(UnitInfoPictureTest, TheFeedingTabShowsTheFishRowAndAFedFishIsEatenFromTheHead) {
   GiveFish({11, 1, 7, 10});
+  Step(10);
   UI_UnitInfo& info = OpenInfo(FirstCat());
   info.SelectTab(UI_UnitInfo::kFeedTab);
   const engine::Image frame = Draw("unit_info_feeding");
-  // The first fish cell holds a picture, not the bare cream of the panel.
-  engine::Node& cell = Must(info.feed().firstCell());
-  const engine::Vec3 at = cell.transform().position();
-  (void)at;
   EXPECT_TRUE(Cream(At(frame, -400.0f, -900.0f)));
+  // The swordfish cell's picture: the fish's blue, not the cell's cream.
+  const Color fish = At(frame, -410.0f, -750.0f);
+  EXPECT_GT(fish.b, fish.r) << int(fish.r) << "," << int(fish.g) << "," << int(fish.b);
   ExpectTextsFit(info.node());
+
+  UI_Feed& feed = info.feed();
+  ASSERT_TRUE(feed.FeedCell(Must(feed.firstCell())));
+  Draw("unit_info_fish_flying", 18);
+  // Three bites in: the cut-off has risen and the fish sits in the mouth.
+  Draw("unit_info_fish_bitten", 35 + 30 + 36);
+  EXPECT_GE(Must(feed.fishMaterial().get()).GetFloat(UI_Feed::kCutoff), UI_Feed::kBites[2]);
 }
 
 }  // namespace

@@ -24,7 +24,8 @@ using UnitInfoTest = CatScreensTest;
 int PointsForLevel(int n) {
   const auto& rows = AssetManager::Instance().Get<Entity_UnitHeart>().list;
   int sum = 0;
-  for (int k = 0; k < n && k < static_cast<int>(rows.size()); ++k) sum += rows[static_cast<std::size_t>(k)].exp;
+  for (int k = 0; k < n && k < static_cast<int>(rows.size()); ++k)
+    sum += rows[static_cast<std::size_t>(k)].exp;
   return sum;
 }
 
@@ -48,7 +49,7 @@ TEST_F(UnitInfoTest, OpeningShowsTheCatsNameTypeAndTitleAndFocusesItsRoom) {
   EXPECT_EQ(SavedUnits().front()->name, "Mochi");
 
   Windows().CloseUI(UIId::UnitInfo);
-  EXPECT_FALSE(Must(hud_->extraCamera()).enabled());
+  EXPECT_FALSE(Must(hud_->extraCamera()).node().activeSelf());
   EXPECT_FALSE(Must(hud_->titlePanel()).activeSelf());
 }
 
@@ -161,7 +162,8 @@ TEST_F(UnitInfoTest, SkillsLineUpAndAreGreyedAwayFromTheirWorkplace) {
     bool badge;
     int level;
   };
-  const Expect expected[] = {{own, false, true, 3}, {other, true, true, 2}, {single, false, false, 0}};
+  const Expect expected[] = {
+      {own, false, true, 3}, {other, true, true, 2}, {single, false, false, 0}};
   for (std::size_t i = 0; i < 3; ++i) {
     SCOPED_TRACE("skill " + std::to_string(i));
     engine::Node& icon = *skills.GetChild(i);
@@ -172,7 +174,8 @@ TEST_F(UnitInfoTest, SkillsLineUpAndAreGreyedAwayFromTheirWorkplace) {
               expected[i].greyed);
     EXPECT_EQ(icon.GetChild(1)->activeSelf(), expected[i].badge);
     if (expected[i].badge) {
-      EXPECT_EQ(SpriteOf(icon.GetChild(1)), "catinfo_skill_lv_" + std::to_string(expected[i].level));
+      EXPECT_EQ(SpriteOf(icon.GetChild(1)),
+                "catinfo_skill_lv_" + std::to_string(expected[i].level));
     }
   }
   // Fewer skills next time: the spare icon hides.
@@ -188,9 +191,8 @@ TEST_F(UnitInfoTest, TabsShowTheirPanelsAndTheLastTabSurvivesReopening) {
     int tab;
     bool equip, feed, room, heart;
   };
-  const Case cases[] = {{0, true, false, false, true},
-                        {1, false, true, false, true},
-                        {2, false, false, true, false}};
+  const Case cases[] = {
+      {0, true, false, false, true}, {1, false, true, false, true}, {2, false, false, true, false}};
   for (const Case& c : cases) {
     SCOPED_TRACE("tab " + std::to_string(c.tab));
     Tap(Must(info.tabButton(c.tab)));
