@@ -75,10 +75,11 @@ def slot_unknown(slot):
 
 
 def catdetail_icons(ability_rows):
+    """ability_rows: the Entity_Ability sheet; a badge for each of its skills (names skill_...)."""
     icons = {"catinfo_heart_empty": heart_empty()}
-    for index, name, kind in ability_rows:
-        if name.startswith("skill_"):
-            icons["catinfo_skill_%d" % index] = skill_icon(kind)
+    for row in ability_rows:
+        if row["name"].startswith("skill_"):
+            icons["catinfo_skill_%d" % int(row["index"])] = skill_icon(int(row["type"]))
     for level in range(1, 10):
         icons["catinfo_skill_lv_%d" % level] = skill_level(level)
     for slot in range(3):

@@ -100,7 +100,7 @@ def main():
         "events": events.event_icons(),
         "tutorial": tutorial.tutorial_icons(),
         "foodbar": foodbar.foodbar_icons(),
-        "catdetail": catdetail.catdetail_icons([(int(r["index"]), r["name"], int(r["type"])) for r in sheet("Entity_Ability")]),
+        "catdetail": catdetail.catdetail_icons(sheet("Entity_Ability")),
     }
     write_atlas("common", groups, common_ui.BORDERS, aliases)
     write_atlas("furniture", {"": furniture})

@@ -75,6 +75,22 @@ TEST_F(UnitInfoTest, PreviousAndNextWrapAroundTheStageCatsAndHideWithOneCat) {
   EXPECT_EQ(info.GetUnit(), units[2].get());
 }
 
+TEST_F(UnitInfoTest, ACatHandedOverWhileTheScreenIsCoveredShowsWhenItComesBack) {
+  // The cat list's swap hands the screen the cat that now holds the shown record.
+  HireCats(2);
+  CatUnit& first = *stage_->GetUnits()[0];
+  CatUnit& second = *stage_->GetUnits()[1];
+  UI_UnitInfo& info = OpenInfo(first);
+  Windows().OpenUnits(first);
+  Step();
+  Ports::Cats().UnitInfoSetUnit(second);
+  Windows().CloseUI(UIId::Units);
+  Step();
+  EXPECT_TRUE(Windows().IsOpen(UIId::UnitInfo));
+  EXPECT_EQ(info.GetUnit(), &second);
+  EXPECT_EQ(hud_->roomView().focusUnit(), &second);
+}
+
 TEST_F(UnitInfoTest, RoomChangesAreSavedWhenTheScreenClosesOrStepsToAnotherCat) {
   HireCats(2);
   CatUnit& first = *stage_->GetUnits()[0];
