@@ -172,7 +172,8 @@ void UI_Feed::Build(Node& panel, Node& root, float y) {
   cover.SetAlpha(0.01f);
   cover.SetReceivesPointer(true);
   cover.node().SetActive(false);
-  Crumbs(root, "FeedEffect", {244, 154, 174, 255}, 18.0f, 260.0f);
+  // Played at the cat's mouth in the room, so sized in the room's units.
+  Crumbs(root, "FeedEffect", {244, 154, 174, 255}, 0.035f, 0.35f);
   root.FindChild("FeedEffect")->SetLayer(Layers::kGui);
   BuildFishModel(root);
 }
@@ -331,6 +332,10 @@ void UI_Feed::Closed() {
 }
 
 void UI_Feed::StopRoutines() {
+  if (Node* effect = feedEffect_.Get()) {
+    effect->SetParent(&screen_.node(), false);
+    effect->SetLayer(Layers::kGui);
+  }
   if (feedRoutine_) screen_.StopRoutine(feedRoutine_);
   if (fishFlightRoutine_) screen_.StopRoutine(fishFlightRoutine_);
   feedRoutine_ = {};
@@ -338,6 +343,10 @@ void UI_Feed::StopRoutines() {
 }
 
 void UI_Feed::Finish() {
+  if (Node* effect = feedEffect_.Get()) {
+    effect->SetParent(&screen_.node(), false);
+    effect->SetLayer(Layers::kGui);
+  }
   if (Node* fish = feedFish_.Get()) {
     fish->SetParent(&screen_.node(), false);
     SetLayerInTree(*fish, Layers::kGui);
@@ -491,7 +500,10 @@ engine::Routine UI_Feed::FeedFishMotion(Node* mouth, const Entity_Fish::Param* r
 
   Node* chewNode = fish->GetChild(kFishChew);
   auto* chew = chewNode ? chewNode->GetComponent<engine::ParticleSystem>() : nullptr;
-  if (Node* effect = feedEffect_.Get()) {
+  if (Node* effect = feedEffect_.Get(); effect && mouth) {
+    effect->SetParent(nullptr, false);
+    effect->transform().SetPosition(mouth->transform().position());
+    effect->SetLayer(mouth->layer());
     if (auto* burst = effect->GetComponent<engine::ParticleSystem>()) burst->Play();
   }
   SoundManager::Instance().Eat();
