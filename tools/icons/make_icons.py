@@ -12,6 +12,7 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
 import svg  # noqa: E402
 import cats  # noqa: E402
+import catdetail  # noqa: E402
 import common_ui  # noqa: E402
 import decor  # noqa: E402
 import events  # noqa: E402
@@ -101,6 +102,7 @@ def main():
         "tutorial": tutorial.tutorial_icons(),
         "foodbar": foodbar.foodbar_icons(),
         "workmenu": workmenu.workmenu_icons(),
+        "catdetail": catdetail.catdetail_icons(sheet("Entity_Ability")),
     }
     write_atlas("common", groups, common_ui.BORDERS, aliases)
     write_atlas("furniture", {"": furniture})

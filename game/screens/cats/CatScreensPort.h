@@ -9,6 +9,8 @@ class CatScreensPort : public NullCatScreens {
  public:
   // Registers the windows' makers with the openers and installs this port.
   static void Install();
+
+  void UnitInfoSetUnit(CatUnit& unit) override;
 };
 
 }  // namespace game
