@@ -27,6 +27,8 @@ class EventBeginnerTest : public EconomyTest {
     clock_ = std::make_shared<services::ManualDeviceClock>(services::DateTime(2024, 3, 1, 12));
     services::DeviceClock::SetCurrent(clock_);
     // The season opens with three cats in town.
+    // Open already, so opening the window does not also open it from the season's start.
+    Pass().isActive = true;
     while (Data().Data().units.size() < 3)
       Data().Data().units.push_back(std::make_shared<UnitData>());
   }

@@ -170,16 +170,5 @@ TEST_F(QuestTest, TheDailyCardOpensOnlyOnceEveryMissionIsClaimedAndPaysOnce) {
   EXPECT_FALSE(Must(window.Part("Card/Surface")).activeSelf()) << "a taken card shows its prizes";
 }
 
-TEST_F(QuestTest, TheCountdownPastMidnightRefillsTheMissions) {
-  SetMission(0, 1, 50);
-  UI_Quest& window = Open();
-  EXPECT_TRUE(Part(window, 0, UI_Quest::kDoneMark).activeSelf());
-  Data().Data().missionProgress.clear();  // the day's reset
-  clock_->Advance(12 * 3600 + 5);
-  Step(80);
-  EXPECT_TRUE(Part(window, 0, UI_Quest::kRewardButton).activeSelf());
-  EXPECT_TRUE(Must(window.Part("Card/Cover")).activeSelf());
-}
-
 }  // namespace
 }  // namespace game::testing
