@@ -132,6 +132,10 @@ TEST_F(EventBeginnerTest, WithoutThePassAStepPaysItsFreePrizeOnceThenOffersThePa
   Popups().ClosePopup();
   window.GetReward(5);
   EXPECT_EQ(Pass().claimedFree.size(), 1u);
+
+  // Any prize, claimable or not, tells what it is.
+  window.UIOn_MiniPopUP(2, 9);
+  EXPECT_TRUE(Windows().IsOpen(UIId::MiniPopup));
 }
 
 TEST_F(EventBeginnerTest, WithThePassOnePressPaysEveryPrizeStillOpen) {
