@@ -6,9 +6,12 @@
 #include "game/ports/Ports.h"
 #include "game/screens/WindowLookup.h"
 #include "game/screens/economy/UI_Build.h"
+#include "game/screens/economy/UI_Collection.h"
+#include "game/screens/economy/UI_EventBeginner.h"
 #include "game/screens/economy/UI_Food.h"
 #include "game/screens/economy/UI_FunctionInfo.h"
 #include "game/screens/economy/UI_OfflineGold.h"
+#include "game/screens/economy/UI_Quest.h"
 #include "game/screens/economy/UI_SpecialOrder.h"
 #include "game/screens/economy/UI_Upgrade.h"
 #include "game/shell/UIManager.h"
@@ -22,6 +25,9 @@ void EconomyScreensPort::Install() {
   UI_FunctionInfo::RegisterWindow();
   UI_SpecialOrder::RegisterWindow();
   UI_OfflineGold::RegisterWindow();
+  UI_EventBeginner::RegisterWindow();
+  UI_Quest::RegisterWindow();
+  UI_Collection::RegisterWindow();
   Ports::SetEconomy(std::make_shared<EconomyScreensPort>());
 }
 
