@@ -81,6 +81,8 @@ bool ScriptedPlayer::Act() {
     lastAction_ = "popup yes";
     return true;
   }
+  // A window over everything comes first: it takes the touches.
+  if (game::UIManager::Instance().OpenCount() > 0) return HandleWindow();
   // Placement: the confirm menu over the preview places it where the game suggests.
   game::HudWorkMenu& menu = hud->workMenu();
   engine::Node* confirm = menu.confirmRow();
@@ -99,7 +101,6 @@ bool ScriptedPlayer::Act() {
   engine::Node* levelUp = row && row->ChildCount() > 1 ? row->GetChild(1) : nullptr;
   if (levelUp && levelUp->activeInHierarchy() && TapWidget(*levelUp, "the level-up button"))
     return true;
-  if (game::UIManager::Instance().OpenCount() > 0) return HandleWindow();
   return Build(*hud) || Upgrade(*hud) || SellFood(*hud);
 }
 
