@@ -9,6 +9,11 @@ class CatScreensPort : public NullCatScreens {
  public:
   // Registers the windows' makers with the openers and installs this port.
   static void Install();
+
+  void HeartInfoSetUnit(CatUnit& unit) override;
+  void ShowCatSetUnit(CatUnit& unit) override;
+  void SkillInfoSetSkill(CatUnit* unit, int abilityId, int level, bool greyed) override;
+  void BuffInfoSetBuff(int kind, const std::string& sprite) override;
 };
 
 }  // namespace game
