@@ -22,7 +22,9 @@ namespace game {
 
 namespace {
 
-template <typename T> T* Get(engine::Node* node) { return node ? node->GetComponent<T>() : nullptr; }
+template <typename T> T* Get(engine::Node* node) {
+  return node ? node->GetComponent<T>() : nullptr;
+}
 
 }  // namespace
 
@@ -37,8 +39,7 @@ void UI_BuffInfo::Build(Node& root) {
       .SetType(UiSprite::Type::Simple);
   Label& text = Text(root, "Text", {}, {0.0f, -90.0f}, {600.0f, 150.0f}, 36, 3);
   text.SetWrap(true);
-  Picture(root, "Panel", "panel_cream", {0.0f, 0.0f}, {720.0f, 600.0f}, 0)
-      .SetReceivesPointer(true);
+  Picture(root, "Panel", "panel_cream", {0.0f, 0.0f}, {720.0f, 600.0f}, 0).SetReceivesPointer(true);
   Title(root, "buffinfo_title", {0.0f, 250.0f}, 460.0f);
   ScreenFrame::AddCloseButton(root, {320.0f, 260.0f});
   root.AddComponent<UI_BuffInfo>();
@@ -64,7 +65,8 @@ Node* UI_BuffInfo::Part(Child child) const {
 std::string UI_BuffInfo::NightPercent(float nightFactor) {
   const double percent = (static_cast<double>(nightFactor) - 1.0) * 100.0;
   // The float's own error (0.7f is 0.69999...) must not cost a whole percent.
-  const double corrected = percent + std::copysign(1e-5 * std::max(1.0, std::fabs(percent)), percent);
+  const double corrected =
+      percent + std::copysign(1e-5 * std::max(1.0, std::fabs(percent)), percent);
   const long whole = std::lround(std::trunc(corrected));
   if (whole > 0) return "+" + std::to_string(whole);
   return std::to_string(whole);

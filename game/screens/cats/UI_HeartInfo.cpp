@@ -29,7 +29,9 @@ using engine::UiSprite;
 
 namespace {
 
-template <typename T> T* Get(engine::Node* node) { return node ? node->GetComponent<T>() : nullptr; }
+template <typename T> T* Get(engine::Node* node) {
+  return node ? node->GetComponent<T>() : nullptr;
+}
 void SetOn(engine::Node* node, bool on) {
   if (node) node->SetActive(on);
 }
@@ -120,8 +122,11 @@ void UI_HeartInfo::OnStartUI(engine::Transform& /*root*/) {
   const CatUnit* cat = targetUnit_;
   if (!cat || !cat->data || node().ChildCount() < kChildCount) return;
   DataManager& data = DataManager::Instance();
-  const int level = data.Unit().GetUnitHeartLevel(*cat->data).level;
-  // A level past the table reads the last row, as the player data does.
+  // A level past the table reads as the table's last, as the player data reads it.
+  int top = 0;
+  for (const auto& row : AssetManager::Instance().Get<Entity_UnitHeart>().list)
+    top = std::max(top, row.level.Get());
+  const int level = std::min(data.Unit().GetUnitHeartLevel(*cat->data).level, top);
   const Entity_UnitHeart::Param* cur = data.Unit().GetUnitHeartRow(level);
   const Entity_UnitHeart::Param* next = RowOfLevel(level + 1);
   SetOn(Part(kMax), next == nullptr);
@@ -135,9 +140,9 @@ void UI_HeartInfo::OnStartUI(engine::Transform& /*root*/) {
     const std::string format = Tr(kBonusKey);
     const std::string name = Tr(kWorkNameKeyPrefix + std::to_string(work->index.Get()));
     const int now = cur ? cur->materialUp.Get() : 0;
-    SetLabel(LabelOf(Part(kCurrent)), now != 0 ? ScreenFrame::FillValues(
-                                                     format, {name, std::to_string(now)})
-                                               : Tr(kNoBonusKey));
+    SetLabel(
+        LabelOf(Part(kCurrent)),
+        now != 0 ? ScreenFrame::FillValues(format, {name, std::to_string(now)}) : Tr(kNoBonusKey));
     const int then = next ? next->materialUp.Get() : 0;
     SetLabel(LabelOf(Part(kNext)), ScreenFrame::FillValues(format, {name, std::to_string(then)}));
   } else {

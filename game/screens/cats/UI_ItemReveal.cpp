@@ -22,7 +22,9 @@ using engine::UiSprite;
 
 namespace {
 
-template <typename T> T* Get(engine::Node* node) { return node ? node->GetComponent<T>() : nullptr; }
+template <typename T> T* Get(engine::Node* node) {
+  return node ? node->GetComponent<T>() : nullptr;
+}
 void SetOn(engine::Node* node, bool on) {
   if (node) node->SetActive(on);
 }

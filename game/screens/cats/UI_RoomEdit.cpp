@@ -121,8 +121,7 @@ UI_RoomEdit& UI_RoomEdit::Build(Node& parent) {
   view.SetSize(kListSize);
   view.SetClipping(true);
   view.SetReceivesPointer(true);
-  listNode.AddComponent<engine::ScrollView>().SetMovement(
-      engine::ScrollView::Movement::Horizontal);
+  listNode.AddComponent<engine::ScrollView>().SetMovement(engine::ScrollView::Movement::Horizontal);
   Node& cells = Place(listNode, "Cells", {0.0f, 0.0f});
   cells.AddComponent<UIWrapContent>().itemSize = kCellSize;
   BuildCell(cells);
@@ -140,8 +139,7 @@ UI_RoomEdit& UI_RoomEdit::Build(Node& parent) {
   MakeButton(tools, "Next", "btn_blue", {}, {420.0f, 0.0f}, kTitleOutline, small);
   for (const char* side : {"Prev", "Next"}) {
     Node& button = *tools.FindChild(side);
-    UiSprite& arrow =
-        Picture(button, "Arrow", "icon_arrow", {0.0f, 4.0f}, {70.0f, 70.0f}, 4);
+    UiSprite& arrow = Picture(button, "Arrow", "icon_arrow", {0.0f, 4.0f}, {70.0f, 70.0f}, 4);
     arrow.SetType(UiSprite::Type::Simple);
     if (side[0] == 'P') arrow.SetFlip(UiSprite::Flip::Horizontal);
   }
@@ -635,7 +633,8 @@ void UI_RoomEdit::DepthSort(float rootY) {
 
 void UI_RoomEdit::StorePositions() {
   if (Node* piece = selected_.Get()) {
-    if (PlacedFurniture* placed = RecordOf(*piece)) placed->position = piece->transform().position();
+    if (PlacedFurniture* placed = RecordOf(*piece))
+      placed->position = piece->transform().position();
   }
   if (HudRoomView* room = Room()) {
     for (const auto& handle : room->onTableFurnitures()) {

@@ -49,7 +49,9 @@ using engine::Vec3;
 
 namespace {
 
-template <typename T> T* Get(engine::Node* node) { return node ? node->GetComponent<T>() : nullptr; }
+template <typename T> T* Get(engine::Node* node) {
+  return node ? node->GetComponent<T>() : nullptr;
+}
 void SetOn(engine::Node* node, bool on) {
   if (node) node->SetActive(on);
 }
@@ -81,7 +83,8 @@ engine::MeshRenderer& AddMesh(Node& node, engine::Mesh mesh, Color tint) {
 // A low fir: a trunk and three tiers, one unit tall.
 engine::Mesh TreeMesh() {
   const engine::Mesh trunk = engine::MeshBuilder::Box({0.12f, 0.25f, 0.12f}, {{150, 110, 90, 255}});
-  const engine::Mesh tier = engine::MeshBuilder::Cone(0.42f, 0.45f, 7, {{255, 255, 255, 255}, true});
+  const engine::Mesh tier =
+      engine::MeshBuilder::Cone(0.42f, 0.45f, 7, {{255, 255, 255, 255}, true});
   const auto at = [](float x, float y, float s) {
     return glm::scale(glm::translate(engine::Mat4(1.0f), Vec3(x, y, 0.0f)), Vec3(s));
   };
@@ -175,12 +178,12 @@ Node* UI_ShowCat::RigPart(RigChild child) const {
 
 void UI_ShowCat::Awake() {
   if (Node* skip = Part(kSkip)) {
-    if (auto* button = skip->GetComponent<engine::Button>()) button->onClick.Add([this] { Skip(); });
+    if (auto* button = skip->GetComponent<engine::Button>())
+      button->onClick.Add([this] { Skip(); });
   }
   // Deep green near the eye, fading into the night's blue far away.
-  gradient_ = engine::ColorGradient{{0.0f, {46, 92, 74, 255}},
-                                    {0.6f, {70, 120, 120, 255}},
-                                    {1.0f, {120, 150, 190, 255}}};
+  gradient_ = engine::ColorGradient{
+      {0.0f, {46, 92, 74, 255}}, {0.6f, {70, 120, 120, 255}}, {1.0f, {120, 150, 190, 255}}};
   rigCurve_ = engine::FloatCurve{{0.0f, 0.0f}, {0.7f, 0.35f}, {1.0f, 1.0f}};
   if (engine::World::HasCurrent()) MakeStage();
 }
@@ -434,8 +437,8 @@ engine::Routine UI_ShowCat::ShowSkill() {
         },
         &GameManager::wait0_5);
     if (auto* sprite = icon->GetComponent<UiSprite>())
-      sprite->SetSprite(&atlases.FindSprite(window_parts::kAtlas,
-                                            kSkillIconPrefix + std::to_string(ability)));
+      sprite->SetSprite(
+          &atlases.FindSprite(window_parts::kAtlas, kSkillIconPrefix + std::to_string(ability)));
     const Entity_Ability::Param* row = AssetManager::Instance().Find<Entity_Ability>(ability);
     Node* badge = icon->GetChild(0);
     const bool leveled = row && row->maxLv > 1;
@@ -447,8 +450,8 @@ engine::Routine UI_ShowCat::ShowSkill() {
       sparkle->transform().SetLocalPosition(root->transform().localPosition() +
                                             icon->transform().localPosition());
       sparkle->SetActive(true);
-      UIEffects::Instance().ScaleTweenTransform(sparkle->transform(), Vec3(0.4f), Vec3(1.4f),
-                                                6.0f, [sparkle] { sparkle->SetActive(false); });
+      UIEffects::Instance().ScaleTweenTransform(sparkle->transform(), Vec3(0.4f), Vec3(1.4f), 6.0f,
+                                                [sparkle] { sparkle->SetActive(false); });
     }
     SoundManager::Instance().Show();
     co_await engine::Wait::Seconds(0.5);

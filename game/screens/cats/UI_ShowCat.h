@@ -33,7 +33,15 @@ struct RevealTree {
 class UI_ShowCat : public UIWindow {
  public:
   // Children of the window, by position.
-  enum Child { kSkillRoot = 0, kRevealLabel, kOverlay, kSkip, kSparkle, kSkillTemplate, kChildCount };
+  enum Child {
+    kSkillRoot = 0,
+    kRevealLabel,
+    kOverlay,
+    kSkip,
+    kSparkle,
+    kSkillTemplate,
+    kChildCount
+  };
   // Children of the reveal stage and of its rig.
   enum StageChild { kRig = 0, kImpact, kArrival, kSky };
   enum RigChild { kTrees = 0, kStar, kAmbient, kDash };

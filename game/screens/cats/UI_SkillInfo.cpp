@@ -29,7 +29,9 @@ using engine::UiSprite;
 
 namespace {
 
-template <typename T> T* Get(engine::Node* node) { return node ? node->GetComponent<T>() : nullptr; }
+template <typename T> T* Get(engine::Node* node) {
+  return node ? node->GetComponent<T>() : nullptr;
+}
 void SetOn(engine::Node* node, bool on) {
   if (node) node->SetActive(on);
 }
@@ -52,14 +54,13 @@ void UI_SkillInfo::Build(Node& root) {
       .SetType(UiSprite::Type::Simple);
   Label& description = Text(root, "Description", {}, {0.0f, -70.0f}, {620.0f, 130.0f}, 34, 3);
   description.SetWrap(true);
-  Label& note = Text(root, "Inactive", "skillinfo_inactive", {0.0f, -165.0f}, {620.0f, 60.0f},
-                     28, 3);
+  Label& note =
+      Text(root, "Inactive", "skillinfo_inactive", {0.0f, -165.0f}, {620.0f, 60.0f}, 28, 3);
   note.SetTextColor({174, 116, 104, 255});
   Picture(root, "Frame", kFrameSprite, {0.0f, 120.0f}, {200.0f, 200.0f}, 3);
   MakeButton(root, "Units", "btn_green", "skillinfo_units", {0.0f, -270.0f}, kGreenOutline,
              {330.0f, 110.0f}, 3);
-  Picture(root, "Panel", "panel_cream", {0.0f, 0.0f}, {760.0f, 760.0f}, 0)
-      .SetReceivesPointer(true);
+  Picture(root, "Panel", "panel_cream", {0.0f, 0.0f}, {760.0f, 760.0f}, 0).SetReceivesPointer(true);
   Title(root, "skillinfo_title", {0.0f, 330.0f}, 480.0f);
   ScreenFrame::AddCloseButton(root, {340.0f, 340.0f});
   root.AddComponent<UI_SkillInfo>();

@@ -21,7 +21,9 @@ namespace game {
 
 namespace {
 
-template <typename T> T* Get(engine::Node* node) { return node ? node->GetComponent<T>() : nullptr; }
+template <typename T> T* Get(engine::Node* node) {
+  return node ? node->GetComponent<T>() : nullptr;
+}
 
 }  // namespace
 
@@ -36,8 +38,7 @@ void UI_UnitBuff::Build(Node& root) {
       .SetType(UiSprite::Type::Simple);
   Label& bonus = Text(root, "Bonus", {}, {0.0f, -80.0f}, {600.0f, 110.0f}, 40, 3);
   bonus.SetWrap(true);
-  Picture(root, "Panel", "panel_cream", {0.0f, 0.0f}, {720.0f, 560.0f}, 0)
-      .SetReceivesPointer(true);
+  Picture(root, "Panel", "panel_cream", {0.0f, 0.0f}, {720.0f, 560.0f}, 0).SetReceivesPointer(true);
   Title(root, "unitbuff_title", {0.0f, 230.0f}, 460.0f);
   ScreenFrame::AddCloseButton(root, {320.0f, 240.0f});
   root.AddComponent<UI_UnitBuff>();
