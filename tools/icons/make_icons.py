@@ -18,6 +18,7 @@ import events  # noqa: E402
 import foods  # noqa: E402
 import foodbar  # noqa: E402
 import rewards  # noqa: E402
+import skills  # noqa: E402
 import story  # noqa: E402
 import tutorial  # noqa: E402
 import work  # noqa: E402
@@ -99,6 +100,7 @@ def main():
         "events": events.event_icons(),
         "tutorial": tutorial.tutorial_icons(),
         "foodbar": foodbar.foodbar_icons(),
+        "skills": skills.skill_group(sheet("Entity_Ability"), work_icons, work_aliases),
     }
     write_atlas("common", groups, common_ui.BORDERS, aliases)
     write_atlas("furniture", {"": furniture})

@@ -14,6 +14,7 @@
 #include "game/data/GameCodes.h"
 #include "game/data/records/UnitData.h"
 #include "game/screens/ScreenFrame.h"
+#include "game/shell/UIEffects.h"
 #include "game/shell/UIId.h"
 #include "game/shell/UIWindowTable.h"
 #include "game/shell/WindowFactories.h"
@@ -71,7 +72,8 @@ void LevelPanel(Node& root, const char* name, const char* captionKey, float y) {
 
 void UI_HeartInfo::Build(Node& root) {
   using namespace window_parts;
-  WindowRoot(root);
+  // A popup of the upper layer: drawn over the black backdrop the window manager shows.
+  WindowRoot(root).SetDepth(UIEffects::kBlackBackdropDepth + 1);
   LevelPanel(root, "Current", "heartinfo_now", 110.0f);
   LevelPanel(root, "Next", "heartinfo_next", -150.0f);
   Node& top = Place(root, "Max", {0.0f, -150.0f});

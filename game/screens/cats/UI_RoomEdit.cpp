@@ -152,7 +152,7 @@ UI_RoomEdit& UI_RoomEdit::Build(Node& parent) {
 
   // The frame around the selected piece; its first child is what is drawn.
   Node& frame = Place(root, "Frame", {0.0f, 0.0f});
-  Picture(frame, "Sprite", "frame_item", {0.0f, 0.0f}, {160.0f, 160.0f}, 6);
+  Picture(frame, "Sprite", "room_select_frame", {0.0f, 0.0f}, {160.0f, 160.0f}, 6);
 
   UI_RoomEdit& editor = root.AddComponent<UI_RoomEdit>();
   root.SetActive(false);

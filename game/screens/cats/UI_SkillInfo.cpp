@@ -13,6 +13,7 @@
 #include "game/data/DataManager.h"
 #include "game/data/records/UnitData.h"
 #include "game/screens/ScreenFrame.h"
+#include "game/shell/UIEffects.h"
 #include "game/shell/UIId.h"
 #include "game/shell/UIManager.h"
 #include "game/shell/UIWindowTable.h"
@@ -47,7 +48,8 @@ void SetSprite(UiSprite* sprite, const std::string& name) {
 
 void UI_SkillInfo::Build(Node& root) {
   using namespace window_parts;
-  WindowRoot(root);
+  // A popup of the upper layer: drawn over the black backdrop the window manager shows.
+  WindowRoot(root).SetDepth(UIEffects::kBlackBackdropDepth + 1);
   UiSprite& icon = Picture(root, "Icon", "skill_1", {0.0f, 120.0f}, {170.0f, 170.0f}, 4);
   icon.SetType(UiSprite::Type::Simple);
   Picture(icon.node(), "Badge", "skill_level_1", {62.0f, -62.0f}, {70.0f, 70.0f}, 6)
