@@ -210,7 +210,7 @@ void UI_ShowCat::MakeStage() {
   ambient.transform().SetLocalPosition({0.0f, 0.3f, 3.0f});
   AddSparks(ambient, {255, 255, 230, 200}, 8.0f, 0.012f, 0.03f, 3.0f);
   Node& dash = Node::Create("Dash", &rig);
-  AddMesh(dash, engine::MeshBuilder::Quad({0.012f, 0.5f}), {255, 250, 220, 160});
+  AddMesh(dash, engine::MeshBuilder::Quad({0.005f, 0.32f}), {255, 236, 170, 255});
 
   Node& impact = Node::Create("Impact", &stage);
   impact.transform().SetLocalPosition(kBallTargetPos + kTargetCamPos);
@@ -219,7 +219,7 @@ void UI_ShowCat::MakeStage() {
       .bursts.push_back({0.0f, 60});
   Node& arrival = Node::Create("Arrival", &stage);
   arrival.transform().SetLocalPosition({0.0f, -0.33f, 0.4f});
-  AddMesh(arrival, engine::MeshBuilder::Cylinder(0.16f, 0.004f, 24), {255, 236, 170, 255});
+  AddMesh(arrival, engine::MeshBuilder::Cylinder(0.13f, 0.004f, 24), {236, 206, 120, 255});
   arrival.transform().SetLocalEulerAngles({-70.0f, 0.0f, 0.0f});
   Node& sky = Node::Create("Sky", &stage);
   sky.transform().SetLocalPosition({0.0f, 0.0f, 8.0f});

@@ -15,6 +15,7 @@
 #include "engine/ui/UiRoot.h"
 #include "engine/ui/UiSystem.h"
 #include "engine/ui/Widget.h"
+#include "game/screens/cats/UI_ShowCat.h"
 #include "game/screens/cats/UI_SkillInfo.h"
 #include "tests/engine/render/GlTestScene.h"
 #include "tests/game/screens/cats/RoomEditFixture.h"
@@ -165,6 +166,33 @@ TEST_F(CatRoomPictureTest, TheSkillPopupShowsItsMedalBadgeAndText) {
   const engine::Rect panel = Box(popup.node().FindChild("Panel"));
   EXPECT_TRUE(Inside(Box(popup.Part(UI_SkillInfo::kDescription)), panel));
   EXPECT_TRUE(Inside(Box(popup.Part(UI_SkillInfo::kUnitsButton)), panel));
+}
+
+TEST_F(CatRoomPictureTest, TheRevealShowsItsNightSceneTheFallingStarAndThenTheCatWithItsSkills) {
+  cat_->data->skills = {{2, services::MaskedInt(3)}, {31, services::MaskedInt(1)}};
+  room().FocusOn(false, cat_);
+  Windows().OpenShowCat(*cat_);
+  auto& reveal = Window<UI_ShowCat>(UIId::ShowCat);
+  Step(60 * 4);
+  const engine::Image falling = Draw("show_cat_falling");
+  const engine::Rect view = camera().pixelRect();
+  const auto night = [](engine::Color c) { return c.b > c.r + 25 && c.b > 60 && c.r < 120; };
+  EXPECT_GT(Count(falling, view, night), static_cast<int>(view.width * view.height / 4))
+      << "the night sky fills the view";
+  const Vec3 star =
+      camera().WorldToScreenPoint(Must(reveal.RigPart(UI_ShowCat::kStar)).transform().position());
+  const auto bright = [](engine::Color c) { return c.r > 220 && c.g > 210; };
+  EXPECT_GT(Count(falling, {star.x - 6.0f, star.y - 6.0f, 12.0f, 12.0f}, bright), 20);
+
+  Step(60 * 4);
+  const engine::Image arrived = Draw("show_cat_arrived");
+  Node& skills = Must(reveal.Part(UI_ShowCat::kSkillRoot));
+  ASSERT_EQ(skills.ChildCount(), 2u);
+  for (std::size_t i = 0; i < 2; ++i)
+    EXPECT_GT(Count(arrived, Box(skills.GetChild(i)), Colourful), 400) << "skill " << i;
+  // The cat stands in the middle of the view, over the sky.
+  const Vec3 cat = camera().WorldToScreenPoint({0.0f, -0.2f, 0.0f});
+  EXPECT_LT(Count(arrived, {cat.x - 10.0f, cat.y - 10.0f, 20.0f, 20.0f}, night), 40);
 }
 
 }  // namespace
