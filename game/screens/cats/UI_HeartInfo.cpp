@@ -65,6 +65,7 @@ void LevelPanel(Node& root, const char* name, const char* captionKey, float y) {
   bonus.SetWrap(true);
   Label& caption = Text(panel, "Caption", captionKey, {-250.0f, 90.0f}, {260.0f, 44.0f}, 30, 4);
   caption.SetTextColor({205, 137, 92, 255});
+  caption.SetAlignment(engine::TextAlign::Left);
   Picture(panel, "Backdrop", "panel_inner", {0.0f, 10.0f}, {700.0f, 220.0f}, 2);
 }
 

@@ -15,6 +15,7 @@
 #include "engine/ui/UiRoot.h"
 #include "engine/ui/UiSystem.h"
 #include "engine/ui/Widget.h"
+#include "game/screens/cats/UI_HeartInfo.h"
 #include "game/screens/cats/UI_ShowCat.h"
 #include "game/screens/cats/UI_SkillInfo.h"
 #include "tests/engine/render/GlTestScene.h"
@@ -166,6 +167,26 @@ TEST_F(CatRoomPictureTest, TheSkillPopupShowsItsMedalBadgeAndText) {
   const engine::Rect panel = Box(popup.node().FindChild("Panel"));
   EXPECT_TRUE(Inside(Box(popup.Part(UI_SkillInfo::kDescription)), panel));
   EXPECT_TRUE(Inside(Box(popup.Part(UI_SkillInfo::kUnitsButton)), panel));
+}
+
+TEST_F(CatRoomPictureTest, TheHeartPopupsHeartsAndBonusesStayInTheirPanels) {
+  cat_->data->heartPoints = 2 + 4 + 6;  // level 3
+  room().FocusOn(false, cat_);
+  Windows().OpenHeartInfo(*cat_);
+  auto& popup = Window<UI_HeartInfo>(UIId::HeartInfo);
+  const engine::Image image = Draw("heart_popup");
+  for (auto child : {UI_HeartInfo::kCurrent, UI_HeartInfo::kNext}) {
+    Node& panel = Must(popup.Part(child));
+    const engine::Rect back = Box(panel.FindChild("Backdrop"));
+    Node& bar = Must(UI_HeartInfo::BarOf(&panel));
+    for (std::size_t i = 0; i < bar.ChildCount(); ++i) {
+      Node& heart = Must(bar.GetChild(i));
+      if (!heart.activeSelf()) continue;
+      EXPECT_TRUE(Inside(Box(&heart), back)) << "heart " << i;
+      EXPECT_GT(Count(image, Box(&heart), [](engine::Color c) { return c.r > c.g + 60; }), 50);
+    }
+    EXPECT_GT(Count(image, Box(UI_HeartInfo::LabelOf(&panel)), Ink), 100);
+  }
 }
 
 TEST_F(CatRoomPictureTest, TheRevealShowsItsNightSceneTheFallingStarAndThenTheCatWithItsSkills) {
