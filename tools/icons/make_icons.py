@@ -19,6 +19,7 @@ import events  # noqa: E402
 import foods  # noqa: E402
 import foodbar  # noqa: E402
 import rewards  # noqa: E402
+import skills  # noqa: E402
 import story  # noqa: E402
 import tutorial  # noqa: E402
 import work  # noqa: E402
@@ -103,6 +104,7 @@ def main():
         "foodbar": foodbar.foodbar_icons(),
         "workmenu": workmenu.workmenu_icons(),
         "catdetail": catdetail.catdetail_icons(sheet("Entity_Ability")),
+        "skills": skills.skill_group(sheet("Entity_Ability"), work_icons, work_aliases),
     }
     write_atlas("common", groups, common_ui.BORDERS, aliases)
     write_atlas("furniture", {"": furniture})

@@ -11,6 +11,10 @@ class CatScreensPort : public NullCatScreens {
   static void Install();
 
   void UnitInfoSetUnit(CatUnit& unit) override;
+  void HeartInfoSetUnit(CatUnit& unit) override;
+  void ShowCatSetUnit(CatUnit& unit) override;
+  void SkillInfoSetSkill(CatUnit* unit, int abilityId, int level, bool greyed) override;
+  void BuffInfoSetBuff(int kind, const std::string& sprite) override;
 };
 
 }  // namespace game

@@ -1,5 +1,7 @@
 #include "game/screens/cats/UI_UnitInfo.h"
 
+#include "game/screens/cats/UI_RoomEdit.h"
+
 #include <algorithm>
 #include <string>
 #include <utility>
@@ -65,6 +67,8 @@ constexpr float kStepY = 120.0f;
 constexpr const char* kEquipPanel = "EquipPanel";
 constexpr const char* kFeedPanel = "FeedPanel";
 constexpr const char* kRoomPanel = "RoomPanel";
+// The room editor stands below the room view.
+constexpr float kRoomEditY = -640.0f;
 constexpr const char* kNamePanel = "NamePanel";
 constexpr const char* kHeartPanel = "HeartPanel";
 
@@ -238,7 +242,26 @@ void UI_UnitInfo::RegisterWindow() {
   });
 }
 
-void UI_UnitInfo::Awake() { Wire(); }
+void UI_UnitInfo::Awake() {
+  Wire();
+  WireRoomEditor();
+}
+
+// The room tab's editor, under the room view; it keeps its own list, tools and hint.
+void UI_UnitInfo::WireRoomEditor() {
+  Node* room = panel(kRoomPanel);
+  if (!room || roomEdit_.Get()) return;
+  UI_RoomEdit& editor = UI_RoomEdit::Build(*room);
+  editor.transform().SetLocalPosition({0.0f, kRoomEditY, 0.0f});
+  roomEdit_ = &editor;
+  roomEditor_.showTab = [this] {
+    UI_RoomEdit* edit = roomEdit_.Get();
+    if (CatUnit* cat = GetUnit(); edit && cat) edit->OnShow(*cat);
+  };
+  roomEditor_.closed = [this] {
+    if (UI_RoomEdit* edit = roomEdit_.Get()) edit->OnHide();
+  };
+}
 
 void UI_UnitInfo::Wire() {
   if (wired_) return;
@@ -399,11 +422,13 @@ void UI_UnitInfo::ShowUI() {
   const bool open = node().activeInHierarchy();
   switch (currentTab_) {
     case kEquipTab:
+      if (UI_RoomEdit* edit = roomEdit_.Get()) edit->OnHide();
       ShowTabPanels(true, false, false, true);
       ShowEquipSlots();
       if (open) touchRoutine_ = StartRoutine(PetCatLoop());
       break;
     case kFeedTab: {
+      if (UI_RoomEdit* edit = roomEdit_.Get()) edit->OnHide();
       ShowTabPanels(false, true, false, true);
       const bool empty = feed_->ShowTab();
       if (empty) {
@@ -419,7 +444,12 @@ void UI_UnitInfo::ShowUI() {
     }
     default:
       ShowTabPanels(false, false, true, false);
-      ShowHint(kNoFurnitureKey, kGoCraneKey, kCraneWork, [] { UIManager::Instance().OpenCrane(); });
+      if (!roomEdit_.Get()) {
+        ShowHint(kNoFurnitureKey, kGoCraneKey, kCraneWork,
+                 [] { UIManager::Instance().OpenCrane(); });
+      } else if (Node* hint = hint_.Get()) {
+        hint->SetActive(false);
+      }
       if (roomEditor_.showTab) roomEditor_.showTab();
       if (open && roomEditor_.touchLoop) touchRoutine_ = StartRoutine(roomEditor_.touchLoop());
       break;

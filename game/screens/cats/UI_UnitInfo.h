@@ -22,6 +22,8 @@ class UiSprite;
 
 namespace game {
 
+class UI_RoomEdit;
+
 class CatUnit;
 class UI_Feed;
 class UI_Tabs;
@@ -108,6 +110,7 @@ class UI_UnitInfo : public UIWindow {
 
   // ---- the room editor's seam ----
   void SetRoomEditor(RoomEditor editor);
+  UI_RoomEdit* roomEdit() const { return roomEdit_.Get(); }
   void MarkRoomDirty() { isDirty_ = true; }
   bool isDirty() const { return isDirty_; }
   int subTabIndex() const { return subTabIndex_; }
@@ -148,6 +151,7 @@ class UI_UnitInfo : public UIWindow {
 
  private:
   void Wire();
+  void WireRoomEditor();
   void ShowTabPanels(bool equip, bool feed, bool room, bool nameAndHeart);
   void StopTouchRoutine();
   void StepUnit(int step);
@@ -161,6 +165,7 @@ class UI_UnitInfo : public UIWindow {
   bool keyDown_ = false;
   engine::RoutineHandle touchRoutine_;
   RoomEditor roomEditor_;
+  engine::Handle<UI_RoomEdit> roomEdit_;
   std::unique_ptr<UI_Feed> feed_;
 
   engine::Handle<UI_Tabs> tabs_;
