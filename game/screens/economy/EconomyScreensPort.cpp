@@ -8,6 +8,8 @@
 #include "game/screens/economy/UI_Build.h"
 #include "game/screens/economy/UI_Food.h"
 #include "game/screens/economy/UI_FunctionInfo.h"
+#include "game/screens/economy/UI_Gacha.h"
+#include "game/screens/economy/UI_Mail.h"
 #include "game/screens/economy/UI_OfflineGold.h"
 #include "game/screens/economy/UI_SpecialOrder.h"
 #include "game/screens/economy/UI_Upgrade.h"
@@ -22,6 +24,8 @@ void EconomyScreensPort::Install() {
   UI_FunctionInfo::RegisterWindow();
   UI_SpecialOrder::RegisterWindow();
   UI_OfflineGold::RegisterWindow();
+  UI_Mail::RegisterWindow();
+  UI_Gacha::RegisterWindow();
   Ports::SetEconomy(std::make_shared<EconomyScreensPort>());
 }
 
