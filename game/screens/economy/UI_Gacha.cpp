@@ -340,9 +340,10 @@ void UI_Gacha::ShowAdsButton() {
   if (Label* label = LabelOf(caption)) label->SetEffect(engine::TextEffect::Outline, outline, 3);
   if (time) time->SetEffect(engine::TextEffect::Outline, outline, 3);
   if (hud) hud->SetDotMark(ads->GetChild(2), adBoxReady_);
-  if (adBoxReady_ && time) {
-    const WorkPlace* work = gachaWork();
-    time->SetText(std::to_string(std::abs(work->data->count.Get())) + kCountSeparator +
+  const WorkPlace* work = gachaWork();
+  if (adBoxReady_ && time && work) {
+    const WorkData& data = *work->data;
+    time->SetText(std::to_string(std::abs(data.count.Get())) + kCountSeparator +
                   std::to_string(work->asset->dailyCount.Get()));
   }
 }

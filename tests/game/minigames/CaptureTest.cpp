@@ -40,6 +40,10 @@ class CaptureTest : public EconomyTest {
   static std::int64_t PhotoQuest() {
     return Data().Quest().GetQuestProgress(QuestType::TakePhoto)[1];
   }
+  // The program puts the touch controller on the rig; the stage fixture does not.
+  static Control& AddControl() {
+    return Must(engine::World::Current().FindWithTag(Control::kTag)).AddComponent<Control>();
+  }
   static int PhotoMission() { return Data().Quest().GetMissionProgress(MissionType::TakePhoto)[1]; }
 };
 
@@ -92,7 +96,7 @@ TEST_F(CaptureTest, EachShareWritesTheOnePhotoFileAgainAndOpensItNoPictureShares
 }
 
 TEST_F(CaptureTest, TheMissionsShutterPaysOnceClosesTheMissionAndOpensThePhoto) {
-  Control& control = Must(Control::Find());
+  Control& control = AddControl();
   control.LookAtModeOn(engine::Node::Create("Cat"));
   Windows().OpenTracking();
   Step();
@@ -119,7 +123,7 @@ TEST_F(CaptureTest, TheMissionsShutterPaysOnceClosesTheMissionAndOpensThePhoto) 
 }
 
 TEST_F(CaptureTest, ClosingTheMissionReleasesTheCameraAndPaysNothing) {
-  Control& control = Must(Control::Find());
+  Control& control = AddControl();
   control.LookAtModeOn(engine::Node::Create("Cat"));
   Windows().OpenTracking();
   Step();
