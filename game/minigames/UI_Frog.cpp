@@ -37,7 +37,7 @@ engine::Localization& Texts() { return engine::Localization::Instance(); }
 
 std::string RewardText() {
   return NumberText::GetStringNumber(DataManager::Instance().Offline().GetFrogReward(),
-                                     UI_Frog::kEnergy);
+                                     UI_Frog::kBareAmount);
 }
 
 }  // namespace
@@ -48,7 +48,7 @@ void UI_Frog::Build(Node& root) {
   // Child 0: the amount.
   Label& amount = Text(root, "Amount", "", {40.0f, -70.0f}, {420.0f, 70.0f}, 56, 4);
   amount.SetAlignment(engine::TextAlign::Left);
-  amount.transform().SetLocalPosition({-20.0f, -70.0f, 0.0f});
+  amount.transform().SetLocalPosition({50.0f, -70.0f, 0.0f});
   Node& panel = Picture(root, "Panel", "panel_cream", {0.0f, 0.0f}, {820.0f, 760.0f}, 1).node();
   panel.GetComponent<UiSprite>()->SetReceivesPointer(true);
   Title(panel, UI_Frog::kTitleKey, {0.0f, 360.0f}, 600.0f);

@@ -21,6 +21,8 @@ class UI_Frog : public UIWindow {
   static constexpr const char* kAdOfferKey = "frog_ad_offer";
   static constexpr int kParticles = 25;
   static constexpr int kEnergy = 2;  // the energy money type
+  // The amount stands beside the energy picture, so it goes without the money mark.
+  static constexpr int kBareAmount = 0;
 
   UI_Frog() = default;
   UI_Frog(const UI_Frog& other) : UIWindow(other) {}

@@ -87,7 +87,7 @@ void UI_Tracking::OnStartUI(engine::Transform& /*root*/) {
   if (auto* label = rewardLabel() ? rewardLabel()->GetComponent<Label>() : nullptr) {
     const BigNumber gold = DataManager::Instance().Offline().GetScreenShotGold();
     label->SetText(engine::Localization::Instance().Format(
-        kRewardKey, NumberText::GetStringNumber(gold, kGold)));
+        kRewardKey, NumberText::GetStringNumber(gold, kBareAmount)));
   }
 }
 

@@ -14,7 +14,8 @@ class UI_Tracking : public UIWindow {
  public:
   static constexpr const char* kRewardKey = "tracking_reward";  // {0}: the gold
   static constexpr const char* kHintKey = "tracking_hint";
-  static constexpr int kGold = 1;  // the gold money type
+  // The amount stands beside the gold picture, so it goes without the money mark.
+  static constexpr int kBareAmount = 0;
 
   UI_Tracking() = default;
   UI_Tracking(const UI_Tracking& other) : UIWindow(other) {}

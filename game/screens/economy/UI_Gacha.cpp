@@ -95,14 +95,14 @@ UiSprite& Icon(Node& parent, const char* name, const char* atlasSprite, Vec2 at,
 
 void BuildMain(Node& root) {
   Node& main = Place(root, kMainName, {0.0f, 0.0f});
-  Node& panel = Picture(main, "Panel", "panel_cream", {0.0f, -80.0f}, {980.0f, 1240.0f}, 1).node();
+  Node& panel = Picture(main, "Panel", "panel_cream", {0.0f, -160.0f}, {980.0f, 1100.0f}, 1).node();
   panel.GetComponent<UiSprite>()->SetReceivesPointer(true);
-  Picture(main, "Stage", "panel_inner", {0.0f, 120.0f}, {860.0f, 640.0f}, 2);
-  Icon(main, "BoxIcon", "icon_equipment_box", {0.0f, 120.0f}, {360.0f, 360.0f}, 3);
-  ScreenFrame::AddCloseButton(main, {430.0f, 500.0f}, 5);
+  Picture(main, "Stage", "panel_inner", {0.0f, 40.0f}, {860.0f, 560.0f}, 2);
+  Icon(main, "BoxIcon", "icon_equipment_box", {0.0f, 40.0f}, {340.0f, 340.0f}, 3);
+  ScreenFrame::AddCloseButton(main, {450.0f, 360.0f}, 5);
 
   // The ad button: caption, count or countdown, then its face.
-  Node& ads = Place(main, "Ads", {-220.0f, -420.0f});
+  Node& ads = Place(main, "Ads", {-220.0f, -480.0f});
   Label& caption = Text(ads, "Caption", "", {0.0f, 18.0f}, {330.0f, 56.0f}, 42, 4);
   caption.SetTextColor(kWhite);
   caption.SetEffect(engine::TextEffect::Outline, GameManager::greenFontEfColor, 3);
@@ -117,7 +117,7 @@ void BuildMain(Node& root) {
   ads.AddComponent<UIButton>();
 
   // The gem button: its caption and the price with the gem picture.
-  UiSprite& gem = Picture(main, "Gem", "btn_rose", {220.0f, -420.0f}, {380.0f, 170.0f}, 3);
+  UiSprite& gem = Picture(main, "Gem", "btn_rose", {220.0f, -480.0f}, {380.0f, 170.0f}, 3);
   gem.SetReceivesPointer(true);
   gem.node().AddComponent<UIButton>();
   Label& gemCaption =
@@ -149,7 +149,7 @@ void BuildCard(Node& root) {
 }
 
 void BuildPanels(Node& root) {
-  Place(root, kBoxName, {0.0f, 80.0f});
+  Place(root, kBoxName, {0.0f, 0.0f});
   Node& open = Place(root, kOpenName, {0.0f, -620.0f});
   Label& left = Text(open, "Left", "", {0.0f, 0.0f}, {200.0f, 90.0f}, 72, 12);
   left.SetTextColor(kWhite);
@@ -317,6 +317,7 @@ void UI_Gacha::ShowAdsButton() {
   Label* time = adTimeLabel();
   auto* face = ads->GetChild(2)->GetComponent<UiSprite>();
   UI_Stage* hud = UI_Stage::Instance();
+  Show(ads->FindChild("AdIcon"), !IsFirstBox());
   if (IsFirstBox()) {
     caption->transform().SetLocalPosition({0.0f, 0.0f, 0.0f});
     SetText(caption, Texts().Get(kFreeKey));

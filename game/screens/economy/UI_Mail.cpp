@@ -40,8 +40,8 @@ using engine::Vec2;
 
 namespace {
 
-constexpr Vec2 kListView{940.0f, 1060.0f};
-constexpr float kListY = -40.0f;
+constexpr Vec2 kListView{940.0f, 960.0f};
+constexpr float kListY = -100.0f;
 constexpr float kToastHeight = -560.0f;
 constexpr const char* kContentPath = "List/Content";
 constexpr const char* kEmptyName = "Empty";
@@ -102,12 +102,12 @@ void BuildRow(Node& content, int i) {
 
 void UI_Mail::Build(Node& root) {
   WindowRoot(root);
-  Node& panel = Picture(root, "Panel", "panel_cream", {0.0f, -60.0f}, {1000.0f, 1400.0f}, 1).node();
+  // Below the title bar, which the HUD draws at the window's title height.
+  Node& panel =
+      Picture(root, "Panel", "panel_cream", {0.0f, -160.0f}, {1000.0f, 1240.0f}, 1).node();
   panel.GetComponent<UiSprite>()->SetReceivesPointer(true);
-  Picture(panel, "Mailbox", "icon_mail", {-400.0f, 640.0f}, {110.0f, 110.0f}, 3)
-      .SetType(UiSprite::Type::Simple);
-  ScreenFrame::AddCloseButton(panel, {440.0f, 640.0f}, 4);
-  UiSprite& all = Picture(panel, "ClaimAll", "btn_blue", {0.0f, -610.0f}, {380.0f, 120.0f}, 3);
+  ScreenFrame::AddCloseButton(panel, {450.0f, 590.0f}, 4);
+  UiSprite& all = Picture(panel, "ClaimAll", "btn_blue", {0.0f, -540.0f}, {380.0f, 120.0f}, 3);
   all.SetReceivesPointer(true);
   all.node().AddComponent<UIButton>();
   Lettering(all.node(), UI_Mail::kClaimAllKey, {330.0f, 80.0f}, 42, kTitleOutline, 4);
@@ -123,9 +123,9 @@ void UI_Mail::Build(Node& root) {
   content.AddComponent<UIWrapContent>().itemSize = static_cast<int>(kRowHeight);
 
   Node& empty = Place(root, kEmptyName, {0.0f, 0.0f});
-  Picture(empty, "Icon", "icon_mail", {0.0f, 90.0f}, {200.0f, 200.0f}, 3)
+  Picture(empty, "Icon", "icon_mail", {0.0f, -60.0f}, {200.0f, 200.0f}, 3)
       .SetType(UiSprite::Type::Simple);
-  Label& hint = Text(empty, "Text", UI_Mail::kEmptyKey, {0.0f, -60.0f}, {800.0f, 60.0f}, 40, 3);
+  Label& hint = Text(empty, "Text", UI_Mail::kEmptyKey, {0.0f, -210.0f}, {800.0f, 60.0f}, 40, 3);
   hint.SetTextColor(GameManager::disableFontColor);
   empty.SetActive(false);
 

@@ -102,9 +102,10 @@ TEST_F(CaptureTest, TheMissionsShutterPaysOnceClosesTheMissionAndOpensThePhoto) 
   Step();
   UI_Tracking& tracking = Window<UI_Tracking>(UIId::Tracking);
   const BigNumber reward = Data().Offline().GetScreenShotGold();
-  EXPECT_EQ(TextOf(tracking.rewardLabel()),
-            engine::Localization::Instance().Format(UI_Tracking::kRewardKey,
-                                                    NumberText::GetStringNumber(reward, 1)));
+  EXPECT_EQ(
+      TextOf(tracking.rewardLabel()),
+      engine::Localization::Instance().Format(
+          UI_Tracking::kRewardKey, NumberText::GetStringNumber(reward, UI_Tracking::kBareAmount)));
   const BigNumber gold = Data().Data().gold;
   const std::int64_t quest = PhotoQuest();
   const int mission = PhotoMission();

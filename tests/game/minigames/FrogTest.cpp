@@ -31,7 +31,7 @@ class FrogTest : public EconomyTest {
     return Window<UI_Frog>(UIId::Frog);
   }
   static std::string RewardText() {
-    return NumberText::GetStringNumber(Data().Offline().GetFrogReward(), UI_Frog::kEnergy);
+    return NumberText::GetStringNumber(Data().Offline().GetFrogReward(), UI_Frog::kBareAmount);
   }
   static std::int64_t FrogQuest() {
     return Data().Quest().GetQuestProgress(QuestType::FrogReward)[1];
