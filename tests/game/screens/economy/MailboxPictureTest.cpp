@@ -116,5 +116,29 @@ TEST_F(MailboxPictureTest, TheBoxWindowShowsTheFreeFirstBoxAndTheGemBox) {
       << "the box is drawn";
 }
 
+TEST_F(MailboxPictureTest, TheRevealFliesTheItemsCardUpAndFillsItsGauge) {
+  GameData& record = DataManager::Instance().Data();
+  record.gem = 1000;
+  UIManager::Instance().OpenGacha();
+  UI_Gacha& window = Must(Must(UIManager::Instance().GetUIRoot(UIId::Gacha))
+                              .node()
+                              .GetComponentInChildren<UI_Gacha>(true));
+  Settle();
+  window.OpenBox_Gem();
+  Settle();  // the half-second pause, the flight and the start of the fill
+  Settle();
+  const engine::Image image = Draw();
+  engine::Node& card = Must(window.itemCard());
+  ASSERT_TRUE(card.activeSelf());
+  EXPECT_FALSE(Must(window.mainPanel()).activeSelf());
+  ExpectTextsFit(card);
+  EXPECT_NEAR(card.transform().localPosition().x, -160.0f, 0.5f);
+  EXPECT_NEAR(card.transform().localPosition().y, 340.0f, 0.5f);
+  const engine::Rect name = PixelBox(Must(engine::Widget::Find(Must(card.GetChild(2)))));
+  EXPECT_GT(InkIn(image, name), 20) << "the item's name is written";
+  EXPECT_FALSE(Cream(Middle(image, Must(card.GetChild(0))))) << "the item's picture is drawn";
+  EXPECT_TRUE(Must(window.abilityPanel()).activeSelf());
+}
+
 }  // namespace
 }  // namespace game::testing
