@@ -133,24 +133,24 @@ void BuildMain(Node& root) {
 void BuildCard(Node& root) {
   Node& card = Place(root, kCardName, {0.0f, 0.0f});
   // Children by position: icon, piece gauge, name, level, level-up mark; the frame last.
-  Icon(card, "Icon", "icon_gift", {0.0f, 20.0f}, {220.0f, 220.0f}, 12);
+  Icon(card, "Icon", "icon_gift", {0.0f, 30.0f}, {170.0f, 170.0f}, 12);
   engine::ProgressBar& gauge =
-      ScreenFrame::BuildBar(card, "Gauge", {0.0f, -140.0f}, {300.0f, 50.0f}, 12);
+      ScreenFrame::BuildBar(card, "Gauge", {0.0f, -140.0f}, {270.0f, 46.0f}, 12);
   Place(gauge.node(), "Spare", {0.0f, 0.0f});  // the count is the gauge's third child
-  Label& count = Text(gauge.node(), "Count", "", {0.0f, 2.0f}, {280.0f, 40.0f}, 30, 14);
+  Label& count = Text(gauge.node(), "Count", "", {0.0f, 2.0f}, {250.0f, 38.0f}, 28, 14);
   count.SetTextColor(kWhite);
   count.SetEffect(engine::TextEffect::Outline, kTextColor, 2);
-  Text(card, "Name", "", {0.0f, 175.0f}, {340.0f, 50.0f}, 40, 12);
-  Label& level = Text(card, "Level", "", {-110.0f, -90.0f}, {120.0f, 40.0f}, 30, 12);
+  Text(card, "Name", "", {0.0f, 135.0f}, {290.0f, 46.0f}, 36, 12);
+  Label& level = Text(card, "Level", "", {-90.0f, -92.0f}, {110.0f, 36.0f}, 28, 12);
   level.SetTextColor(GameManager::activeFontEfColor);
-  Icon(card, "LevelUp", "icon_arrow_up", {130.0f, -90.0f}, {60.0f, 60.0f}, 13);
-  Picture(card, "Frame", "frame_item", {0.0f, 0.0f}, {380.0f, 460.0f}, 11);
+  Icon(card, "LevelUp", "icon_arrow_up", {110.0f, -92.0f}, {50.0f, 50.0f}, 13);
+  Picture(card, "Frame", "frame_item", {0.0f, -10.0f}, {320.0f, 360.0f}, 11);
   card.SetActive(false);
 }
 
 void BuildPanels(Node& root) {
   Place(root, kBoxName, {0.0f, 0.0f});
-  Node& open = Place(root, kOpenName, {0.0f, -620.0f});
+  Node& open = Place(root, kOpenName, {0.0f, -720.0f});
   Label& left = Text(open, "Left", "", {0.0f, 0.0f}, {200.0f, 90.0f}, 72, 12);
   left.SetTextColor(kWhite);
   left.SetEffect(engine::TextEffect::Outline, kTitleOutline, 4);
