@@ -156,11 +156,11 @@ void BuildPanels(Node& root) {
   left.SetEffect(engine::TextEffect::Outline, kTitleOutline, 4);
   open.SetActive(false);
 
-  Node& ability = Place(root, kAbilityName, {160.0f, 340.0f});
-  Label& text = Text(ability, "Text", "", {0.0f, 26.0f}, {420.0f, 44.0f}, 32, 12);
+  Node& ability = Place(root, kAbilityName, {210.0f, 340.0f});
+  Label& text = Text(ability, "Text", "", {0.0f, 26.0f}, {400.0f, 44.0f}, 30, 12);
   text.SetTextColor(kWhite);
   text.SetEffect(engine::TextEffect::Outline, kTextColor, 3);
-  Label& line = Text(ability, "Line", "", {0.0f, -24.0f}, {420.0f, 40.0f}, 28, 12);
+  Label& line = Text(ability, "Line", "", {0.0f, -24.0f}, {400.0f, 40.0f}, 28, 12);
   line.SetTextColor(kWhite);
   line.SetEffect(engine::TextEffect::Outline, GameManager::activeFontEfColor, 3);
   ability.SetActive(false);
