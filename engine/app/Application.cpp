@@ -31,6 +31,7 @@ std::string ReadProcessEnvironment(const char* name) {
 struct State {
   std::atomic<bool> quitRequested{false};
   std::vector<std::string> openedUrls;
+  std::vector<std::filesystem::path> openedFiles;
   std::string version;
   std::string identifier;
   std::filesystem::path dataFolderOverride;
@@ -109,6 +110,7 @@ void Application::Reset() {
   State& state = TheState();
   state.quitRequested = false;
   state.openedUrls.clear();
+  state.openedFiles.clear();
   state.version.clear();
   state.identifier.clear();
   state.dataFolderOverride.clear();
@@ -138,6 +140,24 @@ bool Application::OpenURL(const std::string& url) {
 }
 
 const std::vector<std::string>& Application::OpenedUrls() { return TheState().openedUrls; }
+
+bool Application::OpenFile(const std::filesystem::path& path) {
+  std::error_code error;
+  if (!std::filesystem::is_regular_file(path, error)) {
+    LogWarning("Refused to open \"", path.string(), "\": no such file");
+    return false;
+  }
+  State& state = TheState();
+  if (state.headless) {
+    state.openedFiles.push_back(path);
+    return true;
+  }
+  return LaunchOpener(path.string());
+}
+
+const std::vector<std::filesystem::path>& Application::OpenedFiles() {
+  return TheState().openedFiles;
+}
 
 const std::string& Application::Version() { return TheState().version; }
 

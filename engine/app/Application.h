@@ -23,6 +23,10 @@ class Application {
   // only records it. Any other scheme is refused. Returns whether the URL was accepted.
   static bool OpenURL(const std::string& url);
   static const std::vector<std::string>& OpenedUrls();
+  // Opens a local file in the desktop's opener, the path handed over as one argument without a
+  // shell, without waiting; headless, only records it. False for a file that is not there.
+  static bool OpenFile(const std::filesystem::path& path);
+  static const std::vector<std::filesystem::path>& OpenedFiles();
 
   static const std::string& Version();
   static void SetVersion(std::string version);

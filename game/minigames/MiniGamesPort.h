@@ -8,6 +8,8 @@ class MiniGamesPort : public NullMiniGames {
  public:
   // Registers the windows' makers with the openers and installs this port.
   static void Install();
+
+  void CaptureLoadScreenShot(const engine::Image& picture) override;
 };
 
 }  // namespace game

@@ -10,6 +10,8 @@
 #include "game/screens/economy/UI_EventBeginner.h"
 #include "game/screens/economy/UI_Food.h"
 #include "game/screens/economy/UI_FunctionInfo.h"
+#include "game/screens/economy/UI_Gacha.h"
+#include "game/screens/economy/UI_Mail.h"
 #include "game/screens/economy/UI_OfflineGold.h"
 #include "game/screens/economy/UI_Quest.h"
 #include "game/screens/economy/UI_SpecialOrder.h"
@@ -28,6 +30,8 @@ void EconomyScreensPort::Install() {
   UI_EventBeginner::RegisterWindow();
   UI_Quest::RegisterWindow();
   UI_Collection::RegisterWindow();
+  UI_Mail::RegisterWindow();
+  UI_Gacha::RegisterWindow();
   Ports::SetEconomy(std::make_shared<EconomyScreensPort>());
 }
 
