@@ -81,8 +81,14 @@ bool ScriptedPlayer::Act() {
     lastAction_ = "popup yes";
     return true;
   }
-  // A window over everything comes first: it takes the touches.
-  if (game::UIManager::Instance().OpenCount() > 0) return HandleWindow();
+  // A window over everything comes first: it takes the touches; its own guide leads.
+  if (game::UIManager::Instance().OpenCount() > 0) {
+    if (TapGuide(*hud)) {
+      ++guidedTaps_;
+      return true;
+    }
+    return HandleWindow();
+  }
   // Placement: the confirm menu over the preview places it where the game suggests.
   game::HudWorkMenu& menu = hud->workMenu();
   engine::Node* confirm = menu.confirmRow();

@@ -114,6 +114,8 @@ void BuildMain(Node& root) {
   auto& hit = ads.AddComponent<engine::Widget>();
   hit.SetSize(face.size());
   hit.SetReceivesPointer(true);
+  // Level with its face, above the panel that takes the touches missing every button.
+  hit.SetDepth(face.depth());
   ads.AddComponent<UIButton>();
 
   // The gem button: its caption and the price with the gem picture.

@@ -100,6 +100,8 @@ void UI_OfflineGold::Build(Node& root) {
   auto& hit = ads.AddComponent<engine::Widget>();
   hit.SetSize(face.size());
   hit.SetReceivesPointer(true);
+  // Level with its face, above the panel that takes the touches missing every button.
+  hit.SetDepth(face.depth());
   ads.AddComponent<UIButton>();
   root.AddComponent<UI_OfflineGold>();
 }
