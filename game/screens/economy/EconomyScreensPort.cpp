@@ -1,6 +1,7 @@
 #include "game/screens/economy/EconomyScreensPort.h"
 
 #include <memory>
+#include <utility>
 
 #include "engine/core/Transform.h"
 #include "game/ports/Ports.h"
@@ -9,6 +10,8 @@
 #include "game/screens/economy/UI_Food.h"
 #include "game/screens/economy/UI_FunctionInfo.h"
 #include "game/screens/economy/UI_OfflineGold.h"
+#include "game/screens/economy/UI_PurchaseConfirm.h"
+#include "game/screens/economy/UI_Shop.h"
 #include "game/screens/economy/UI_SpecialOrder.h"
 #include "game/screens/economy/UI_Upgrade.h"
 #include "game/shell/UIManager.h"
@@ -22,6 +25,8 @@ void EconomyScreensPort::Install() {
   UI_FunctionInfo::RegisterWindow();
   UI_SpecialOrder::RegisterWindow();
   UI_OfflineGold::RegisterWindow();
+  UI_Shop::RegisterWindow();
+  UI_PurchaseConfirm::RegisterWindow();
   Ports::SetEconomy(std::make_shared<EconomyScreensPort>());
 }
 
@@ -35,6 +40,20 @@ void EconomyScreensPort::UpgradeSetWork(WorkPlace& work) {
 
 void EconomyScreensPort::FunctionInfoSetWork(WorkPlace& work) {
   if (auto* popup = FindWindow<UI_FunctionInfo>(UIId::FunctionInfo)) popup->SetWork(work);
+}
+
+void EconomyScreensPort::ShopShowUI(bool keepScroll, int item) {
+  if (auto* shop = FindWindow<UI_Shop>(UIId::Shop)) shop->ShowUI(keepScroll, item);
+}
+
+void EconomyScreensPort::ShopJump(int tab, int item) {
+  if (auto* shop = FindWindow<UI_Shop>(UIId::Shop)) shop->Jump(tab, item);
+}
+
+void EconomyScreensPort::PurchaseConfirmSetAsset(const Entity_Shop::Param& row,
+                                                 std::function<void()> confirm) {
+  if (auto* panel = FindWindow<UI_PurchaseConfirm>(UIId::PurchaseConfirm))
+    panel->SetAsset(row, std::move(confirm));
 }
 
 }  // namespace game
