@@ -52,7 +52,7 @@ void ShowPrice(Label& label, const Entity_Shop::Param& row, GameFont font) {
 
 // Whole seconds from now to then, never below 0.
 int SecondsUntil(const services::DateTime& then) {
-  const double left = (then - services::DeviceClock::Current().Now()).Seconds();
+  const double left = (then - services::DeviceClock::Current().Now()).TotalSeconds();
   return left > 0.0 ? static_cast<int>(left) : 0;
 }
 
@@ -190,7 +190,9 @@ void ShopGemTab::MakeGemCell(Node& root, const Entity_Shop::Param& row, int k, f
     const Entity_Shop::Param* timed = &row;
     UI_Shop* shop = &shop_;
     shop_.timerStarters().push_back([shop, label, timed] {
-      if (shop->node().activeInHierarchy()) shop->StartRoutine(TimedPrice_Coroutine(label, timed));
+      Label* shown = label.Get();
+      if (shown && shop->node().activeInHierarchy())
+        shop->StartRoutine(TimedPrice_Coroutine(shown, timed));
     });
   }
   shop_.MakeBuyButton(*cell, row.index);
@@ -215,29 +217,24 @@ void ShopGemTab::ShowTimedPrice(Label* label, const Entity_Shop::Param& row) {
   label->SetEffect(engine::TextEffect::Outline, GameManager::disableFontEfColor, 3);
 }
 
-engine::Routine ShopGemTab::TimedPrice_Coroutine(engine::Handle<Label> label,
-                                                 const Entity_Shop::Param* row) {
-  if (!row) co_return;
+engine::Routine ShopGemTab::TimedPrice_Coroutine(Label* label, const Entity_Shop::Param* row) {
+  if (!row || !label) co_return;
   const auto record = DataManager::Instance().Shop().IsAlreadyPurchase(row->index);
   if (!record) {
-    if (Label* shown = label.Get()) ShowPrice(*shown, *row, LanguageFont());
+    ShowPrice(*label, *row, LanguageFont());
     co_return;
   }
   const services::DateTime nextTime = DailyRules::GetDayStartAfter(record->time, row->duration);
-  if (Label* shown = label.Get()) {
-    SetFont(*shown, GameManager::GetDefaultFont());
-    shown->SetFontSize(kTimeLeftSize);
-    shown->SetEffect(engine::TextEffect::Outline, GameManager::disableFontEfColor, 3);
-  }
+  SetFont(*label, GameManager::GetDefaultFont());
+  label->SetFontSize(kTimeLeftSize);
+  label->SetEffect(engine::TextEffect::Outline, GameManager::disableFontEfColor, 3);
   for (;;) {
     const int left = SecondsUntil(nextTime);
-    Label* shown = label.Get();
-    if (!shown) co_return;
     if (left <= 0) break;
-    shown->SetText(NumberText::GetTimeString2(left));
+    label->SetText(NumberText::GetTimeString2(left));
     co_await GameManager::wait1;
   }
-  if (Label* shown = label.Get()) ShowPrice(*shown, *row, LanguageFont());
+  ShowPrice(*label, *row, LanguageFont());
 }
 
 }  // namespace game

@@ -59,9 +59,9 @@ class ShopGemTab {
   void ShowGemGoods();
   // Writes the price, or the time left of a bought timed row, once.
   static void ShowTimedPrice(engine::Label* label, const Entity_Shop::Param& row);
-  // Keeps a bought timed row's label counting down each second; ends with the price.
-  static engine::Routine TimedPrice_Coroutine(engine::Handle<engine::Label> label,
-                                              const Entity_Shop::Param* row);
+  // Keeps a bought timed row's label counting down each second; ends with the price. The label
+  // lives as long as the window, whose routine this is.
+  static engine::Routine TimedPrice_Coroutine(engine::Label* label, const Entity_Shop::Param* row);
 
   // Width of the strip behind the contents after the first: never below a one-content strip.
   static float StripWidth(int contents);

@@ -100,7 +100,7 @@ Node& PriceFace(Node& parent, const char* name, const char* labelName, Vec2 at, 
 
 void BuildIconTemplate(Node& holder) {
   Node& icon = Place(holder, "Icon", {0.0f, 0.0f});
-  HitArea(icon, {100.0f, 100.0f});
+  HitArea(icon, {100.0f, 100.0f}).SetDepth(8);  // over the card it sits on
   icon.AddComponent<ButtonHelper>().id = -1;
   UiSprite& sprite = Icon(icon, "Sprite", "icon_gem", {0.0f, 0.0f}, {84.0f, 84.0f}, 6);
   Icon(sprite.node(), "Frame", "frame_item", {0.0f, 0.0f}, {100.0f, 100.0f}, 5);

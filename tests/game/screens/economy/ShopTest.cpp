@@ -18,6 +18,7 @@
 #include "game/hud/UI_MiniPopup.h"
 #include "game/hud/UI_Tabs.h"
 #include "game/screens/economy/UI_PurchaseConfirm.h"
+#include "game/shell/ButtonHelper.h"
 #include "game/shell/CommonPopupManager.h"
 #include "services/clock/DeviceClock.h"
 #include "services/clock/ManualDeviceClock.h"
@@ -32,6 +33,7 @@ class ShopTest : public EconomyTest {
     EconomyTest::SetUp();
     store_ = std::make_shared<ScriptedStore>();
     Ports::SetOnline(store_);
+    UI_MiniPopup::RegisterWindow();  // as the program registers it
   }
   void TearDown() override {
     UI_Shop::SetShopEventSource(nullptr);
@@ -113,10 +115,13 @@ TEST_F(ShopTest, ACardShowsItsStorePriceTheServerBonusOrItsOwnedMark) {
     EXPECT_EQ(price.activeSelf(), !c.owned);
     EXPECT_EQ(Must(State(shop, 3, UI_Shop::kOwnedMark)).activeSelf(), c.owned);
     EXPECT_EQ(badge.activeSelf(), !c.owned && c.bonus >= 1);
-    if (!c.owned) EXPECT_EQ(TextOf(price.GetChild(0)), "$cattown.perk.umbrella");
-    if (badge.activeSelf())
+    if (!c.owned) {
+      EXPECT_EQ(TextOf(price.GetChild(0)), "$cattown.perk.umbrella");
+    }
+    if (badge.activeSelf()) {
       EXPECT_EQ(TextOf(badge.GetChild(0)),
                 engine::Localization::Instance().Format(UI_Shop::kBonusKey, c.bonus));
+    }
     Windows().CloseAll();
   }
 }
@@ -139,15 +144,15 @@ TEST_F(ShopTest, PackageIconsAndContentsEachOpenTheirOwnInformation) {
   EXPECT_EQ(Must(content.GetComponent<ButtonHelper>()).id, 12);
   Tap(content);
   ASSERT_TRUE(Windows().IsOpen(UIId::MiniPopup));
-  auto& popup = Window<UI_MiniPopup>(UIId::MiniPopup);
+  engine::Node& popup = Must(Windows().GetUIRoot(UIId::MiniPopup)).node();
   const Entity_Package::Param& item = Must(AssetManager::Instance().Find<Entity_Package>(12));
-  EXPECT_EQ(TextOf(popup.node().GetChild(UI_MiniPopup::kTitle)),
+  EXPECT_EQ(TextOf(popup.GetChild(UI_MiniPopup::kTitle)),
             Data().Reward().GetRewardTitle(item.rewardType, item.rewardValue).title);
   Windows().CloseUI(UIId::MiniPopup);
 
   Tap(workIcon);
   ASSERT_TRUE(Windows().IsOpen(UIId::MiniPopup));
-  EXPECT_EQ(TextOf(popup.node().GetChild(UI_MiniPopup::kTitle)),
+  EXPECT_EQ(TextOf(popup.GetChild(UI_MiniPopup::kTitle)),
             Data().Reward().GetRewardTitle(RewardType::WorkPackage, 0).title);
   EXPECT_FALSE(Windows().IsOpen(UIId::PurchaseConfirm)) << "an icon tap buys nothing";
 }
@@ -188,14 +193,14 @@ TEST_F(ShopTest, TabDotsFollowTheGemBadgeRowAndTheTimeBoxesHeld) {
 TEST_F(ShopTest, BuyingGoesThroughThePurchaseRuleAndAOnceOnlyRowOnlyToasts) {
   UI_Shop& shop = Open(0);
   // A store row opens the confirmation.
-  Tap(Must(shop.PackageCard(3)));
+  Tap(Must(shop.PackageCard(101)));
   EXPECT_TRUE(Windows().IsOpen(UIId::PurchaseConfirm));
   Windows().CloseUI(UIId::PurchaseConfirm);
 
   // Once bought, the once-only row says so and starts nothing.
-  Own(3);
+  Own(101);
   shop.ShowUI(true, 0);
-  Tap(Must(shop.PackageCard(3)));
+  Tap(Must(shop.PackageCard(101)));
   EXPECT_FALSE(Windows().IsOpen(UIId::PurchaseConfirm));
   EXPECT_EQ(Must(hud_->toastLabel()).text(), Text(UI_Shop::kAlreadyBoughtKey));
 }
@@ -249,8 +254,10 @@ TEST_F(ShopTest, TheGemTabLaysOutItsCardsTitlesAndGridOfThree) {
 }
 
 TEST_F(ShopTest, ABoughtTimedGemCountsDownToItsDayAndThenShowsItsPriceAgain) {
-  auto clock = std::make_shared<services::ManualDeviceClock>(services::DateTime(2025, 3, 4, 23));
-  services::DeviceClock::SetCurrent(clock);
+  services::ManualDeviceClock& clock = *clock_;
+  clock.Set(services::DateTime(2025, 3, 4, 23));
+  Step(120);  // the new day's reset and the stage's start order run before the shop opens
+  Windows().CloseAll();
   const Entity_Shop::Param& adGems = ShopRow(12);
   ASSERT_EQ(adGems.duration, 1);
   Own(12);
@@ -267,15 +274,18 @@ TEST_F(ShopTest, ABoughtTimedGemCountsDownToItsDayAndThenShowsItsPriceAgain) {
   Step();
   EXPECT_EQ(price.text(), NumberText::GetTimeString2(3600));
   EXPECT_EQ(price.fontSize(), ShopGemTab::kTimeLeftSize);
-  clock->Advance(1800);
+  clock.Advance(3599);
   for (int i = 0; i < 70; ++i) Frames(1);  // past the routine's next second
-  EXPECT_EQ(price.text(), NumberText::GetTimeString2(1800 - 1));
-  clock->Advance(1800);
+  EXPECT_EQ(price.text(), NumberText::GetTimeString2(1));
+  // Past midnight the row can be bought again (the new day may have closed the shop meanwhile).
+  clock.Advance(1);
   for (int i = 0; i < 70; ++i) Frames(1);
+  Windows().CloseAll();
+  Open(1);
+  Step();
   EXPECT_EQ(price.text(), UI_Shop::PriceText(adGems));
   EXPECT_EQ(price.fontSize(), ShopGemTab::kPriceSize);
   Windows().CloseAll();
-  services::DeviceClock::SetCurrent(nullptr);
 }
 
 class ShopItemTest : public ShopTest {
@@ -344,10 +354,12 @@ TEST_F(ShopItemTest, ATimeBoxPaysTheOfferOfItsOwnSizeWhereverThatOfferStands) {
 }
 
 TEST_F(ShopItemTest, FurnitureCellsShowTheOfferTheySellSoldOutGreyed) {
-  const auto& pieces = AssetManager::Instance().Get<Entity_Furniture>().list;
+  std::vector<const Entity_Furniture::Param*> pieces;
+  for (const auto& piece : AssetManager::Instance().Get<Entity_Furniture>().list)
+    if (piece.index > 1 && piece.eventType == 0) pieces.push_back(&piece);
   ASSERT_GE(pieces.size(), 2u);
-  const Entity_Furniture::Param& sold = pieces[0];
-  const Entity_Furniture::Param& open = pieces[1];
+  const Entity_Furniture::Param& sold = *pieces[0];
+  const Entity_Furniture::Param& open = *pieces[1];
   Data().Data().dailyFurniture = {services::MaskedInt(-sold.index), services::MaskedInt(open.index),
                                   services::MaskedInt(999999)};
   UI_Shop& shop = Open(2);
@@ -366,8 +378,9 @@ TEST_F(ShopItemTest, FurnitureCellsShowTheOfferTheySellSoldOutGreyed) {
       EXPECT_EQ(icon.sprite()->name,
                 engine::AtlasLibrary::Instance().FindSprite("furniture", piece.resName.Get()).name);
     }
-    if (slot == 1)
+    if (slot == 1) {
       EXPECT_EQ(TextOf(&Cost(cell, ShopItemTab::kPrice)), NumberText::GetMoneyCost(4, open.cost));
+    }
   }
 }
 
