@@ -251,8 +251,10 @@ int UI_PurchaseConfirm::ShowPackage(const Entity_Shop::Param& row) {
     const Entity_Package::Param& item = *items[static_cast<std::size_t>(i)];
     const ConfirmRow line = GetConfirmRow(i, lines);
     FillContent(line, item.rewardType, item.rewardValue);
-    SetText(line.note, item.period < 1 ? Texts().Get(kAtOnceKey)
-                                       : Texts().Format(kOverDaysKey, item.period.Get()));
+    // A daily item is paid on every day the row runs: its period only marks it as daily.
+    const int days = row.duration > 0 ? int{row.duration} : int{item.period};
+    SetText(line.note,
+            item.period < 1 ? Texts().Get(kAtOnceKey) : Texts().Format(kOverDaysKey, days));
   }
   return lines;
 }
