@@ -44,7 +44,7 @@ void SetFont(Label& label, GameFont font) {
 }
 
 void ShowPrice(Label& label, const Entity_Shop::Param& row, GameFont font) {
-  label.SetText(UI_Shop::PriceText(row));
+  UI_Shop::ShowMoneyText(&label, UI_Shop::PriceText(row), row.costType);
   SetFont(label, font);
   label.SetFontSize(ShopGemTab::kPriceSize);
   label.SetEffect(engine::TextEffect::Outline, GameManager::activeFontColor, 3);
@@ -118,7 +118,7 @@ void ShopGemTab::MakePackageCard(Node& root, const Entity_Shop::Param& row, int 
     RewardIconView::SetSprite(picture->GetComponent<UiSprite>(), "common", row.resName.Get());
   }
   Label* price = PriceLabel(*card);
-  if (price) price->SetText(UI_Shop::PriceText(row));
+  UI_Shop::ShowMoneyText(price, UI_Shop::PriceText(row), row.costType);
   shop_.MakeBuyButton(*card, row.index);
   if (row.duration > 0 && price) {
     engine::Handle<Label> label = price;
@@ -184,7 +184,7 @@ void ShopGemTab::MakeGemCell(Node& root, const Entity_Shop::Param& row, int k, f
       label->SetText(Texts().Format(kGemBonusKey, row.bonus.Get()));
   }
   Label* price = PriceLabel(*cell);
-  if (price) price->SetText(UI_Shop::PriceText(row));
+  UI_Shop::ShowMoneyText(price, UI_Shop::PriceText(row), row.costType);
   if (row.duration > 0 && price) {
     engine::Handle<Label> label = price;
     const Entity_Shop::Param* timed = &row;
@@ -212,7 +212,7 @@ void ShopGemTab::ShowTimedPrice(Label* label, const Entity_Shop::Param& row) {
     return;
   }
   SetFont(*label, LanguageFont());
-  label->SetText(Texts().Format(kTimeLeftKey, NumberText::GetTimeString3(left)));
+  UI_Shop::ShowMoneyText(label, Texts().Format(kTimeLeftKey, NumberText::GetTimeString3(left)), 0);
   label->SetFontSize(kTimeLeftSize);
   label->SetEffect(engine::TextEffect::Outline, GameManager::disableFontEfColor, 3);
 }
@@ -231,7 +231,7 @@ engine::Routine ShopGemTab::TimedPrice_Coroutine(Label* label, const Entity_Shop
   for (;;) {
     const int left = SecondsUntil(nextTime);
     if (left <= 0) break;
-    label->SetText(NumberText::GetTimeString2(left));
+    UI_Shop::ShowMoneyText(label, NumberText::GetTimeString2(left), 0);
     co_await GameManager::wait1;
   }
   ShowPrice(*label, *row, LanguageFont());

@@ -41,8 +41,8 @@ std::string IncomeAmount(int rewardType, int seconds) {
   OfflineRules& offline = DataManager::Instance().Offline();
   const bool gold = rewardType == RewardType::GoldIncome;
   const BigNumber income = gold ? offline.GetAverageGoldIncome() : offline.GetAverageEnergyIncome();
-  return NumberText::GetStringNumber(income * static_cast<float>(seconds),
-                                     gold ? CostType::Gold : CostType::Energy);
+  // The cell's picture says which money it is.
+  return NumberText::GetStringNumber(income * static_cast<float>(seconds), 0);
 }
 
 }  // namespace
@@ -79,7 +79,8 @@ void ShopItemTab::ShowOfferCost(Node& cost, int offerId, int boxes) {
   }
   if (box) {
     box->SetActive(true);
-    SetText(box, NumberText::GetMoneyCost(offerId, boxes, nullptr));
+    UI_Shop::ShowMoneyText(LabelOf(box), NumberText::GetMoneyCost(offerId, boxes, nullptr),
+                           offerId);
   }
   if (price) price->SetActive(false);
 }
@@ -142,8 +143,9 @@ void ShopItemTab::Build(Node& root) {
           break;
       }
       RewardIconView::SetSprite(SpriteOf(icon), atlas, row.resName.Get());
-      SetText(ChildOf(ChildOf(cell, kCost), kPrice),
-              NumberText::GetMoneyCost(row.costType, row.cost, nullptr));
+      UI_Shop::ShowMoneyText(LabelOf(ChildOf(ChildOf(cell, kCost), kPrice)),
+                             NumberText::GetMoneyCost(row.costType, row.cost, nullptr),
+                             row.costType);
       shop_.MakeBuyButton(*cell, row.index);
     }
     y += UI_Shop::rowGap - kSectionStep;
@@ -168,8 +170,13 @@ void ShopItemTab::Refresh(Node& root) {
           slot < 0
               ? 0
               : int{(gold ? data.goldBoxes : data.energyBoxes)[static_cast<std::size_t>(slot)]};
-      if (Node* cost = ChildOf(&cell, kCost))
+      if (Node* cost = ChildOf(&cell, kCost)) {
         ShowOfferCost(*cost, GetItemOfferId(type, slot), boxes);
+        if (boxes <= 0)
+          UI_Shop::ShowMoneyText(LabelOf(ChildOf(cost, kPrice)),
+                                 NumberText::GetMoneyCost(row->costType, row->cost, nullptr),
+                                 row->costType);
+      }
       SetText(ChildOf(&cell, kAmount), IncomeAmount(type, row->rewardIndex));
     } else if (type == RewardType::Furniture) {
       RefreshFurniture(cell, *row);
@@ -201,7 +208,9 @@ void ShopItemTab::RefreshFurniture(Node& cell, const Entity_Shop::Param& row) {
                 : std::string());
   Node* cost = ChildOf(&cell, kCost);
   Node* price = ChildOf(cost, kPrice);
-  SetText(price, piece ? NumberText::GetMoneyCost(CostType::Coin, piece->cost, nullptr) : "");
+  UI_Shop::ShowMoneyText(
+      LabelOf(price), piece ? NumberText::GetMoneyCost(CostType::Coin, piece->cost, nullptr) : "",
+      piece && !(value < 0) ? CostType::Coin : 0);
   if (price) price->SetActive(!soldOut);
   if (Node* mark = ChildOf(cost, kSoldOut)) mark->SetActive(soldOut);
   if (Node* box = ChildOf(cost, kBoxLabel)) box->SetActive(false);

@@ -23,6 +23,7 @@
 #include "game/screens/economy/RewardIconView.h"
 #include "game/shell/GameManager.h"
 #include "game/shell/IconLayout.h"
+#include "game/shell/UIEffects.h"
 #include "game/shell/UIId.h"
 #include "game/shell/UIManager.h"
 #include "game/shell/UIWindowTable.h"
@@ -61,8 +62,14 @@ void HideChildren(Node* node) {
 std::string FillContent(const UI_PurchaseConfirm::ConfirmRow& row, int type, int value) {
   const RewardIcon icon = RewardIconView::Show(type, value, row.icon, row.amount, "");
   if (row.icon) row.icon->SetSize(kRowIcon);
-  SetText(row.name, DataManager::Instance().Reward().GetRewardTitle(type, value).title);
-  SetText(row.detail, Texts().Format(UI_PurchaseConfirm::kDetailKey, icon.amount));
+  std::string name = DataManager::Instance().Reward().GetRewardTitle(type, value).title;
+  // A draw that names no item has no title of its own.
+  if (name.empty() && type == RewardType::RandomEquip)
+    name = Texts().Get(UI_PurchaseConfirm::kRandomEquipKey);
+  SetText(row.name, name);
+  SetText(row.detail, icon.amount.empty()
+                          ? std::string()
+                          : Texts().Format(UI_PurchaseConfirm::kDetailKey, icon.amount));
   SetText(row.note, "");
   return icon.amount;
 }
@@ -102,7 +109,8 @@ void BuildCell(Node& holder) {
 // ---- creation ---------------------------------------------------------------------------------
 
 void UI_PurchaseConfirm::Build(Node& root) {
-  WindowRoot(root);
+  // A popup: drawn over the black backdrop the window manager shows behind it.
+  WindowRoot(root).SetDepth(UIEffects::kBlackBackdropDepth + 1);
   Node& panel = Place(root, "Panel", {0.0f, 0.0f});
   Title(panel, "", {0.0f, 0.0f}, 680.0f);  // child 0: the ribbon carries the title's label
   Place(panel, "ItemCard", {0.0f, 0.0f});

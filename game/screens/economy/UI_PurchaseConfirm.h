@@ -43,6 +43,7 @@ class UI_PurchaseConfirm : public UIWindow {
   static constexpr const char* kWorkPackageTitleKey = "confirm_work_package_title";
   static constexpr const char* kPackageWordKey = "confirm_package_word";
   static constexpr const char* kPassTitleKey = "confirm_pass_title";
+  static constexpr const char* kRandomEquipKey = "confirm_random_equip";
   static constexpr const char* kPackageSpritePrefix = "work_";
   static constexpr const char* kAheadSprites[2] = {"frame_item", "frame_item"};
   static constexpr const char* kReachedSprites[2] = {"frame_item_rare", "frame_item_epic"};

@@ -95,6 +95,9 @@ Node& PriceFace(Node& parent, const char* name, const char* labelName, Vec2 at, 
                       38, depth + 1);
   price.SetTextColor(kWhite);
   price.SetEffect(engine::TextEffect::Outline, GameManager::activeFontEfColor, 3);
+  Icon(face.node(), "Mark", "icon_gem", {-size.x * 0.5f + 34.0f, 4.0f}, {44.0f, 44.0f}, depth + 2)
+      .node()
+      .SetActive(false);
   return face.node();
 }
 
@@ -202,12 +205,16 @@ void BuildItemCellTemplate(Node& holder) {
   amount.SetTextColor(kWhite);
   amount.SetEffect(engine::TextEffect::Outline, kTextColor, 3);
   Node& cost = PriceFace(cell, "Cost", "Price", {0.0f, -112.0f}, {210.0f, 80.0f}, 4);
-  Label& box = Text(cost, "Box", "", {0.0f, 4.0f}, {180.0f, 50.0f}, 36, 5);
+  Label& box = Text(cost, "Box", "", {0.0f, 4.0f}, {130.0f, 50.0f}, 36, 5);
   box.SetTextColor(kWhite);
   box.SetEffect(engine::TextEffect::Outline, GameManager::shopFontEfColor, 3);
-  Lettering(cost, "shop_sold_out_mark", {180.0f, 50.0f}, 32, GameManager::disableFontEfColor, 5)
-      .node()
-      .SetName("SoldOut");
+  box.node().SetActive(false);
+  Label& sold = Lettering(cost, "shop_sold_out_mark", {180.0f, 50.0f}, 32,
+                          GameManager::disableFontEfColor, 5);
+  sold.node().SetName("SoldOut");
+  sold.node().SetActive(false);
+  // The mark stays the face's last part, after the three the tab reads by position.
+  if (Node* mark = cost.FindChild("Mark")) mark->SetAsLastSibling();
   Picture(cell, "Frame", "panel_inner", {0.0f, 0.0f}, size, 2);
 }
 
@@ -321,6 +328,38 @@ int UI_Shop::GetShopEvent(int shopRowIndex) {
 std::string UI_Shop::PriceText(const Entity_Shop::Param& row) {
   if (row.costType == CostType::Store) return Ports::Online().GetPrice(row.productID.Get());
   return NumberText::GetMoneyCost(row.costType, row.cost, &row);
+}
+
+void UI_Shop::ShowMoneyText(Label* label, const std::string& text, int moneyType) {
+  if (!label) return;
+  std::string amount = text;
+  if (moneyType != 0 && amount.starts_with('[')) {
+    const std::size_t end = amount.find(']');
+    const std::size_t from = end == std::string::npos ? 0 : amount.find_first_not_of(' ', end + 1);
+    amount = from == std::string::npos ? std::string() : amount.substr(from);
+  }
+  label->SetText(amount);
+  Node* face = label->node().parent();
+  Node* mark = face ? face->FindChild("Mark") : nullptr;
+  if (!mark) return;
+  std::string sprite;
+  if (moneyType == CostType::Gold || moneyType == RewardType::GoldIncome) sprite = "icon_gold";
+  if (moneyType == CostType::Energy || moneyType == RewardType::EnergyIncome)
+    sprite = "icon_energy";
+  if (moneyType == CostType::Gem) sprite = "icon_gem";
+  if (moneyType == CostType::Coin) sprite = "icon_coin";
+  if (moneyType == CostType::Ad) sprite = "icon_ad";
+  for (int slot = 0; slot < RewardType::TimeBoxSlots; ++slot) {
+    if (moneyType == RewardType::FirstGoldBox + slot)
+      sprite = "icon_gold_box_" + std::to_string(slot + 1);
+    if (moneyType == RewardType::FirstEnergyBox + slot)
+      sprite = "icon_energy_box_" + std::to_string(slot + 1);
+  }
+  mark->SetActive(!sprite.empty());
+  if (!sprite.empty()) RewardIconView::SetSprite(SpriteOf(mark), "common", sprite);
+  // Beside a picture the amount moves over to leave it room.
+  const engine::Vec3 at = label->transform().localPosition();
+  label->transform().SetLocalPosition({sprite.empty() ? 0.0f : 22.0f, at.y, at.z});
 }
 
 Node* UI_Shop::tabRoot(int tab) const {

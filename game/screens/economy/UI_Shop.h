@@ -80,6 +80,9 @@ class UI_Shop : public UIWindow {
   static int GetShopEvent(int shopRowIndex);
   // What a row costs as text: the store's price, the ad text, or the money mark and amount.
   static std::string PriceText(const Entity_Shop::Param& row);
+  // Writes a money text on a price label: the money's mark becomes the picture beside it (the
+  // face's "Mark" part), the label keeps the amount. Money type 0 shows no picture.
+  static void ShowMoneyText(engine::Label* label, const std::string& text, int moneyType);
 
   // ---- used by the tabs ----
   engine::Node* tabRoot(int tab) const;

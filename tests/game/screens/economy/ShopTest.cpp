@@ -346,7 +346,10 @@ TEST_F(ShopItemTest, ATimeBoxPaysTheOfferOfItsOwnSizeWhereverThatOfferStands) {
     EXPECT_EQ(Cost(gold[i], ShopItemTab::kBoxLabel).activeSelf(), box);
     EXPECT_EQ(Cost(gold[i], ShopItemTab::kPrice).activeSelf(), !box);
   }
-  EXPECT_EQ(TextOf(&Cost(gold[0], ShopItemTab::kBoxLabel)), NumberText::GetMoneyCost(1102, 2));
+  // The box's mark becomes its picture on the face, beside the count.
+  EXPECT_EQ(TextOf(&Cost(gold[0], ShopItemTab::kBoxLabel)), "2");
+  EXPECT_EQ(SpriteOf(Must(gold[0]->GetChild(ShopItemTab::kCost)).FindChild("Mark")),
+            AtlasName("icon_gold_box_2"));
   for (engine::Node* cell : CellsOf(shop, RewardType::EnergyIncome))
     EXPECT_FALSE(Cost(cell, ShopItemTab::kBoxLabel).activeSelf());
   second->rewardIndex = first->rewardIndex.Get();
@@ -379,7 +382,9 @@ TEST_F(ShopItemTest, FurnitureCellsShowTheOfferTheySellSoldOutGreyed) {
                 engine::AtlasLibrary::Instance().FindSprite("furniture", piece.resName.Get()).name);
     }
     if (slot == 1) {
-      EXPECT_EQ(TextOf(&Cost(cell, ShopItemTab::kPrice)), NumberText::GetMoneyCost(4, open.cost));
+      EXPECT_EQ(TextOf(&Cost(cell, ShopItemTab::kPrice)), std::to_string(open.cost.Get()));
+      EXPECT_EQ(SpriteOf(Must(cell->GetChild(ShopItemTab::kCost)).FindChild("Mark")),
+                AtlasName("icon_coin"));
     }
   }
 }
