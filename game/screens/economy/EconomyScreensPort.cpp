@@ -1,6 +1,7 @@
 #include "game/screens/economy/EconomyScreensPort.h"
 
 #include <memory>
+#include <utility>
 
 #include "engine/core/Transform.h"
 #include "game/ports/Ports.h"
@@ -13,7 +14,9 @@
 #include "game/screens/economy/UI_Gacha.h"
 #include "game/screens/economy/UI_Mail.h"
 #include "game/screens/economy/UI_OfflineGold.h"
+#include "game/screens/economy/UI_PurchaseConfirm.h"
 #include "game/screens/economy/UI_Quest.h"
+#include "game/screens/economy/UI_Shop.h"
 #include "game/screens/economy/UI_SpecialOrder.h"
 #include "game/screens/economy/UI_Upgrade.h"
 #include "game/shell/UIManager.h"
@@ -32,6 +35,8 @@ void EconomyScreensPort::Install() {
   UI_Collection::RegisterWindow();
   UI_Mail::RegisterWindow();
   UI_Gacha::RegisterWindow();
+  UI_Shop::RegisterWindow();
+  UI_PurchaseConfirm::RegisterWindow();
   Ports::SetEconomy(std::make_shared<EconomyScreensPort>());
 }
 
@@ -45,6 +50,20 @@ void EconomyScreensPort::UpgradeSetWork(WorkPlace& work) {
 
 void EconomyScreensPort::FunctionInfoSetWork(WorkPlace& work) {
   if (auto* popup = FindWindow<UI_FunctionInfo>(UIId::FunctionInfo)) popup->SetWork(work);
+}
+
+void EconomyScreensPort::ShopShowUI(bool keepScroll, int item) {
+  if (auto* shop = FindWindow<UI_Shop>(UIId::Shop)) shop->ShowUI(keepScroll, item);
+}
+
+void EconomyScreensPort::ShopJump(int tab, int item) {
+  if (auto* shop = FindWindow<UI_Shop>(UIId::Shop)) shop->Jump(tab, item);
+}
+
+void EconomyScreensPort::PurchaseConfirmSetAsset(const Entity_Shop::Param& row,
+                                                 std::function<void()> confirm) {
+  if (auto* panel = FindWindow<UI_PurchaseConfirm>(UIId::PurchaseConfirm))
+    panel->SetAsset(row, std::move(confirm));
 }
 
 }  // namespace game

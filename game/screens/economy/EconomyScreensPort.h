@@ -13,6 +13,10 @@ class EconomyScreensPort : public NullEconomyScreens {
   void FoodSetTab(int tab) override;
   void UpgradeSetWork(WorkPlace& work) override;
   void FunctionInfoSetWork(WorkPlace& work) override;
+  void ShopShowUI(bool keepScroll, int item) override;
+  void ShopJump(int tab, int item) override;
+  void PurchaseConfirmSetAsset(const Entity_Shop::Param& row,
+                               std::function<void()> confirm) override;
 };
 
 }  // namespace game

@@ -34,8 +34,13 @@ RewardIcon RewardIconView::Describe(int rewardType, int rewardValue) {
   return icon;
 }
 
-void RewardIconView::Show(int rewardType, int rewardValue, engine::UiSprite* sprite,
-                          engine::Label* label, const std::string& prefix) {
+void RewardIconView::SetSprite(engine::UiSprite* sprite, const std::string& atlas,
+                               const std::string& name) {
+  if (sprite) sprite->SetSprite(&engine::AtlasLibrary::Instance().FindSprite(atlas, name));
+}
+
+RewardIcon RewardIconView::Show(int rewardType, int rewardValue, engine::UiSprite* sprite,
+                                engine::Label* label, const std::string& prefix) {
   const RewardIcon icon = Describe(rewardType, rewardValue);
   if (sprite) {
     sprite->SetSprite(icon.sprite.empty() ? nullptr
@@ -44,6 +49,7 @@ void RewardIconView::Show(int rewardType, int rewardValue, engine::UiSprite* spr
   }
   if (label)
     label->SetText(prefix.empty() || icon.amount.empty() ? icon.amount : prefix + icon.amount);
+  return icon;
 }
 
 }  // namespace game

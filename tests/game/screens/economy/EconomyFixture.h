@@ -150,4 +150,14 @@ class EconomyTest : public HudStageTest {
   engine::InputInjector inject_{engine::Input::Instance()};
 };
 
+// The scripted ad broker with a store that is ready: every product is priced by its id, and the
+// purchases started are kept (the test grants them through the purchase rule when it likes).
+class ScriptedStore : public ScriptedAdBroker {
+ public:
+  bool IsStoreInitialized() override { return true; }
+  std::string GetPrice(const std::string& productId) override { return "$" + productId; }
+  void Purchase(const std::string& productId) override { purchases.push_back(productId); }
+  std::vector<std::string> purchases;
+};
+
 }  // namespace game::testing
