@@ -12,6 +12,7 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
 import svg  # noqa: E402
 import cats  # noqa: E402
+import catlists  # noqa: E402
 import common_ui  # noqa: E402
 import decor  # noqa: E402
 import events  # noqa: E402
@@ -99,6 +100,7 @@ def main():
         "events": events.event_icons(),
         "tutorial": tutorial.tutorial_icons(),
         "foodbar": foodbar.foodbar_icons(),
+        "catlists": catlists.catlists_icons([(int(r["index"]), int(r["type"]), int(r["maxLv"])) for r in sheet("Entity_Ability") if r["type"] in ("101", "102")]),
     }
     write_atlas("common", groups, common_ui.BORDERS, aliases)
     write_atlas("furniture", {"": furniture})

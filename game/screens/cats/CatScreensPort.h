@@ -9,6 +9,10 @@ class CatScreensPort : public NullCatScreens {
  public:
   // Registers the windows' makers with the openers and installs this port.
   static void Install();
+
+  void EquipInvenSetUnit(CatUnit& unit, int slot) override;
+  void PopItemSetIndex(CatUnit* unit, int kind, int index, std::function<void()> onClose) override;
+  void UnitsSetUnit(CatUnit& unit) override;
 };
 
 }  // namespace game
