@@ -41,8 +41,8 @@ using engine::Vec2;
 
 namespace {
 
-constexpr Vec2 kListSize{920.0f, 1150.0f};
-constexpr float kListY = -240.0f;
+constexpr Vec2 kListSize{920.0f, 1130.0f};
+constexpr float kListY = -250.0f;
 constexpr Vec2 kCellSize{246.0f, 312.0f};
 constexpr float kCatSpacing = 256.0f;
 const char* const kTabKeys[UI_EquipInven::kTabCount] = {
@@ -114,7 +114,7 @@ std::string UI_EquipInven::CountText(int pieces, int need) {
 void UI_EquipInven::Build(Node& root) {
   using namespace window_parts;
   WindowRoot(root);
-  Picture(root, "Panel", "panel_cream", {0.0f, -110.0f}, {990.0f, 1480.0f}, 0)
+  Picture(root, "Panel", "panel_cream", {0.0f, -155.0f}, {990.0f, 1390.0f}, 0)
       .SetReceivesPointer(true);
   UI_Tabs& tabs = UI_Tabs::Build(root, kTabCount, 240.0f, 104.0f, kCatSpacing, kTabKeys);
   tabs.transform().SetLocalPosition({-kCatSpacing, 470.0f, 0.0f});
@@ -127,7 +127,7 @@ void UI_EquipInven::Build(Node& root) {
   Node& rows = Place(listNode, "Rows", {0.0f, 0.0f});
   rows.AddComponent<UIWrapContent>().itemSize = kRowHeight;
   BuildCell(root);
-  ScreenFrame::AddCloseButton(root, {440.0f, 590.0f});
+  ScreenFrame::AddCloseButton(root, {440.0f, 530.0f});
   root.AddComponent<UI_EquipInven>();
 }
 

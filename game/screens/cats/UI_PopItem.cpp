@@ -72,7 +72,8 @@ Node& MakeButton(Node& root, const char* name, Vec2 at) {
 
 void UI_PopItem::Build(Node& root) {
   using namespace window_parts;
-  WindowRoot(root);
+  // Over the black backdrop that the window manager lays behind popups.
+  WindowRoot(root).SetDepth(kPanelDepth);
   root.AddComponent<UI_PopItem>();
   Picture(root, "Icon", "icon_star", {0.0f, 250.0f}, {260.0f, 260.0f}, 3)
       .SetType(UiSprite::Type::Simple);

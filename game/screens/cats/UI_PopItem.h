@@ -53,6 +53,8 @@ class UI_PopItem : public UIWindow {
   static constexpr const char* kEquipSprite = "btn_green";
   static constexpr const char* kTakeOffSprite = "btn_rose";
   static constexpr const char* kLockedSprite = "btn_grey";
+  // Above the popup backdrop's depth, below the common popups'.
+  static constexpr int kPanelDepth = 40;
   // Pieces from which a locked item can be unlocked.
   static constexpr int kUnlockPieces = 10;
 

@@ -43,9 +43,9 @@ using engine::Vec2;
 
 namespace {
 
-constexpr Vec2 kListSize{920.0f, 1040.0f};
-constexpr float kListY = -300.0f;
-constexpr float kHeadY = 430.0f;
+constexpr Vec2 kListSize{920.0f, 1020.0f};
+constexpr float kListY = -320.0f;
+constexpr float kHeadY = 405.0f;
 constexpr Vec2 kRowSize{900.0f, 156.0f};
 constexpr float kHeartScale = 0.8f;
 
@@ -129,7 +129,7 @@ void BuildRow(Node& rows) {
 void UI_Units::Build(Node& root) {
   using namespace window_parts;
   WindowRoot(root);
-  Picture(root, "Panel", "panel_cream", {0.0f, -110.0f}, {990.0f, 1480.0f}, 0)
+  Picture(root, "Panel", "panel_cream", {0.0f, -155.0f}, {990.0f, 1390.0f}, 0)
       .SetReceivesPointer(true);
   BuildHead(root);
   Node& listNode = Place(root, "List", {0.0f, kListY});
@@ -143,7 +143,7 @@ void UI_Units::Build(Node& root) {
   BuildRow(rows);
   Node& icon = CatRowParts::BuildSkillIcon(root, 6);
   icon.SetActive(false);
-  ScreenFrame::AddCloseButton(root, {440.0f, 590.0f});
+  ScreenFrame::AddCloseButton(root, {440.0f, 530.0f});
   root.AddComponent<UI_Units>();
 }
 

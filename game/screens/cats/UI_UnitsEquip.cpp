@@ -36,8 +36,8 @@ using engine::Vec2;
 
 namespace {
 
-constexpr Vec2 kListSize{920.0f, 1250.0f};
-constexpr float kListY = -190.0f;
+constexpr Vec2 kListSize{920.0f, 1240.0f};
+constexpr float kListY = -200.0f;
 constexpr Vec2 kRowSize{900.0f, 176.0f};
 constexpr float kSlotsX = 210.0f;
 constexpr float kHeartScale = 0.6f;
@@ -83,7 +83,7 @@ void BuildRow(Node& rows) {
 void UI_UnitsEquip::Build(Node& root) {
   using namespace window_parts;
   WindowRoot(root);
-  Picture(root, "Panel", "panel_cream", {0.0f, -110.0f}, {990.0f, 1480.0f}, 0)
+  Picture(root, "Panel", "panel_cream", {0.0f, -155.0f}, {990.0f, 1390.0f}, 0)
       .SetReceivesPointer(true);
   Node& listNode = Place(root, "List", {0.0f, kListY});
   auto& view = listNode.AddComponent<engine::Panel>();
@@ -95,7 +95,7 @@ void UI_UnitsEquip::Build(Node& root) {
   rows.AddComponent<UIWrapContent>().itemSize = kRowHeight;
   BuildRow(rows);
   CatRowParts::BuildSkillIcon(root, 6).SetActive(false);
-  ScreenFrame::AddCloseButton(root, {440.0f, 590.0f});
+  ScreenFrame::AddCloseButton(root, {440.0f, 530.0f});
   root.AddComponent<UI_UnitsEquip>();
 }
 
