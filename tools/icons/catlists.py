@@ -4,6 +4,13 @@ each equipment kind."""
 from svg import Icon, PAL, dark, light, star_path
 from common_ui import heart
 
+try:
+    # The cat detail screen's drawings hold the empty slots too; one drawing of each name.
+    import catdetail  # noqa: F401
+    SLOTS_DRAWN_ELSEWHERE = True
+except ImportError:
+    SLOTS_DRAWN_ELSEWHERE = False
+
 P = PAL
 
 # Production skills are warm, the town-wide bonuses cool.
@@ -79,5 +86,6 @@ def catlists_icons(ability_rows):
     for count in range(1, 11):
         icons["catlist_hearts_%d" % count] = hearts(count)
     for kind in range(3):
-        icons["equip_slot_empty_%d" % kind] = empty_slot(kind)
+        if not SLOTS_DRAWN_ELSEWHERE:
+            icons["equip_slot_empty_%d" % kind] = empty_slot(kind)
     return icons

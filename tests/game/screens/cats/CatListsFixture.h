@@ -26,6 +26,8 @@ class CatListsTest : public EconomyTest {
     RewardIconPainter::Install();
   }
   void TearDown() override {
+    // Nothing stays open for the next test's window manager to find without its objects.
+    Windows().CloseAll();
     RewardRules::SetIconPainter({});
     EconomyTest::TearDown();
   }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "engine/ui/UiSprite.h"
 #include "game/screens/cats/CatRowParts.h"
@@ -190,6 +191,22 @@ TEST_F(UnitsEquipTest, EveryCatHasItsSlotsAndASlotOpensItsKindOfTheInventory) {
 
   Click(Must(window.RowShowing(0)).GetChild(UI_UnitsEquip::kPortrait));
   EXPECT_TRUE(Windows().IsOpen(UIId::UnitInfo));
+}
+
+TEST_F(UnitsEquipTest, PortraitsAreDrawnNoFasterThanOneEverySecondFrame) {
+  Hire(1);
+  Hire(4);
+  Windows().OpenUnitEquips();
+  auto& window = Window<UI_UnitsEquip>(UIId::UnitsEquip);
+  Step(2);
+  ASSERT_GE(window.queuedPortraits(), 2u);
+  std::vector<std::size_t> queued;
+  for (int frame = 0; frame < 10; ++frame) {
+    queued.push_back(window.queuedPortraits());
+    Step();
+  }
+  for (std::size_t i = 2; i < queued.size(); ++i) EXPECT_LE(queued[i - 2] - queued[i], 1u) << i;
+  EXPECT_EQ(queued.back(), 0u);
 }
 
 }  // namespace
