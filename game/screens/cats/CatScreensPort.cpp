@@ -9,10 +9,17 @@
 #include "game/screens/cats/UI_PopItem.h"
 #include "game/screens/cats/UI_Units.h"
 #include "game/screens/cats/UI_UnitsEquip.h"
+#include "game/shell/ButtonHelper.h"
+#include "game/shell/UIManager.h"
 
 namespace game {
 
 void CatScreensPort::Install() {
+  // The skill opener reads the ability from the badge's list id.
+  UIManager::SetButtonIdReader([](const engine::Node& button) {
+    const auto* helper = button.GetComponent<ButtonHelper>();
+    return helper ? helper->id : 0;
+  });
   UI_Units::RegisterWindow();
   UI_UnitsEquip::RegisterWindow();
   UI_EquipInven::RegisterWindow();

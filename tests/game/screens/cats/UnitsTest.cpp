@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -164,6 +165,46 @@ TEST_F(UnitsTest, SkillBadgesGreyAwayFromTheirWorkplaceAndHeartsFollowTheLevel) 
     EXPECT_FALSE(Must(skills.GetChild(1)).activeSelf());
     EXPECT_FLOAT_EQ(Must(strip.GetComponent<engine::UiSprite>()).width(), width);
   }
+}
+
+// Keeps what the skill popup would have been handed.
+class SkillRecorder : public CatScreensPort {
+ public:
+  void SkillInfoSetSkill(CatUnit* unit, int abilityId, int abilityLevel, bool greyed) override {
+    cat = unit;
+    ability = abilityId;
+    level = abilityLevel;
+    grey = greyed;
+    ++calls;
+  }
+  CatUnit* cat = nullptr;
+  int ability = 0;
+  int level = 0;
+  bool grey = false;
+  int calls = 0;
+};
+
+TEST_F(UnitsTest, ABadgeOpensTheSkillPopupWithItsRowsCatAndTheHeadsWithNone) {
+  CatUnit& first = FirstCat();
+  CatUnit& second = Hire(1);
+  second.data->skills = {{2, 4}};  // a kitchen skill on a fish board cat: grey
+  first.data->skills = {{2, 3}};
+  auto recorder = std::make_shared<SkillRecorder>();
+  Ports::SetCats(recorder);
+  UI_Units& units = Open(first);
+  Step();
+  Tap(Must(Must(Must(units.RowShowing(0)).GetChild(UI_Units::kSkills)).GetChild(0)));
+  ASSERT_EQ(recorder->calls, 1);
+  EXPECT_EQ(recorder->cat, &second);
+  EXPECT_EQ(recorder->ability, 2);
+  EXPECT_EQ(recorder->level, 4);
+  EXPECT_TRUE(recorder->grey);
+  Windows().CloseUI(UIId::SkillInfo);
+  Tap(Must(Must(Must(units.headPanel()).GetChild(UI_Units::kHeadSkills)).GetChild(0)));
+  ASSERT_EQ(recorder->calls, 2);
+  EXPECT_EQ(recorder->cat, nullptr);
+  EXPECT_EQ(recorder->level, 3);
+  EXPECT_FALSE(recorder->grey);
 }
 
 class UnitsEquipTest : public CatListsTest {};
