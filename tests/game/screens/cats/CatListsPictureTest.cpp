@@ -135,6 +135,16 @@ TEST_F(CatListsPictureTest, TheOverviewAndTheItemPopupShowTheirPartsInsideTheirF
   Windows().OpenEquipInven(cat, 0);
   Step(2);
   auto& inven = Window<UI_EquipInven>(UIId::EquipInven);
+  for (int i = 0; i < 30; ++i) Step();
+  const engine::Image cells = Draw("Inventory");
+  const engine::Rect shelf = Box(inven.node().FindChild("List"));
+  for (int position = 0; position < 6; ++position) {
+    engine::Node& cell = Must(inven.CellShowing(position));
+    EXPECT_TRUE(Inside(Box(cell.GetChild(UI_EquipInven::kFrame)), shelf)) << position;
+  }
+  // The worn, unlocked hat is named in ink; the locked ones are greyed.
+  EXPECT_GT(Count(cells, Box(Must(inven.CellShowing(0)).GetChild(UI_EquipInven::kName)), Ink), 20);
+  EXPECT_GT(Count(cells, Box(Must(inven.CellShowing(1)).GetChild(UI_EquipInven::kName)), Grey), 20);
   Click(inven.CellShowing(0));
   for (int i = 0; i < 30; ++i) Step();
   auto& popup = Window<UI_PopItem>(UIId::PopItem);
