@@ -31,6 +31,7 @@
 #include "game/shell/WindowFactories.h"
 #include "game/shell/WindowParts.h"
 #include "game/stage/CatUnit.h"
+#include "game/stage/Spawn.h"
 
 namespace game {
 
@@ -195,6 +196,8 @@ void UI_EquipInven::SetUnit(CatUnit& cat, int tab) {
 
 void UI_EquipInven::OnStartUI(engine::Transform& /*root*/) {
   if (UI_Tabs* tabs = tabs_.Get()) tabs->SetIndex_NoExecute(currentTab_);
+  // Opened from the overview, the preview may still wear another cat's looks.
+  if (Spawn* stage = Spawn::Instance(); stage && curUnit()) stage->RefreshSampleCat(*curUnit());
   ShowUI();
 }
 
