@@ -9,6 +9,7 @@
 #include "game/hud/UI_MiniPopup.h"
 #include "game/minigames/MiniGamesPort.h"
 #include "game/online/OnlineSetup.h"
+#include "game/screens/RewardIconPainter.h"
 #include "game/screens/cats/CatScreensPort.h"
 #include "game/screens/economy/EconomyScreensPort.h"
 #include "game/shell/BackKey.h"
@@ -27,6 +28,7 @@ bool SetUpGame(engine::World& world, const GameSetupOptions& options) {
   game::UI_MiniPopup::RegisterWindow();
   game::EconomyScreensPort::Install();
   game::CatScreensPort::Install();
+  game::RewardIconPainter::Install();
   game::MiniGamesPort::Install();
   // The back key (Escape) works in every scene: it closes the newest window, else asks to quit.
   engine::Node& backKey = engine::Node::Create("Back key");

@@ -13,6 +13,7 @@ sys.path.insert(0, HERE)
 import svg  # noqa: E402
 import cats  # noqa: E402
 import catdetail  # noqa: E402
+import catlists  # noqa: E402
 import common_ui  # noqa: E402
 import decor  # noqa: E402
 import events  # noqa: E402
@@ -105,6 +106,7 @@ def main():
         "workmenu": workmenu.workmenu_icons(),
         "catdetail": catdetail.catdetail_icons(sheet("Entity_Ability")),
         "skills": skills.skill_group(sheet("Entity_Ability"), work_icons, work_aliases),
+        "catlists": catlists.catlists_icons([(int(r["index"]), int(r["type"]), int(r["maxLv"])) for r in sheet("Entity_Ability") if r["type"] in ("101", "102")]),
     }
     write_atlas("common", groups, common_ui.BORDERS, aliases)
     write_atlas("furniture", {"": furniture})

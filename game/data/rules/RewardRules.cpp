@@ -3,6 +3,7 @@
 #include <array>
 #include <cstddef>
 #include <string_view>
+#include <utility>
 
 #include "engine/core/Log.h"
 #include "engine/ui/Localization.h"
@@ -306,11 +307,25 @@ RewardIcon RewardRules::GetRewardIcon(int rewardType, int rewardValue) {
   return {};
 }
 
-void RewardRules::SetRewardIcon(int /*rewardType*/, int /*rewardValue*/,
-                                engine::UISprite* /*sprite*/, engine::UILabel* /*label*/,
-                                const std::string& /*prefix*/) {
-  // Waits for the widget kit's sprite and label; GetRewardIcon holds everything they show.
-  WarnNotBuilt("RewardRules", "SetRewardIcon");
+namespace {
+
+RewardRules::IconPainter& Painter() {
+  static RewardRules::IconPainter painter;
+  return painter;
+}
+
+}  // namespace
+
+void RewardRules::SetIconPainter(IconPainter painter) { Painter() = std::move(painter); }
+
+void RewardRules::SetRewardIcon(int rewardType, int rewardValue, engine::UiSprite* sprite,
+                                engine::Label* label, const std::string& prefix) {
+  if (!Painter()) {
+    // Without the interface (a headless tool) there is nothing to paint on.
+    WarnNotBuilt("RewardRules", "SetRewardIcon without an icon painter");
+    return;
+  }
+  Painter()(GetRewardIcon(rewardType, rewardValue), sprite, label, prefix);
 }
 
 bool RewardRules::IsSmallRewardIcon(int rewardType) {

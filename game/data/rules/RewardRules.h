@@ -3,13 +3,14 @@
 // 4 coins, 5 equipment draws, 6 furniture, 7 a fish, 8, 9 and 13 shop-only goods, 12 a
 // workplace unlock, 101 and 102 seconds of gold or energy income, 1101 to 1103 gold boxes,
 // 1201 to 1203 energy boxes, 1301 and 1302 extra boxes. These grant a reward and describe it.
+#include <functional>
 #include <string>
 
 #include "game/data/PlayerStore.h"
 
 namespace engine {
-class UISprite;
-class UILabel;
+class UiSprite;
+class Label;
 }  // namespace engine
 
 namespace game {
@@ -57,9 +58,14 @@ class RewardRules {
   // Where the reward's icon comes from and its amount text.
   RewardIcon GetRewardIcon(int rewardType, int rewardValue);
   // Shows the reward's icon and amount on the widgets given (either may be none); the amount
-  // follows the prefix when both are non-empty.
-  void SetRewardIcon(int rewardType, int rewardValue, engine::UISprite* sprite,
-                     engine::UILabel* label, const std::string& prefix);
+  // follows the prefix when both are non-empty. The interface layer paints them.
+  void SetRewardIcon(int rewardType, int rewardValue, engine::UiSprite* sprite,
+                     engine::Label* label, const std::string& prefix);
+  // Puts an icon's picture and amount on the widgets: which atlas is which, and how a prefix
+  // and an amount read together, are the interface's to say.
+  using IconPainter = std::function<void(const RewardIcon& icon, engine::UiSprite* sprite,
+                                         engine::Label* label, const std::string& prefix)>;
+  static void SetIconPainter(IconPainter painter);
   // Drawn as a small currency icon rather than a full item picture.
   static bool IsSmallRewardIcon(int rewardType);
 

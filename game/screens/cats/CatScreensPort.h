@@ -15,6 +15,9 @@ class CatScreensPort : public NullCatScreens {
   void ShowCatSetUnit(CatUnit& unit) override;
   void SkillInfoSetSkill(CatUnit* unit, int abilityId, int level, bool greyed) override;
   void BuffInfoSetBuff(int kind, const std::string& sprite) override;
+  void EquipInvenSetUnit(CatUnit& unit, int slot) override;
+  void PopItemSetIndex(CatUnit* unit, int kind, int index, std::function<void()> onClose) override;
+  void UnitsSetUnit(CatUnit& unit) override;
 };
 
 }  // namespace game
