@@ -2,11 +2,17 @@
 
 #include <memory>
 
+#include "game/minigames/UI_FishInven.h"
+#include "game/minigames/UI_Fishing.h"
 #include "game/ports/Ports.h"
 #include "game/screens/WindowLookup.h"
 
 namespace game {
 
-void MiniGamesPort::Install() { Ports::SetGames(std::make_shared<MiniGamesPort>()); }
+void MiniGamesPort::Install() {
+  UI_Fishing::RegisterWindow();
+  UI_FishInven::RegisterWindow();
+  Ports::SetGames(std::make_shared<MiniGamesPort>());
+}
 
 }  // namespace game
