@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "game/minigames/UI_Crane.h"
 #include "game/minigames/UI_FishInven.h"
 #include "game/minigames/UI_Fishing.h"
 #include "game/ports/Ports.h"
@@ -12,6 +13,7 @@ namespace game {
 void MiniGamesPort::Install() {
   UI_Fishing::RegisterWindow();
   UI_FishInven::RegisterWindow();
+  UI_Crane::RegisterWindow();
   Ports::SetGames(std::make_shared<MiniGamesPort>());
 }
 

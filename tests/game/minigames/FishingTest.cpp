@@ -131,6 +131,8 @@ TEST_F(FishingTest, AFishThatGetsAwayCostsATryAndTheNextRaiseOnlyScatters) {
   EXPECT_EQ(Tries(pond), 2);
   EXPECT_FALSE(Shown(game.raiseButton()));
   Seconds(1.6);
+  EXPECT_FALSE(game.isLineInWater()) << "the line is cast 1.5 s after the raise";
+  Seconds(1.6);
   EXPECT_TRUE(game.isLineInWater());
 
   // A raise while a fish comes or nibbles is free too, and lets that fish go.

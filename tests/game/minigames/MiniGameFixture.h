@@ -17,10 +17,11 @@ class MiniGameTest : public EconomyTest {
     MiniGamesPort::Install();
   }
 
-  // The workplace built, holding tries of its own.
+  // The workplace built, holding tries of its own, its refill period starting now.
   WorkPlace& BuildGame(int index, int tries) {
     WorkPlace& work = BuildWork(index);
     work.data->count = tries;
+    work.data->lastTime = clock_->Now();
     return work;
   }
   static int Tries(const WorkPlace& work) { return work.data->count; }
