@@ -49,21 +49,19 @@ int FishCount() { return static_cast<int>(DataManager::Instance().Data().fishes.
 
 void BuildCell(Node& row, int c) {
   using namespace window_parts;
-  Node& cell = Place(row, ("Cell" + std::to_string(c)).c_str(), {0.0f, 0.0f});
+  // The frame is the button; child 0 the fish, child 1 its affection.
+  UiSprite& frame = Picture(row, ("Cell" + std::to_string(c)).c_str(), "frame_item", {0.0f, 0.0f},
+                            {kCellSize, kCellSize}, 3);
+  frame.SetReceivesPointer(true);
+  Node& cell = frame.node();
   cell.transform().SetLocalPosition(
       IconLayout::SetIconArrayPosX(UI_FishInven::kCellCount, c, UI_FishInven::kCellSpacing));
-  // Child 0 the fish, child 1 its affection, then the frame that takes the tap.
   Picture(cell, "Icon", "fish_1", {0.0f, 10.0f}, {120.0f, 120.0f}, 4)
       .SetType(UiSprite::Type::Simple);
   Label& heart = Text(cell, "Heart", "", {18.0f, -56.0f}, {110.0f, 40.0f}, 30, 5);
   heart.SetTextColor(kTextColor);
   Picture(cell, "HeartIcon", "icon_heart", {-40.0f, -56.0f}, {36.0f, 36.0f}, 5)
       .SetType(UiSprite::Type::Simple);
-  UiSprite& frame = Picture(cell, "Frame", "frame_item", {0.0f, 0.0f}, {kCellSize, kCellSize}, 3);
-  frame.SetReceivesPointer(true);
-  auto& hit = cell.AddComponent<engine::Widget>();
-  hit.SetSize({kCellSize, kCellSize});
-  hit.SetReceivesPointer(true);
   cell.AddComponent<UIButton>();
   cell.AddComponent<ButtonHelper>();
 }
