@@ -23,7 +23,7 @@ class CraneMachine {
   static constexpr int kBallRoot = 1;
   static constexpr const char* kIdleName = "Marquee";
   static constexpr float kBallRadius = 0.45f;
-  static constexpr float kArmLength = 1.3f;
+  static constexpr float kArmLength = 1.5f;
   static constexpr float kMotorTorque = 400.0f;
 
   struct Ball {

@@ -426,6 +426,8 @@ engine::Routine UI_Crane::DropClaw() {
     const CraneMachine::Ball& ball = balls_[static_cast<std::size_t>(i)];
     if (ball.body && ball.node.Get() && ball.body->position().y > kWinHeight) won.push_back(i);
   }
+  // A won ball hangs where it was won until it bursts.
+  for (const int position : won) balls_[static_cast<std::size_t>(position)].body->SetEnabled(false);
   const auto& kinds = DataManager::Instance().Data().craneBalls;
   const int n = static_cast<int>(won.size());
   for (int i = 0; i < n; ++i) {
