@@ -3,6 +3,7 @@
 #include <cmath>
 #include <memory>
 
+#include "engine/core/Math.h"
 #include "engine/core/Transform.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/Material.h"
@@ -77,18 +78,32 @@ Node& FishingPond::MakePond(int layer) {
   Splash("Ripple", pond, Color(200, 232, 250, 200), 6, 0.35f);
   // 3: the water in its bank; the pool's floor shows through as a deeper blue.
   Node& water = Part("Water", pond, {0.0f, 0.0f, 0.0f});
-  Shape(Part("Bank", water, {0.0f, -0.08f, 0.0f}), MeshBuilder::Cylinder(4.2f, 0.12f, 40),
-        Color(132, 186, 96, 255));
-  Shape(Part("Rim", water, {0.0f, -0.03f, 0.0f}), MeshBuilder::Cylinder(2.45f, 0.06f, 40),
-        Color(214, 196, 150, 255));
-  Shape(Part("Floor", water, {0.0f, -0.7f, 0.0f}), MeshBuilder::Cylinder(2.3f, 0.05f, 40),
+  // The bank and the stone rim are rings of short pieces, so the pool stays open.
+  constexpr int kPieces = 28;
+  for (int i = 0; i < kPieces; ++i) {
+    const float degrees = 360.0f * static_cast<float>(i) / kPieces;
+    const float a = glm::radians(degrees);
+    Node& bank = Part("Bank", water, {3.3f * std::sin(a), -0.08f, 3.3f * std::cos(a)});
+    bank.transform().SetLocalRotation(engine::QuatFromEuler({0.0f, degrees, 0.0f}));
+    Shape(bank, MeshBuilder::Box({0.85f, 0.12f, 2.0f}, kFlat), Color(132, 186, 96, 255));
+    Node& rim = Part("Rim", water, {2.38f * std::sin(a), -0.04f, 2.38f * std::cos(a)});
+    rim.transform().SetLocalRotation(engine::QuatFromEuler({0.0f, degrees, 0.0f}));
+    Shape(rim, MeshBuilder::Box({0.6f, 0.1f, 0.22f}, kFlat), Color(214, 196, 150, 255));
+  }
+  Shape(Part("Floor", water, {0.0f, -0.7f, 0.0f}), MeshBuilder::Cylinder(2.4f, 0.05f, 40),
         Color(52, 108, 140, 255));
+  Shape(Part("Weed", water, {0.9f, -0.66f, -0.5f}), MeshBuilder::Cone(0.05f, 0.16f, 6, kFlat),
+        Color(70, 140, 96, 255));
+  Shape(Part("Weed", water, {-0.7f, -0.66f, 0.9f}), MeshBuilder::Cone(0.04f, 0.12f, 6, kFlat),
+        Color(70, 140, 96, 255));
+  Shape(Part("Pebble", water, {-0.3f, -0.67f, -0.8f}), MeshBuilder::Sphere(0.04f, 8, 6, kFlat),
+        Color(140, 150, 150, 255));
   auto surface =
-      std::make_shared<engine::Material>(engine::ShaderKind::Unlit, Color(110, 184, 214, 150));
+      std::make_shared<engine::Material>(engine::ShaderKind::Unlit, Color(120, 196, 226, 120));
   surface->transparent = true;
   Node& top = Part("Surface", water, {0.0f, -0.005f, 0.0f});
   top.AddComponent<engine::MeshRenderer>(
-      std::make_shared<engine::Mesh>(MeshBuilder::Cylinder(2.32f, 0.01f, 40)), surface);
+      std::make_shared<engine::Mesh>(MeshBuilder::Cylinder(2.36f, 0.01f, 40)), surface);
   for (int i = 0; i < 5; ++i) {
     const float angle = 1.3f * static_cast<float>(i) + 0.4f;
     Shape(Part("Stone", water, {2.6f * std::cos(angle), 0.0f, 2.6f * std::sin(angle)}),

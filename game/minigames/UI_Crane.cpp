@@ -24,6 +24,7 @@
 #include "game/data/text/NumberText.h"
 #include "game/hud/UIButton.h"
 #include "game/hud/UI_Stage.h"
+#include "game/minigames/GameFrame.h"
 #include "game/ports/Ports.h"
 #include "game/screens/ScreenFrame.h"
 #include "game/shell/GameManager.h"
@@ -125,7 +126,7 @@ void UI_Crane::Build(Node& root) {
     amount.SetEffect(engine::TextEffect::Outline, kTextColor, 3);
     icon.SetActive(false);
   }
-  Picture(root, "Frame", "panel_cream", {0.0f, -40.0f}, {800.0f, 1580.0f}, 0);
+  GameFrame::Build(root);
   ScreenFrame::AddCloseButton(root, {350.0f, kViewHalfHeight + 60.0f}, 7);
   root.AddComponent<UI_Crane>();
 }

@@ -31,6 +31,7 @@
 #include "game/hud/UIButton.h"
 #include "game/hud/UI_Stage.h"
 #include "game/minigames/FishingPond.h"
+#include "game/minigames/GameFrame.h"
 #include "game/ports/Ports.h"
 #include "game/screens/ScreenFrame.h"
 #include "game/shell/GameManager.h"
@@ -132,7 +133,7 @@ void UI_Fishing::Build(Node& root) {
   Picture(root, "FlyFish", "fish_1", {0.0f, 0.0f}, {160.0f, 160.0f}, 12)
       .SetType(UiSprite::Type::Simple);
   // The frame around the view and the close button.
-  Picture(root, "Frame", "panel_cream", {0.0f, -40.0f}, {800.0f, 1580.0f}, 0);
+  GameFrame::Build(root);
   ScreenFrame::AddCloseButton(root, {350.0f, kViewHalfHeight + 60.0f}, 7);
   root.AddComponent<UI_Fishing>();
 }
