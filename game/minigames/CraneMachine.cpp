@@ -65,6 +65,7 @@ Color BallColor(int kind) {
 CraneMachine::CraneMachine(int layer)
     : layer_(layer), world_(std::make_unique<p2::World>(Vec2(0.0f, -10.0f))) {
   Node& root = Node::Create("ClawMachine");
+  root.transform().SetPosition({kPlaceX, 0.0f, 0.0f});
   root_ = &root;
   Node& line = Part("Line", root, {0.0f, 4.0f, 0.0f});
   Node& claw = Part("Claw", line, {0.0f, 0.0f, 0.0f});

@@ -2,7 +2,7 @@
 // The claw machine's cabinet and its physics: a glass box with a floor and two walls, a line
 // that carries the claw, the claw's two hinged arms with motors, and the prize balls. Heights
 // are the machine's own units, so the line's heights and the balls' compare directly; the
-// machine stands at the world origin and only the extra camera sees it (its own layer).
+// machine stands well away from the town and only the extra camera sees it (its own layer).
 #include <memory>
 #include <vector>
 
@@ -25,6 +25,8 @@ class CraneMachine {
   static constexpr float kBallRadius = 0.45f;
   static constexpr float kArmLength = 1.5f;
   static constexpr float kMotorTorque = 400.0f;
+  // Far to the side of the town, so the town's camera never has the machine in view.
+  static constexpr float kPlaceX = 400.0f;
 
   struct Ball {
     engine::Handle<engine::Node> node;

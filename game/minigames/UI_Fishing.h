@@ -133,6 +133,9 @@ class UI_Fishing : public UIWindow {
   engine::Handle<engine::Node> pond_;
   engine::RoutineHandle refillRoutine_;
   engine::RoutineHandle castRoutine_;
+  // What the extra camera drew before this window took it.
+  int cameraMask_ = ~0;
+  bool cameraTaken_ = false;
   InputHold hold_;
 };
 

@@ -124,11 +124,11 @@ TEST_F(MiniGamePictureTest, TheClawMachineShowsItsPileOfBallsAndTheClaw) {
   int coloured = 0;
   for (const CraneMachine::Ball& ball : crane.balls()) {
     const engine::Vec2 p = Must(ball.body).position();
-    const Color c = Seen(image, {p.x, p.y, -0.3f});
+    const Color c = Seen(image, {CraneMachine::kPlaceX + p.x, p.y, -0.3f});
     if (c.r > c.b + 60 || c.b > c.r + 60) ++coloured;
   }
   EXPECT_GE(coloured, 12) << "the balls show their colours";
-  const Color glass = Seen(image, {0.0f, 1.5f, 0.0f});
+  const Color glass = Seen(image, {CraneMachine::kPlaceX, 1.5f, 0.0f});
   EXPECT_GT(glass.r + glass.g + glass.b, 540)
       << "a light back panel behind the pile: " << Rgb(glass);
   EXPECT_TRUE(Greenish(Across(image, Must(crane.dropButton()), 0.88f)));
