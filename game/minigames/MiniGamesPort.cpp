@@ -3,6 +3,9 @@
 #include <memory>
 
 #include "game/minigames/UI_Capture.h"
+#include "game/minigames/UI_Crane.h"
+#include "game/minigames/UI_FishInven.h"
+#include "game/minigames/UI_Fishing.h"
 #include "game/minigames/UI_Frog.h"
 #include "game/minigames/UI_Tracking.h"
 #include "game/ports/Ports.h"
@@ -11,6 +14,9 @@
 namespace game {
 
 void MiniGamesPort::Install() {
+  UI_Fishing::RegisterWindow();
+  UI_FishInven::RegisterWindow();
+  UI_Crane::RegisterWindow();
   UI_Frog::RegisterWindow();
   UI_Tracking::RegisterWindow();
   UI_Capture::RegisterWindow();
