@@ -131,7 +131,13 @@ engine::Transform* UIManager::StartUI(UIId id) {
     if (layer != UILayer::Main && effects) effects->SetCameraBlur(data->blurOnOpen);
     Ports::Hud().MainUIOff(true, false);
   }
-  if (static_cast<int>(layer) > 20 && effects) effects->ShowBlackUI(true, true);
+  if (static_cast<int>(layer) > 20) {
+    if (effects) effects->ShowBlackUI(true, true);
+    // A popup stands over the black backdrop, which would otherwise take its touches.
+    if (auto* panel = data->root->GetComponent<engine::Panel>();
+        panel && panel->depth() <= UIEffects::kBlackBackdropDepth)
+      panel->SetDepth(UIEffects::kBlackBackdropDepth + 1);
+  }
 
   if (!data->isOpen) {
     data->isOpen = true;

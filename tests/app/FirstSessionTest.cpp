@@ -71,6 +71,9 @@ TEST_F(FirstSessionTest,
   // Past the second workplace the goal panel leads on towards the order stand.
   EXPECT_TRUE(town.count(2));
   EXPECT_EQ(hud.tutorial().newbieGuideOn(), !town.count(8));
+  // Back on the town, with whatever window the player was in closed.
+  game::UIManager::Instance().CloseAll();
+  Play(5);
   const engine::Node* goal = hud.tutorial().goalPanel();
   EXPECT_TRUE(town.count(8) || (goal && goal->activeInHierarchy()));
 

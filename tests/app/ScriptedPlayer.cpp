@@ -17,6 +17,7 @@
 #include "game/screens/WindowLookup.h"
 #include "game/screens/economy/UI_Build.h"
 #include "game/screens/economy/UI_Food.h"
+#include "game/screens/economy/UI_Gacha.h"
 #include "game/screens/economy/UI_Upgrade.h"
 #include "game/shell/CommonPopupManager.h"
 #include "game/shell/GameManager.h"
@@ -114,6 +115,22 @@ bool ScriptedPlayer::TapGuide(game::UI_Stage& hud) {
   engine::Node* target = hud.tutorial().guideTarget();
   engine::Node* mark = hud.tutorial().guideMark();
   if (!Shown(target) || !mark || !mark->activeInHierarchy()) return false;
+  // A paw that stays where it is after a few taps leads nowhere this player can go yet: it is
+  // left alone for a while, as a player would.
+  if (ignoreGuideLooks_ > 0) {
+    --ignoreGuideLooks_;
+    return false;
+  }
+  if (target == lastGuideTarget_) {
+    if (++sameGuideTaps_ >= kGuideTapsBeforeIgnoring) {
+      sameGuideTaps_ = 0;
+      ignoreGuideLooks_ = kGuideIgnoredLooks;
+      return false;
+    }
+  } else {
+    lastGuideTarget_ = target;
+    sameGuideTaps_ = 0;
+  }
   // The bar itself is no button: the paw means its dishes.
   if (target == hud.foodBar().foodBar()) return SellFood(hud);
   const auto* follow = mark->GetComponent<game::UIFollowTarget>();
@@ -137,6 +154,12 @@ bool ScriptedPlayer::HandleWindow() {
         if (Shown(button) && Covered(button->FindChild("Face")))
           return TapWidget(*button, "build a workplace");
       }
+    }
+  } else if (windows.IsOpen(UIId::Gacha)) {
+    game::UI_Gacha* boxes = game::FindWindow<game::UI_Gacha>(UIId::Gacha);
+    if (boxes && boxes->isRevealing()) {
+      TapPixel({540.0f, 960.0f}, "through the box reveal");
+      return true;
     }
   } else if (windows.IsOpen(UIId::Upgrade)) {
     const game::UIData* popup = windows.Find(UIId::Upgrade);

@@ -48,8 +48,14 @@ class ScriptedPlayer {
 
   std::function<void()> frame_;
   engine::InputInjector inject_{engine::Input::Instance()};
+  static constexpr int kGuideTapsBeforeIgnoring = 6;
+  static constexpr int kGuideIgnoredLooks = 240;
+
   int taps_ = 0;
   int guidedTaps_ = 0;
+  const engine::Node* lastGuideTarget_ = nullptr;
+  int sameGuideTaps_ = 0;
+  int ignoreGuideLooks_ = 0;
   std::string lastAction_;
 };
 

@@ -288,6 +288,11 @@ void UI_Gacha::OnStartUI(engine::Transform& /*root*/) {
 void UI_Gacha::OnCloseUI() {
   if (timeFlowRoutine_) StopRoutine(timeFlowRoutine_);
   timeFlowRoutine_ = {};
+  // A reveal cut short by the window closing stops with it: the touches come back.
+  if (revealing_) {
+    InterfaceCamera::DisableInput(false);
+    revealing_ = false;
+  }
   ScreenFrame::HideTitle();
   if (UI_Stage* hud = UI_Stage::Instance()) hud->ShowMsgOff();
 }

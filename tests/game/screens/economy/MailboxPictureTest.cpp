@@ -136,7 +136,9 @@ TEST_F(MailboxPictureTest, TheRevealFliesTheItemsCardUpAndFillsItsGauge) {
   EXPECT_NEAR(card.transform().localPosition().y, 340.0f, 0.5f);
   const engine::Rect name = PixelBox(Must(engine::Widget::Find(Must(card.GetChild(2)))));
   EXPECT_GT(InkIn(image, name), 20) << "the item's name is written";
-  EXPECT_FALSE(Cream(Middle(image, Must(card.GetChild(0))))) << "the item's picture is drawn";
+  // Whichever item the draw gives (a white hat as well as a red scarf): its lines are drawn.
+  const engine::Rect picture = PixelBox(Must(engine::Widget::Find(Must(card.GetChild(0)))));
+  EXPECT_GT(InkIn(image, picture), 20) << "the item's picture is drawn";
   EXPECT_TRUE(Must(window.abilityPanel()).activeSelf());
 }
 
