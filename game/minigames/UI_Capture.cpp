@@ -3,7 +3,6 @@
 #include <string>
 
 #include "engine/core/Node.h"
-#include "engine/core/Resources.h"
 #include "engine/core/World.h"
 #include "engine/render/Texture.h"
 #include "engine/ui/Button.h"
@@ -16,7 +15,6 @@
 #include "game/shell/GameManager.h"
 #include "game/shell/UIEffects.h"
 #include "game/shell/UIId.h"
-#include "game/shell/UIWindowTable.h"
 #include "game/shell/WindowFactories.h"
 #include "game/shell/WindowParts.h"
 #include "services/mobile/NativeShare.h"
@@ -76,15 +74,7 @@ void UI_Capture::Build(Node& root) {
   root.AddComponent<UI_Capture>();
 }
 
-void UI_Capture::RegisterWindow() {
-  const UIWindowEntry* entry = FindWindowEntry(UIId::Capture);
-  const std::string path = entry ? entry->resourcePath : "ui/windows/capture";
-  WindowFactories::Register(UIId::Capture, [path](Node* parent) -> Node* {
-    engine::Resources& resources = engine::World::Current().resources();
-    if (!resources.Has(path)) resources.Register(path, Build);
-    return resources.Instantiate(path, parent);
-  });
-}
+void UI_Capture::RegisterWindow() { WindowFactories::RegisterBuilt(UIId::Capture, Build); }
 
 Node* UI_Capture::photoView() const { return node().FindChild(kPhotoName); }
 Node* UI_Capture::flashPanel() const {

@@ -6,7 +6,6 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Node.h"
-#include "engine/core/Resources.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
@@ -33,7 +32,6 @@
 #include "game/shell/Layers.h"
 #include "game/shell/UIEffects.h"
 #include "game/shell/UIId.h"
-#include "game/shell/UIWindowTable.h"
 #include "game/shell/WindowFactories.h"
 #include "game/shell/WindowParts.h"
 #include "game/stage/Spawn.h"
@@ -131,15 +129,7 @@ void UI_Crane::Build(Node& root) {
   root.AddComponent<UI_Crane>();
 }
 
-void UI_Crane::RegisterWindow() {
-  const UIWindowEntry* entry = FindWindowEntry(UIId::Crane);
-  const std::string path = entry ? entry->resourcePath : "ui/windows/crane";
-  WindowFactories::Register(UIId::Crane, [path](Node* parent) -> Node* {
-    engine::Resources& resources = engine::World::Current().resources();
-    if (!resources.Has(path)) resources.Register(path, Build);
-    return resources.Instantiate(path, parent);
-  });
-}
+void UI_Crane::RegisterWindow() { WindowFactories::RegisterBuilt(UIId::Crane, Build); }
 
 Node* UI_Crane::leftButton() const { return node().GetChild(kLeft); }
 Node* UI_Crane::rightButton() const { return node().GetChild(kRight); }

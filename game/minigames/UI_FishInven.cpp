@@ -4,7 +4,6 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Node.h"
-#include "engine/core/Resources.h"
 #include "engine/core/World.h"
 #include "engine/render/SpriteAtlas.h"
 #include "engine/ui/Button.h"
@@ -24,7 +23,6 @@
 #include "game/shell/Layers.h"
 #include "game/shell/UIId.h"
 #include "game/shell/UIManager.h"
-#include "game/shell/UIWindowTable.h"
 #include "game/shell/WindowFactories.h"
 #include "game/shell/WindowParts.h"
 
@@ -100,15 +98,7 @@ void UI_FishInven::Build(Node& root) {
   root.AddComponent<UI_FishInven>();
 }
 
-void UI_FishInven::RegisterWindow() {
-  const UIWindowEntry* entry = FindWindowEntry(UIId::FishInven);
-  const std::string path = entry ? entry->resourcePath : "ui/windows/fish_inven";
-  WindowFactories::Register(UIId::FishInven, [path](Node* parent) -> Node* {
-    engine::Resources& resources = engine::World::Current().resources();
-    if (!resources.Has(path)) resources.Register(path, Build);
-    return resources.Instantiate(path, parent);
-  });
-}
+void UI_FishInven::RegisterWindow() { WindowFactories::RegisterBuilt(UIId::FishInven, Build); }
 
 Node* UI_FishInven::emptyHint() const { return node().FindChild("Empty"); }
 Node* UI_FishInven::content() const { return node().Find("List/Content"); }

@@ -7,7 +7,6 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Node.h"
-#include "engine/core/Resources.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
@@ -41,7 +40,6 @@
 #include "game/shell/UIEffects.h"
 #include "game/shell/UIId.h"
 #include "game/shell/UIManager.h"
-#include "game/shell/UIWindowTable.h"
 #include "game/shell/WindowFactories.h"
 #include "game/shell/WindowParts.h"
 #include "game/stage/Spawn.h"
@@ -138,15 +136,7 @@ void UI_Fishing::Build(Node& root) {
   root.AddComponent<UI_Fishing>();
 }
 
-void UI_Fishing::RegisterWindow() {
-  const UIWindowEntry* entry = FindWindowEntry(UIId::Fishing);
-  const std::string path = entry ? entry->resourcePath : "ui/windows/fishing";
-  WindowFactories::Register(UIId::Fishing, [path](Node* parent) -> Node* {
-    engine::Resources& resources = engine::World::Current().resources();
-    if (!resources.Has(path)) resources.Register(path, Build);
-    return resources.Instantiate(path, parent);
-  });
-}
+void UI_Fishing::RegisterWindow() { WindowFactories::RegisterBuilt(UIId::Fishing, Build); }
 
 Node* UI_Fishing::raiseButton() const { return node().GetChild(kRaise); }
 Node* UI_Fishing::messageLabel() const { return node().GetChild(kMessage); }

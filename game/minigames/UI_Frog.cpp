@@ -3,7 +3,6 @@
 #include <string>
 
 #include "engine/core/Node.h"
-#include "engine/core/Resources.h"
 #include "engine/core/World.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
@@ -18,7 +17,6 @@
 #include "game/shell/GameManager.h"
 #include "game/shell/UIId.h"
 #include "game/shell/UIManager.h"
-#include "game/shell/UIWindowTable.h"
 #include "game/shell/WindowFactories.h"
 #include "game/shell/WindowParts.h"
 #include "game/stage/Spawn.h"
@@ -71,15 +69,7 @@ void UI_Frog::Build(Node& root) {
   root.AddComponent<UI_Frog>();
 }
 
-void UI_Frog::RegisterWindow() {
-  const UIWindowEntry* entry = FindWindowEntry(UIId::Frog);
-  const std::string path = entry ? entry->resourcePath : "ui/windows/frog";
-  WindowFactories::Register(UIId::Frog, [path](Node* parent) -> Node* {
-    engine::Resources& resources = engine::World::Current().resources();
-    if (!resources.Has(path)) resources.Register(path, Build);
-    return resources.Instantiate(path, parent);
-  });
-}
+void UI_Frog::RegisterWindow() { WindowFactories::RegisterBuilt(UIId::Frog, Build); }
 
 Node* UI_Frog::amountLabel() const { return node().GetChild(0); }
 Node* UI_Frog::rewardButton() const { return node().Find(kButtonPath); }

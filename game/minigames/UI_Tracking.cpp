@@ -3,7 +3,6 @@
 #include <string>
 
 #include "engine/core/Node.h"
-#include "engine/core/Resources.h"
 #include "engine/core/World.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
@@ -19,7 +18,6 @@
 #include "game/shell/ScreenShooter.h"
 #include "game/shell/UIId.h"
 #include "game/shell/UIManager.h"
-#include "game/shell/UIWindowTable.h"
 #include "game/shell/WindowFactories.h"
 #include "game/shell/WindowParts.h"
 #include "game/stage/Control.h"
@@ -59,15 +57,7 @@ void UI_Tracking::Build(Node& root) {
   root.AddComponent<UI_Tracking>();
 }
 
-void UI_Tracking::RegisterWindow() {
-  const UIWindowEntry* entry = FindWindowEntry(UIId::Tracking);
-  const std::string path = entry ? entry->resourcePath : "ui/windows/tracking";
-  WindowFactories::Register(UIId::Tracking, [path](Node* parent) -> Node* {
-    engine::Resources& resources = engine::World::Current().resources();
-    if (!resources.Has(path)) resources.Register(path, Build);
-    return resources.Instantiate(path, parent);
-  });
-}
+void UI_Tracking::RegisterWindow() { WindowFactories::RegisterBuilt(UIId::Tracking, Build); }
 
 Node* UI_Tracking::rewardLabel() const { return node().Find(kRewardPath); }
 Node* UI_Tracking::shutterButton() const { return node().Find(kShutterPath); }

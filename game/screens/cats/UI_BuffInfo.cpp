@@ -5,7 +5,6 @@
 #include <string>
 
 #include "engine/core/Node.h"
-#include "engine/core/Resources.h"
 #include "engine/core/World.h"
 #include "engine/render/SpriteAtlas.h"
 #include "engine/ui/Label.h"
@@ -14,7 +13,6 @@
 #include "game/data/InitConstants.h"
 #include "game/screens/ScreenFrame.h"
 #include "game/shell/UIId.h"
-#include "game/shell/UIWindowTable.h"
 #include "game/shell/WindowFactories.h"
 #include "game/shell/WindowParts.h"
 
@@ -45,15 +43,7 @@ void UI_BuffInfo::Build(Node& root) {
   root.AddComponent<UI_BuffInfo>();
 }
 
-void UI_BuffInfo::RegisterWindow() {
-  const UIWindowEntry* entry = FindWindowEntry(UIId::BuffInfo);
-  const std::string path = entry ? entry->resourcePath : "ui/windows/buff_info";
-  WindowFactories::Register(UIId::BuffInfo, [path](Node* parent) -> Node* {
-    engine::Resources& resources = engine::World::Current().resources();
-    if (!resources.Has(path)) resources.Register(path, Build);
-    return resources.Instantiate(path, parent);
-  });
-}
+void UI_BuffInfo::RegisterWindow() { WindowFactories::RegisterBuilt(UIId::BuffInfo, Build); }
 
 void UI_BuffInfo::Awake() { ScreenFrame::WireCloseButton(node(), UIId::BuffInfo); }
 

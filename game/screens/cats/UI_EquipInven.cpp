@@ -4,7 +4,6 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Node.h"
-#include "engine/core/Resources.h"
 #include "engine/core/World.h"
 #include "engine/render/SpriteAtlas.h"
 #include "engine/ui/Label.h"
@@ -27,7 +26,6 @@
 #include "game/shell/IconLayout.h"
 #include "game/shell/UIId.h"
 #include "game/shell/UIManager.h"
-#include "game/shell/UIWindowTable.h"
 #include "game/shell/WindowFactories.h"
 #include "game/shell/WindowParts.h"
 #include "game/stage/CatUnit.h"
@@ -132,15 +130,7 @@ void UI_EquipInven::Build(Node& root) {
   root.AddComponent<UI_EquipInven>();
 }
 
-void UI_EquipInven::RegisterWindow() {
-  const UIWindowEntry* entry = FindWindowEntry(UIId::EquipInven);
-  const std::string path = entry ? entry->resourcePath : "ui/windows/equip_inven";
-  WindowFactories::Register(UIId::EquipInven, [path](Node* parent) -> Node* {
-    engine::Resources& resources = engine::World::Current().resources();
-    if (!resources.Has(path)) resources.Register(path, Build);
-    return resources.Instantiate(path, parent);
-  });
-}
+void UI_EquipInven::RegisterWindow() { WindowFactories::RegisterBuilt(UIId::EquipInven, Build); }
 
 // ---- creation -------------------------------------------------------------------------------
 

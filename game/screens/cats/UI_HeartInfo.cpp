@@ -4,7 +4,6 @@
 #include <string>
 
 #include "engine/core/Node.h"
-#include "engine/core/Resources.h"
 #include "engine/core/World.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Localization.h"
@@ -16,7 +15,6 @@
 #include "game/screens/ScreenFrame.h"
 #include "game/shell/UIEffects.h"
 #include "game/shell/UIId.h"
-#include "game/shell/UIWindowTable.h"
 #include "game/shell/WindowFactories.h"
 #include "game/shell/WindowParts.h"
 #include "game/stage/CatUnit.h"
@@ -87,15 +85,7 @@ void UI_HeartInfo::Build(Node& root) {
   root.AddComponent<UI_HeartInfo>();
 }
 
-void UI_HeartInfo::RegisterWindow() {
-  const UIWindowEntry* entry = FindWindowEntry(UIId::HeartInfo);
-  const std::string path = entry ? entry->resourcePath : "ui/windows/heart_info";
-  WindowFactories::Register(UIId::HeartInfo, [path](Node* parent) -> Node* {
-    engine::Resources& resources = engine::World::Current().resources();
-    if (!resources.Has(path)) resources.Register(path, Build);
-    return resources.Instantiate(path, parent);
-  });
-}
+void UI_HeartInfo::RegisterWindow() { WindowFactories::RegisterBuilt(UIId::HeartInfo, Build); }
 
 void UI_HeartInfo::Awake() { ScreenFrame::WireCloseButton(node(), UIId::HeartInfo); }
 

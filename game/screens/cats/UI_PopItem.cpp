@@ -4,7 +4,6 @@
 #include <utility>
 
 #include "engine/core/Node.h"
-#include "engine/core/Resources.h"
 #include "engine/core/World.h"
 #include "engine/render/SpriteAtlas.h"
 #include "engine/ui/Label.h"
@@ -23,7 +22,6 @@
 #include "game/shell/GameManager.h"
 #include "game/shell/UIId.h"
 #include "game/shell/UIManager.h"
-#include "game/shell/UIWindowTable.h"
 #include "game/shell/WindowFactories.h"
 #include "game/shell/WindowParts.h"
 #include "game/stage/CatUnit.h"
@@ -109,15 +107,7 @@ void UI_PopItem::Build(Node& root) {
   ScreenFrame::AddCloseButton(root, {390.0f, 520.0f});
 }
 
-void UI_PopItem::RegisterWindow() {
-  const UIWindowEntry* entry = FindWindowEntry(UIId::PopItem);
-  const std::string path = entry ? entry->resourcePath : "ui/windows/pop_item";
-  WindowFactories::Register(UIId::PopItem, [path](Node* parent) -> Node* {
-    engine::Resources& resources = engine::World::Current().resources();
-    if (!resources.Has(path)) resources.Register(path, Build);
-    return resources.Instantiate(path, parent);
-  });
-}
+void UI_PopItem::RegisterWindow() { WindowFactories::RegisterBuilt(UIId::PopItem, Build); }
 
 void UI_PopItem::Awake() {
   if (auto* button = Get<UIButton>(Part(kEquipButton))) button->onClick.Add([this] { Equip(); });

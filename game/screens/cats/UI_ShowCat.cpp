@@ -6,7 +6,6 @@
 #include <string>
 
 #include "engine/core/Node.h"
-#include "engine/core/Resources.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
@@ -32,7 +31,6 @@
 #include "game/shell/UIEffects.h"
 #include "game/shell/UIId.h"
 #include "game/shell/UIManager.h"
-#include "game/shell/UIWindowTable.h"
 #include "game/shell/WindowFactories.h"
 #include "game/shell/WindowParts.h"
 #include "game/stage/CatUnit.h"
@@ -149,15 +147,7 @@ void UI_ShowCat::Build(Node& root) {
   root.AddComponent<UI_ShowCat>();
 }
 
-void UI_ShowCat::RegisterWindow() {
-  const UIWindowEntry* entry = FindWindowEntry(UIId::ShowCat);
-  const std::string path = entry ? entry->resourcePath : "ui/windows/show_cat";
-  WindowFactories::Register(UIId::ShowCat, [path](Node* parent) -> Node* {
-    engine::Resources& resources = engine::World::Current().resources();
-    if (!resources.Has(path)) resources.Register(path, Build);
-    return resources.Instantiate(path, parent);
-  });
-}
+void UI_ShowCat::RegisterWindow() { WindowFactories::RegisterBuilt(UIId::ShowCat, Build); }
 
 Node* UI_ShowCat::Part(Child child) const {
   const auto index = static_cast<std::size_t>(child);

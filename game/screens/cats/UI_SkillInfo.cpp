@@ -3,7 +3,6 @@
 #include <string>
 
 #include "engine/core/Node.h"
-#include "engine/core/Resources.h"
 #include "engine/core/World.h"
 #include "engine/render/SpriteAtlas.h"
 #include "engine/ui/Button.h"
@@ -16,7 +15,6 @@
 #include "game/shell/UIEffects.h"
 #include "game/shell/UIId.h"
 #include "game/shell/UIManager.h"
-#include "game/shell/UIWindowTable.h"
 #include "game/shell/WindowFactories.h"
 #include "game/shell/WindowParts.h"
 #include "game/stage/CatUnit.h"
@@ -68,15 +66,7 @@ void UI_SkillInfo::Build(Node& root) {
   root.AddComponent<UI_SkillInfo>();
 }
 
-void UI_SkillInfo::RegisterWindow() {
-  const UIWindowEntry* entry = FindWindowEntry(UIId::SkillInfo);
-  const std::string path = entry ? entry->resourcePath : "ui/windows/skill_info";
-  WindowFactories::Register(UIId::SkillInfo, [path](Node* parent) -> Node* {
-    engine::Resources& resources = engine::World::Current().resources();
-    if (!resources.Has(path)) resources.Register(path, Build);
-    return resources.Instantiate(path, parent);
-  });
-}
+void UI_SkillInfo::RegisterWindow() { WindowFactories::RegisterBuilt(UIId::SkillInfo, Build); }
 
 void UI_SkillInfo::Awake() {
   ScreenFrame::WireCloseButton(node(), UIId::SkillInfo);

@@ -5,7 +5,6 @@
 #include <string>
 
 #include "engine/core/Node.h"
-#include "engine/core/Resources.h"
 #include "engine/core/World.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Localization.h"
@@ -13,7 +12,6 @@
 #include "game/data/DataManager.h"
 #include "game/screens/ScreenFrame.h"
 #include "game/shell/UIId.h"
-#include "game/shell/UIWindowTable.h"
 #include "game/shell/WindowFactories.h"
 #include "game/shell/WindowParts.h"
 
@@ -44,15 +42,7 @@ void UI_UnitBuff::Build(Node& root) {
   root.AddComponent<UI_UnitBuff>();
 }
 
-void UI_UnitBuff::RegisterWindow() {
-  const UIWindowEntry* entry = FindWindowEntry(UIId::UnitBuff);
-  const std::string path = entry ? entry->resourcePath : "ui/windows/unit_buff";
-  WindowFactories::Register(UIId::UnitBuff, [path](Node* parent) -> Node* {
-    engine::Resources& resources = engine::World::Current().resources();
-    if (!resources.Has(path)) resources.Register(path, Build);
-    return resources.Instantiate(path, parent);
-  });
-}
+void UI_UnitBuff::RegisterWindow() { WindowFactories::RegisterBuilt(UIId::UnitBuff, Build); }
 
 void UI_UnitBuff::Awake() { ScreenFrame::WireCloseButton(node(), UIId::UnitBuff); }
 

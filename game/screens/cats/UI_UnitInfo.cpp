@@ -8,7 +8,6 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Node.h"
-#include "engine/core/Resources.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
@@ -31,7 +30,6 @@
 #include "game/shell/ButtonHelper.h"
 #include "game/shell/UIId.h"
 #include "game/shell/UIManager.h"
-#include "game/shell/UIWindowTable.h"
 #include "game/shell/WindowFactories.h"
 #include "game/shell/WindowParts.h"
 #include "game/stage/CatUnit.h"
@@ -232,15 +230,7 @@ void UI_UnitInfo::Build(Node& root) {
   root.AddComponent<UI_UnitInfo>();
 }
 
-void UI_UnitInfo::RegisterWindow() {
-  const UIWindowEntry* entry = FindWindowEntry(UIId::UnitInfo);
-  const std::string path = entry ? entry->resourcePath : "ui/windows/unit_info";
-  WindowFactories::Register(UIId::UnitInfo, [path](Node* parent) -> Node* {
-    engine::Resources& resources = engine::World::Current().resources();
-    if (!resources.Has(path)) resources.Register(path, Build);
-    return resources.Instantiate(path, parent);
-  });
-}
+void UI_UnitInfo::RegisterWindow() { WindowFactories::RegisterBuilt(UIId::UnitInfo, Build); }
 
 void UI_UnitInfo::Awake() {
   Wire();

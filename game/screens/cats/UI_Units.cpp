@@ -6,7 +6,6 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Node.h"
-#include "engine/core/Resources.h"
 #include "engine/core/World.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
@@ -28,7 +27,6 @@
 #include "game/shell/CommonPopupManager.h"
 #include "game/shell/UIId.h"
 #include "game/shell/UIManager.h"
-#include "game/shell/UIWindowTable.h"
 #include "game/shell/WindowFactories.h"
 #include "game/shell/WindowParts.h"
 #include "game/stage/CatUnit.h"
@@ -147,15 +145,7 @@ void UI_Units::Build(Node& root) {
   root.AddComponent<UI_Units>();
 }
 
-void UI_Units::RegisterWindow() {
-  const UIWindowEntry* entry = FindWindowEntry(UIId::Units);
-  const std::string path = entry ? entry->resourcePath : "ui/windows/units";
-  WindowFactories::Register(UIId::Units, [path](Node* parent) -> Node* {
-    engine::Resources& resources = engine::World::Current().resources();
-    if (!resources.Has(path)) resources.Register(path, Build);
-    return resources.Instantiate(path, parent);
-  });
-}
+void UI_Units::RegisterWindow() { WindowFactories::RegisterBuilt(UIId::Units, Build); }
 
 // ---- creation -------------------------------------------------------------------------------
 

@@ -4,7 +4,6 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Node.h"
-#include "engine/core/Resources.h"
 #include "engine/core/World.h"
 #include "engine/render/SpriteAtlas.h"
 #include "engine/ui/Button.h"
@@ -21,7 +20,6 @@
 #include "game/shell/IconLayout.h"
 #include "game/shell/UIId.h"
 #include "game/shell/UIManager.h"
-#include "game/shell/UIWindowTable.h"
 #include "game/shell/WindowFactories.h"
 #include "game/shell/WindowParts.h"
 #include "game/stage/CatUnit.h"
@@ -99,15 +97,7 @@ void UI_UnitsEquip::Build(Node& root) {
   root.AddComponent<UI_UnitsEquip>();
 }
 
-void UI_UnitsEquip::RegisterWindow() {
-  const UIWindowEntry* entry = FindWindowEntry(UIId::UnitsEquip);
-  const std::string path = entry ? entry->resourcePath : "ui/windows/units_equip";
-  WindowFactories::Register(UIId::UnitsEquip, [path](Node* parent) -> Node* {
-    engine::Resources& resources = engine::World::Current().resources();
-    if (!resources.Has(path)) resources.Register(path, Build);
-    return resources.Instantiate(path, parent);
-  });
-}
+void UI_UnitsEquip::RegisterWindow() { WindowFactories::RegisterBuilt(UIId::UnitsEquip, Build); }
 
 void UI_UnitsEquip::Awake() {
   ScreenFrame::WireCloseButton(node(), UIId::UnitsEquip);

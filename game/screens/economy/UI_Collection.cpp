@@ -6,7 +6,6 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Node.h"
-#include "engine/core/Resources.h"
 #include "engine/core/World.h"
 #include "engine/render/SpriteAtlas.h"
 #include "engine/ui/Label.h"
@@ -29,7 +28,6 @@
 #include "game/shell/ButtonHelper.h"
 #include "game/shell/UIId.h"
 #include "game/shell/UIManager.h"
-#include "game/shell/UIWindowTable.h"
 #include "game/shell/WindowFactories.h"
 #include "game/shell/WindowParts.h"
 
@@ -145,15 +143,7 @@ void UI_Collection::Build(Node& root) {
   root.AddComponent<UI_Collection>();
 }
 
-void UI_Collection::RegisterWindow() {
-  const UIWindowEntry* entry = FindWindowEntry(UIId::Collection);
-  const std::string path = entry ? entry->resourcePath : "ui/windows/collection";
-  WindowFactories::Register(UIId::Collection, [path](Node* parent) -> Node* {
-    engine::Resources& resources = engine::World::Current().resources();
-    if (!resources.Has(path)) resources.Register(path, Build);
-    return resources.Instantiate(path, parent);
-  });
-}
+void UI_Collection::RegisterWindow() { WindowFactories::RegisterBuilt(UIId::Collection, Build); }
 
 std::vector<int> UI_Collection::ParseEntries(std::string_view value) {
   std::vector<int> entries;

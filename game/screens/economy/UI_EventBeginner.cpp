@@ -5,7 +5,6 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Node.h"
-#include "engine/core/Resources.h"
 #include "engine/core/World.h"
 #include "engine/render/SpriteAtlas.h"
 #include "engine/ui/Label.h"
@@ -30,7 +29,6 @@
 #include "game/shell/GameManager.h"
 #include "game/shell/UIId.h"
 #include "game/shell/UIManager.h"
-#include "game/shell/UIWindowTable.h"
 #include "game/shell/WindowFactories.h"
 #include "game/shell/WindowParts.h"
 #include "services/clock/DeviceClock.h"
@@ -153,13 +151,7 @@ void UI_EventBeginner::Build(Node& root) {
 }
 
 void UI_EventBeginner::RegisterWindow() {
-  const UIWindowEntry* entry = FindWindowEntry(UIId::EventBeginner);
-  const std::string path = entry ? entry->resourcePath : "ui/windows/event_beginner";
-  WindowFactories::Register(UIId::EventBeginner, [path](Node* parent) -> Node* {
-    engine::Resources& resources = engine::World::Current().resources();
-    if (!resources.Has(path)) resources.Register(path, Build);
-    return resources.Instantiate(path, parent);
-  });
+  WindowFactories::RegisterBuilt(UIId::EventBeginner, Build);
 }
 
 // ---- creation -------------------------------------------------------------------------------

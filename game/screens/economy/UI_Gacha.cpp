@@ -10,7 +10,6 @@
 #include "engine/anim/AnimationState.h"
 #include "engine/core/Log.h"
 #include "engine/core/Node.h"
-#include "engine/core/Resources.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
@@ -31,7 +30,6 @@
 #include "game/shell/GameManager.h"
 #include "game/shell/InterfaceCamera.h"
 #include "game/shell/UIId.h"
-#include "game/shell/UIWindowTable.h"
 #include "game/shell/WindowFactories.h"
 #include "game/shell/WindowParts.h"
 #include "game/stage/Spawn.h"
@@ -189,15 +187,7 @@ void UI_Gacha::Build(Node& root) {
   root.AddComponent<UI_Gacha>();
 }
 
-void UI_Gacha::RegisterWindow() {
-  const UIWindowEntry* entry = FindWindowEntry(UIId::Gacha);
-  const std::string path = entry ? entry->resourcePath : "ui/windows/gacha";
-  WindowFactories::Register(UIId::Gacha, [path](Node* parent) -> Node* {
-    engine::Resources& resources = engine::World::Current().resources();
-    if (!resources.Has(path)) resources.Register(path, Build);
-    return resources.Instantiate(path, parent);
-  });
-}
+void UI_Gacha::RegisterWindow() { WindowFactories::RegisterBuilt(UIId::Gacha, Build); }
 
 Node* UI_Gacha::mainPanel() const { return node().GetChild(0); }
 Node* UI_Gacha::itemCard() const { return node().GetChild(1); }

@@ -7,7 +7,6 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Node.h"
-#include "engine/core/Resources.h"
 #include "engine/core/World.h"
 #include "engine/render/SpriteAtlas.h"
 #include "engine/ui/Button.h"
@@ -26,7 +25,6 @@
 #include "game/shell/ButtonHelper.h"
 #include "game/shell/GameManager.h"
 #include "game/shell/UIId.h"
-#include "game/shell/UIWindowTable.h"
 #include "game/shell/WindowFactories.h"
 #include "game/shell/WindowParts.h"
 #include "services/clock/DeviceClock.h"
@@ -132,15 +130,7 @@ void UI_Mail::Build(Node& root) {
   root.AddComponent<UI_Mail>();
 }
 
-void UI_Mail::RegisterWindow() {
-  const UIWindowEntry* entry = FindWindowEntry(UIId::Mail);
-  const std::string path = entry ? entry->resourcePath : "ui/windows/mail";
-  WindowFactories::Register(UIId::Mail, [path](Node* parent) -> Node* {
-    engine::Resources& resources = engine::World::Current().resources();
-    if (!resources.Has(path)) resources.Register(path, Build);
-    return resources.Instantiate(path, parent);
-  });
-}
+void UI_Mail::RegisterWindow() { WindowFactories::RegisterBuilt(UIId::Mail, Build); }
 
 Node* UI_Mail::emptyHint() const { return node().FindChild(kEmptyName); }
 Node* UI_Mail::claimAllButton() const { return node().Find(kClaimAllPath); }

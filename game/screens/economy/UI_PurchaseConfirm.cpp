@@ -6,7 +6,6 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Node.h"
-#include "engine/core/Resources.h"
 #include "engine/core/World.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
@@ -26,7 +25,6 @@
 #include "game/shell/UIEffects.h"
 #include "game/shell/UIId.h"
 #include "game/shell/UIManager.h"
-#include "game/shell/UIWindowTable.h"
 #include "game/shell/WindowFactories.h"
 #include "game/shell/WindowParts.h"
 
@@ -131,13 +129,7 @@ void UI_PurchaseConfirm::Build(Node& root) {
 }
 
 void UI_PurchaseConfirm::RegisterWindow() {
-  const UIWindowEntry* entry = FindWindowEntry(UIId::PurchaseConfirm);
-  const std::string path = entry ? entry->resourcePath : "ui/windows/purchase_confirm";
-  WindowFactories::Register(UIId::PurchaseConfirm, [path](Node* parent) -> Node* {
-    engine::Resources& resources = engine::World::Current().resources();
-    if (!resources.Has(path)) resources.Register(path, Build);
-    return resources.Instantiate(path, parent);
-  });
+  WindowFactories::RegisterBuilt(UIId::PurchaseConfirm, Build);
 }
 
 void UI_PurchaseConfirm::Wire() {

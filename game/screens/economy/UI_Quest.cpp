@@ -5,7 +5,6 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Node.h"
-#include "engine/core/Resources.h"
 #include "engine/core/World.h"
 #include "engine/render/SpriteAtlas.h"
 #include "engine/ui/Label.h"
@@ -33,7 +32,6 @@
 #include "game/shell/IconLayout.h"
 #include "game/shell/UIId.h"
 #include "game/shell/UIManager.h"
-#include "game/shell/UIWindowTable.h"
 #include "game/shell/WindowFactories.h"
 #include "game/shell/WindowParts.h"
 #include "services/clock/DeviceClock.h"
@@ -200,15 +198,7 @@ void UI_Quest::Build(Node& root) {
   root.AddComponent<UI_Quest>();
 }
 
-void UI_Quest::RegisterWindow() {
-  const UIWindowEntry* entry = FindWindowEntry(UIId::Quest);
-  const std::string path = entry ? entry->resourcePath : "ui/windows/quest";
-  WindowFactories::Register(UIId::Quest, [path](Node* parent) -> Node* {
-    engine::Resources& resources = engine::World::Current().resources();
-    if (!resources.Has(path)) resources.Register(path, Build);
-    return resources.Instantiate(path, parent);
-  });
-}
+void UI_Quest::RegisterWindow() { WindowFactories::RegisterBuilt(UIId::Quest, Build); }
 
 // ---- creation -------------------------------------------------------------------------------
 

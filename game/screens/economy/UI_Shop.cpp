@@ -5,7 +5,6 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Node.h"
-#include "engine/core/Resources.h"
 #include "engine/core/World.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
@@ -31,7 +30,6 @@
 #include "game/shell/IconLayout.h"
 #include "game/shell/UIId.h"
 #include "game/shell/UIManager.h"
-#include "game/shell/UIWindowTable.h"
 #include "game/shell/WindowFactories.h"
 #include "game/shell/WindowParts.h"
 #include "game/stage/Spawn.h"
@@ -265,15 +263,7 @@ void UI_Shop::Build(Node& root) {
   root.AddComponent<UI_Shop>();
 }
 
-void UI_Shop::RegisterWindow() {
-  const UIWindowEntry* entry = FindWindowEntry(UIId::Shop);
-  const std::string path = entry ? entry->resourcePath : "ui/windows/shop";
-  WindowFactories::Register(UIId::Shop, [path](Node* parent) -> Node* {
-    engine::Resources& resources = engine::World::Current().resources();
-    if (!resources.Has(path)) resources.Register(path, Build);
-    return resources.Instantiate(path, parent);
-  });
-}
+void UI_Shop::RegisterWindow() { WindowFactories::RegisterBuilt(UIId::Shop, Build); }
 
 void UI_Shop::Wire() {
   if (wired_) return;
