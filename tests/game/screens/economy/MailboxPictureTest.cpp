@@ -2,6 +2,8 @@
 // atlases, fonts and texts, checked by their pixels.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 #include <string>
 #include <vector>
 
@@ -136,9 +138,20 @@ TEST_F(MailboxPictureTest, TheRevealFliesTheItemsCardUpAndFillsItsGauge) {
   EXPECT_NEAR(card.transform().localPosition().y, 340.0f, 0.5f);
   const engine::Rect name = PixelBox(Must(engine::Widget::Find(Must(card.GetChild(2)))));
   EXPECT_GT(InkIn(image, name), 20) << "the item's name is written";
-  // Whichever item the draw gives (a white hat as well as a red scarf): its lines are drawn.
+  // Whichever item the draw gives (a white hat as well as a red scarf): the picture's box is not
+  // the card's plain ground.
   const engine::Rect picture = PixelBox(Must(engine::Widget::Find(Must(card.GetChild(0)))));
-  EXPECT_GT(InkIn(image, picture), 20) << "the item's picture is drawn";
+  const Color ground =
+      PixelAt(image, static_cast<int>(picture.x) + 1, static_cast<int>(picture.y) + 1);
+  int drawn = 0;
+  for (int y = static_cast<int>(picture.y); y < static_cast<int>(picture.y + picture.height); ++y)
+    for (int x = static_cast<int>(picture.x); x < static_cast<int>(picture.x + picture.width);
+         ++x) {
+      const Color c = PixelAt(image, x, y);
+      if (std::abs(c.r - ground.r) + std::abs(c.g - ground.g) + std::abs(c.b - ground.b) > 60)
+        ++drawn;
+    }
+  EXPECT_GT(drawn, 50) << "the item's picture is drawn";
   EXPECT_TRUE(Must(window.abilityPanel()).activeSelf());
 }
 
