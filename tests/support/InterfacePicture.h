@@ -4,9 +4,11 @@
 // CATTOWN_PICTURES names a folder to look at it in.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <string>
 
+#include "engine/core/Node.h"
 #include "engine/core/World.h"
 #include "engine/render/DrawList2D.h"
 #include "engine/render/GlRenderer.h"
@@ -14,10 +16,46 @@
 #include "engine/render/SpriteAtlas.h"
 #include "engine/ui/Localization.h"
 #include "engine/ui/UiSystem.h"
+#include "engine/ui/Widget.h"
+#include "tests/engine/render/GlTestScene.h"
 
 namespace game::testing {
 
 // The common atlas, and the text tables when asked; false when the tables cannot be read.
+// The widget's rectangle on the frame, pixels with y up; empty for a node without a widget.
+inline engine::Rect WidgetBox(const engine::Node* node) {
+  auto* widget = node ? node->GetComponent<engine::Widget>() : nullptr;
+  if (!widget) return {};
+  engine::Vec2 c[4];
+  widget->PixelCorners(c);
+  const float left = std::min({c[0].x, c[1].x, c[2].x, c[3].x});
+  const float right = std::max({c[0].x, c[1].x, c[2].x, c[3].x});
+  const float bottom = std::min({c[0].y, c[1].y, c[2].y, c[3].y});
+  const float top = std::max({c[0].y, c[1].y, c[2].y, c[3].y});
+  return {left, bottom, right - left, top - bottom};
+}
+
+// A box with a size that lies within another, a pixel of slack on each side.
+inline bool BoxInside(const engine::Rect& inner, const engine::Rect& outer) {
+  return inner.width > 0 && inner.x >= outer.x - 1 && inner.y >= outer.y - 1 &&
+         inner.x + inner.width <= outer.x + outer.width + 1 &&
+         inner.y + inner.height <= outer.y + outer.height + 1;
+}
+
+// Pixels of the frame inside the box that pass the test.
+template <typename Test>
+int CountPixels(const engine::Image& image, const engine::Rect& box, Test test) {
+  int found = 0;
+  for (int y = std::max(0, static_cast<int>(box.y));
+       y < std::min(image.height, static_cast<int>(box.y + box.height)); ++y) {
+    for (int x = std::max(0, static_cast<int>(box.x));
+         x < std::min(image.width, static_cast<int>(box.x + box.width)); ++x) {
+      if (test(render_test::PixelAt(image, x, y))) ++found;
+    }
+  }
+  return found;
+}
+
 inline bool LoadInterfaceArt(bool texts) {
   engine::AtlasLibrary::ResetInstance();
   engine::AtlasLibrary::Instance().Load(CATTOWN_ATLAS_DIR, {"common"});

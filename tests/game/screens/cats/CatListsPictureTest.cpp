@@ -46,33 +46,13 @@ class CatListsPictureTest : public CatListsTest {
   engine::Image Draw(const std::string& name) {
     return DrawInterface(world(), *renderer_, {120, 190, 110}, CurrentTestName() + name);
   }
-  static engine::Rect Box(const engine::Node* node) {
-    auto* widget = node ? node->GetComponent<engine::Widget>() : nullptr;
-    if (!widget) return {};
-    engine::Vec2 c[4];
-    widget->PixelCorners(c);
-    const float left = std::min({c[0].x, c[1].x, c[2].x, c[3].x});
-    const float right = std::max({c[0].x, c[1].x, c[2].x, c[3].x});
-    const float bottom = std::min({c[0].y, c[1].y, c[2].y, c[3].y});
-    const float top = std::max({c[0].y, c[1].y, c[2].y, c[3].y});
-    return {left, bottom, right - left, top - bottom};
-  }
+  static engine::Rect Box(const engine::Node* node) { return WidgetBox(node); }
   static bool Inside(const engine::Rect& inner, const engine::Rect& outer) {
-    return inner.width > 0 && inner.x >= outer.x - 1 && inner.y >= outer.y - 1 &&
-           inner.x + inner.width <= outer.x + outer.width + 1 &&
-           inner.y + inner.height <= outer.y + outer.height + 1;
+    return BoxInside(inner, outer);
   }
   template <typename Test>
   static int Count(const engine::Image& image, const engine::Rect& box, Test test) {
-    int found = 0;
-    for (int y = std::max(0, static_cast<int>(box.y));
-         y < std::min(kHeight, static_cast<int>(box.y + box.height)); ++y) {
-      for (int x = std::max(0, static_cast<int>(box.x));
-           x < std::min(kWidth, static_cast<int>(box.x + box.width)); ++x) {
-        if (test(render_test::PixelAt(image, x, y))) ++found;
-      }
-    }
-    return found;
+    return CountPixels(image, box, test);
   }
   static bool Ink(engine::Color c) { return c.r < 170 && c.r > c.b + 20 && c.g < 130; }
   static bool White(engine::Color c) { return c.r > 235 && c.g > 235 && c.b > 235; }

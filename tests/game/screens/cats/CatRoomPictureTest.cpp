@@ -74,21 +74,11 @@ class CatRoomPictureTest : public RoomEditTest {
     return {left, bottom, right - left, top - bottom};
   }
   static bool Inside(const engine::Rect& inner, const engine::Rect& outer) {
-    return inner.width > 0 && inner.x >= outer.x - 1 && inner.y >= outer.y - 1 &&
-           inner.x + inner.width <= outer.x + outer.width + 1 &&
-           inner.y + inner.height <= outer.y + outer.height + 1;
+    return BoxInside(inner, outer);
   }
   template <typename Test>
   static int Count(const engine::Image& image, const engine::Rect& box, Test test) {
-    int found = 0;
-    for (int y = std::max(0, static_cast<int>(box.y));
-         y < std::min(kHeight, static_cast<int>(box.y + box.height)); ++y) {
-      for (int x = std::max(0, static_cast<int>(box.x));
-           x < std::min(kWidth, static_cast<int>(box.x + box.width)); ++x) {
-        if (test(render_test::PixelAt(image, x, y))) ++found;
-      }
-    }
-    return found;
+    return CountPixels(image, box, test);
   }
   static bool Ink(engine::Color c) { return c.r < 170 && c.r > c.b + 20 && c.g < 130; }
   static bool Cream(engine::Color c) { return c.r > 235 && c.g > 220 && c.b > 180; }
