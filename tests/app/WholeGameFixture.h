@@ -3,16 +3,21 @@
 // clock, scripted draws and recording platform services; each frame moves the clock by the step.
 #include <string>
 
+#include "engine/render/Camera.h"
+
 #include "app/GameSetup.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
 #include "engine/input/Input.h"
 #include "engine/ui/UiRoot.h"
+#include "game/hud/HudTutorial.h"
 #include "game/hud/UI_Stage.h"
 #include "game/shell/GameManager.h"
+#include "game/shell/UIManager.h"
 #include "game/shell/WindowFactories.h"
 #include "game/stage/LocalNavMeshBuilder.h"
 #include "game/stage/Spawn.h"
+#include "tests/app/ScriptedPlayer.h"
 #include "tests/game/shell/ShellFixture.h"
 
 namespace app::testing {
@@ -72,7 +77,48 @@ class WholeGameTest : public game::testing::ShellTest {
     return false;
   }
 
+  // The root of an open window; none while it is closed.
+  static engine::Node* WindowRoot(game::UIId id) {
+    if (!game::UIManager::Instance().IsOpen(id)) return nullptr;
+    const game::UIData* window = game::UIManager::Instance().Find(id);
+    return window ? window->root.Get() : nullptr;
+  }
+
+  // A tap on what the node shows and the frames the game takes to answer it; false when the
+  // node is missing, hidden or shows nothing to touch.
+  bool Tap(engine::Node* node, const std::string& what, int framesAfter = 30) {
+    if (!node || !node->activeInHierarchy() || !player_.TapWidget(*node, what)) return false;
+    Play(framesAfter);
+    return true;
+  }
+  // A tap on the node at path under root (see engine::Node::Find).
+  bool Tap(engine::Node* root, const std::string& path, const std::string& what,
+           int framesAfter = 30) {
+    return root && Tap(root->Find(path), what, framesAfter);
+  }
+  // A tap where the main camera shows a point of the town.
+  bool TapWorld(const engine::Vec3& at, const std::string& what, int framesAfter = 30) {
+    engine::Camera* camera = engine::Camera::main();
+    if (!camera) return false;
+    const engine::Vec3 pixel = camera->WorldToScreenPoint(at);
+    player_.TapPixel({pixel.x, pixel.y}, what);
+    Play(framesAfter);
+    return true;
+  }
+
+  // Every guide step finished, as for a player who has long left the first steps behind, so the
+  // paw leads nowhere and takes no window's touches.
+  static void FinishGuide() {
+    game::UI_Stage* hud = game::UI_Stage::Instance();
+    if (!hud) return;
+    constexpr int kLastStep = 11;
+    for (int step = 0; step <= kLastStep; ++step) hud->tutorial().FinishTutorial(step);
+    hud->tutorial().ShowGuideOff();
+    hud->tutorial().NewbieGuideOff();
+  }
+
   bool loadFailed_ = false;
+  ScriptedPlayer player_{[this] { Play(1); }};
 };
 
 }  // namespace app::testing
