@@ -32,6 +32,7 @@
 #include "game/minigames/UI_FishInven.h"
 #include "game/minigames/UI_Fishing.h"
 #include "game/minigames/UI_Frog.h"
+#include "game/minigames/UI_Tracking.h"
 #include "game/online/OnlineLayer.h"
 #include "game/online/OnlineSetup.h"
 #include "game/ports/OnlineServices.h"
@@ -41,6 +42,7 @@
 #include "game/shell/ButtonHelper.h"
 #include "game/shell/UIId.h"
 #include "game/shell/UIManager.h"
+#include "game/stage/Control.h"
 #include "game/stage/Spawn.h"
 #include "game/stage/WorkPlace.h"
 #include "services/mobile/NativeShare.h"
@@ -314,6 +316,42 @@ TEST_F(MiniGamesFlowTest, ALongPressOnTheTownTakesAPhotoThatIsSharedAsAFile) {
 
   ASSERT_TRUE(Tap(WindowRoot(UIId::Capture), game::ScreenFrame::kCloseName, "close the photo"));
   EXPECT_FALSE(game::UIManager::Instance().IsOpen(UIId::Capture));
+
+  // A town of three cats gets photo missions: the icon over a cat, the camera on it, the shutter.
+  game::Spawn& stage = Must(game::Spawn::Instance());
+  for (const int index : {1, 4}) stage.AddUnit(BuildGame(index, 0));
+  game::UIManager::Instance().CloseAll();
+  Play(60);
+  ASSERT_GE(stage.GetUnits().size(), 3u);
+  game::UI_Stage& hud = Must(game::UI_Stage::Instance());
+  hud.events().ShowScreenShotMission();
+  Play(10);
+  engine::Node* mission = hud.events().missionIcon();
+  ASSERT_TRUE(Tap(mission, "the photo mission", 60));
+  ASSERT_TRUE(WindowRoot(UIId::Tracking)) << "the photo mission opens";
+  EXPECT_TRUE(Must(game::Control::Find()).IsLookAtMode()) << "the camera follows the cat";
+  game::UI_Tracking& tracking = Must(game::FindWindow<game::UI_Tracking>(UIId::Tracking));
+  Picture("photo-mission");
+  const auto photos = [] { return Data().Quest().GetQuestProgress(game::QuestType::TakePhoto)[1]; };
+  const std::int64_t taken = photos();
+  const game::BigNumber gold = Data().Data().gold;
+  const game::BigNumber reward = Data().Offline().GetScreenShotGold();
+  ASSERT_TRUE(Tap(tracking.shutterButton(), "the shutter", 5));
+  ASSERT_TRUE(WindowRoot(UIId::Capture)) << "the photo window opens with the new picture";
+  EXPECT_FALSE(game::UIManager::Instance().IsOpen(UIId::Tracking));
+  EXPECT_FALSE(Must(game::Control::Find()).IsLookAtMode());
+  EXPECT_FALSE(Shown(mission)) << "the mission is done";
+  EXPECT_FALSE(gold + reward > Data().Data().gold) << "the photo paid its gold";
+  Play(60);
+  EXPECT_EQ(photos(), taken + 1) << "once";
+
+  // A second share writes the same file again, with the newer picture.
+  const auto written = std::filesystem::last_write_time(file);
+  clock_->Advance(1.0);
+  ASSERT_TRUE(Tap(capture.shareButton(), "share the mission photo"));
+  ASSERT_EQ(engine::Application::OpenedFiles().size(), opened + 2);
+  EXPECT_EQ(engine::Application::OpenedFiles().back(), file);
+  EXPECT_GE(std::filesystem::last_write_time(file), written);
 }
 
 TEST_F(MiniGamesFlowTest, TheFrogPaysItsEnergyOnceAfterAWatchedAdAndNothingAfterACancelledOne) {
