@@ -25,6 +25,7 @@
 #include "game/data/QuestType.h"
 #include "game/hud/HudButtons.h"
 #include "game/hud/HudEvents.h"
+#include "game/hud/HudTutorial.h"
 #include "game/hud/UI_MiniPopup.h"
 #include "game/hud/UI_Stage.h"
 #include "game/minigames/UI_Capture.h"
@@ -86,6 +87,12 @@ class ScriptedAds : public game::OnlineServices {
 
 class MiniGamesFlowTest : public WholeGameTest {
  protected:
+  // The window manager outlives the world: a window left open would still count as open in the
+  // next test's game, with the town's interface off.
+  void TearDown() override {
+    game::UIManager::Instance().CloseAll();
+    WholeGameTest::TearDown();
+  }
   static game::DataManager& Data() { return game::DataManager::Instance(); }
   static bool Shown(const engine::Node* node) { return node && node->activeInHierarchy(); }
 
@@ -177,6 +184,10 @@ TEST_F(MiniGamesFlowTest, AFishIsCaughtAtTheBiteAndSoldFromTheInventory) {
   // The line goes in; a fish comes, nibbles and bites (the first catch waits for the raise).
   ASSERT_TRUE(PlayUntil([&] { return fishing.isBiting(); }, 60 * 60)) << "no fish ever bit";
   Picture("fishing-bite");
+  // The first catch is guided: the paw shows the raise button, then the fish's way.
+  Play(3);
+  game::HudTutorial& guide = Must(game::UI_Stage::Instance()).tutorial();
+  EXPECT_EQ(guide.guideTarget(), fishing.raiseButton());
   ASSERT_TRUE(Tap(fishing.raiseButton(), "raise at the bite", 3 * 60));
   Picture("fishing-catch");
   EXPECT_EQ(pond.data->count, 2) << "the catch used one try";
@@ -191,6 +202,8 @@ TEST_F(MiniGamesFlowTest, AFishIsCaughtAtTheBiteAndSoldFromTheInventory) {
   ASSERT_EQ(Data().Data().fishes.size(), 1u) << "the fish went into the list";
   const int kind = Data().Data().fishes[0];
   EXPECT_FALSE(Shown(fishing.catchDisplay()));
+  EXPECT_EQ(guide.guideTarget(), fishing.fishInvenButton());
+  EXPECT_TRUE(Shown(guide.guideMark()));
 
   // The inventory from its button: the fish is there, and its popup sells it.
   ASSERT_TRUE(Tap(fishing.fishInvenButton(), "the fish inventory", 60));
@@ -241,6 +254,13 @@ TEST_F(MiniGamesFlowTest, AFishIsCaughtAtTheBiteAndSoldFromTheInventory) {
   EXPECT_TRUE(Shown(fishing.messageLabel()));
   Picture("fishing-no-tries");
 
+  // Half an hour on, a try is back and the line goes in by itself.
+  clock_->Advance(static_cast<double>(Must(pond.asset).completeTime));
+  ASSERT_TRUE(PlayUntil([&] { return pond.data->count == 1; }, 3 * 60)) << "no try came back";
+  ASSERT_TRUE(PlayUntil([&] { return fishing.isLineInWater(); }, 5 * 60)) << "no cast";
+  EXPECT_TRUE(Shown(fishing.raiseButton()));
+  EXPECT_FALSE(Shown(fishing.messageLabel()));
+
   ASSERT_TRUE(Tap(WindowRoot(UIId::Fishing), game::ScreenFrame::kCloseName, "close the fishing"));
   EXPECT_EQ(game::UIManager::Instance().OpenCount(), 0);
   EXPECT_FALSE(Must(game::UI_Stage::Instance()).IsMainUIOff()) << "the town's interface is back";
@@ -283,8 +303,31 @@ TEST_F(MiniGamesFlowTest, TheClawMovesByHoldsDropsOnATapAndPaysEachWonBallOnce) 
   EXPECT_EQ(played() - before, static_cast<std::int64_t>(won)) << "and is paid only once";
   EXPECT_EQ(machine.data->count, 2);
 
+  // The last two tries: the claw parks out of sight and the wait for a try shows.
+  for (int drop = 0; drop < 2; ++drop) {
+    ASSERT_TRUE(PlayUntil([&] { return !crane.isDropping() && !crane.isClawBusy(); }, 40 * 60));
+    ASSERT_TRUE(Tap(crane.dropButton(), "drop again", 2));
+  }
+  ASSERT_TRUE(PlayUntil([&] { return !crane.isDropping() && !crane.isClawBusy(); }, 40 * 60));
+  Play(3 * 60);
+  EXPECT_EQ(machine.data->count, 0);
+  EXPECT_FLOAT_EQ(crane.linePosition().y, game::UI_Crane::kParkedHeight);
+  EXPECT_TRUE(Shown(crane.messageLabel()));
+  Hold(Must(crane.rightButton()), 30);
+  EXPECT_FLOAT_EQ(crane.carriageSpeed(), 0.0f) << "no try, no move";
+
+  // Half an hour on, a try is back and the claw comes in by itself.
+  clock_->Advance(static_cast<double>(Must(machine.asset).completeTime));
+  ASSERT_TRUE(PlayUntil([&] { return machine.data->count == 1; }, 3 * 60)) << "no try came back";
+  ASSERT_TRUE(PlayUntil(
+      [&] { return !crane.isClawBusy() && crane.linePosition().y == game::UI_Crane::kRestHeight; },
+      10 * 60))
+      << "the claw comes back in";
+  EXPECT_FALSE(Shown(crane.messageLabel()));
+
   ASSERT_TRUE(Tap(root, game::ScreenFrame::kCloseName, "close the claw machine"));
   EXPECT_FALSE(game::UIManager::Instance().IsOpen(UIId::Crane));
+  EXPECT_FALSE(Must(game::UI_Stage::Instance()).IsMainUIOff()) << "the town's interface is back";
 }
 
 TEST_F(MiniGamesFlowTest, ALongPressOnTheTownTakesAPhotoThatIsSharedAsAFile) {
