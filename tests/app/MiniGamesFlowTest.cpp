@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -15,9 +16,11 @@
 #include "engine/input/InputInjector.h"
 #include "engine/render/Camera.h"
 #include "engine/render/GlRenderer.h"
+#include "engine/render/Image.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Png.h"
 #include "engine/render/RendererFactory.h"
+#include "engine/render/Texture.h"
 #include "engine/ui/UiSystem.h"
 #include "engine/ui/Widget.h"
 #include "game/data/AssetManager.h"
@@ -26,6 +29,7 @@
 #include "game/hud/HudButtons.h"
 #include "game/hud/HudEvents.h"
 #include "game/hud/HudTutorial.h"
+#include "game/hud/HudWorkMenu.h"
 #include "game/hud/UI_MiniPopup.h"
 #include "game/hud/UI_Stage.h"
 #include "game/minigames/UI_Capture.h"
@@ -328,6 +332,20 @@ TEST_F(MiniGamesFlowTest, TheClawMovesByHoldsDropsOnATapAndPaysEachWonBallOnce) 
   ASSERT_TRUE(Tap(root, game::ScreenFrame::kCloseName, "close the claw machine"));
   EXPECT_FALSE(game::UIManager::Instance().IsOpen(UIId::Crane));
   EXPECT_FALSE(Must(game::UI_Stage::Instance()).IsMainUIOff()) << "the town's interface is back";
+
+  // Again from the machine on the town: its menu's own button. The claw starts in the middle and
+  // the pile is thrown in anew.
+  ASSERT_TRUE(TapWorld(Must(machine.root.Get()).transform().position(), "the claw machine", 30));
+  game::HudWorkMenu& menu = Must(game::UI_Stage::Instance()).workMenu();
+  engine::Node* row = menu.workRow();
+  ASSERT_TRUE(Shown(row)) << "the machine's menu opens";
+  ASSERT_TRUE(Tap(row->GetChild(0), "the machine's own button"));
+  ASSERT_TRUE(WindowRoot(UIId::Crane)) << "the claw machine opens from its menu";
+  ASSERT_TRUE(PlayUntil([&] { return crane.ballsReady() && !crane.isClawBusy(); }, 20 * 60));
+  EXPECT_FLOAT_EQ(crane.linePosition().x, 0.0f);
+  EXPECT_EQ(crane.balls().size(), Data().Data().craneBalls.size());
+  for (const game::CraneMachine::Ball& ball : crane.balls())
+    EXPECT_TRUE(Shown(ball.node.Get())) << "every ball is back in the machine";
 }
 
 TEST_F(MiniGamesFlowTest, ALongPressOnTheTownTakesAPhotoThatIsSharedAsAFile) {
@@ -352,7 +370,10 @@ TEST_F(MiniGamesFlowTest, ALongPressOnTheTownTakesAPhotoThatIsSharedAsAFile) {
       services::NativeShare::PathOf(game::UI_Capture::kPhotoFileName);
   const std::size_t opened = engine::Application::OpenedFiles().size();
   ASSERT_TRUE(Tap(capture.shareButton(), "share the photo"));
-  EXPECT_TRUE(std::filesystem::is_regular_file(file)) << "the PNG is written to the data folder";
+  const std::optional<engine::Image> written = engine::Png::Read(file);
+  ASSERT_TRUE(written) << "the PNG is written to the data folder";
+  EXPECT_EQ(written->width, Must(capture.photo()).image().width);
+  EXPECT_EQ(written->height, Must(capture.photo()).image().height);
   ASSERT_EQ(engine::Application::OpenedFiles().size(), opened + 1) << "the desktop opener is asked";
   EXPECT_EQ(engine::Application::OpenedFiles().back(), file);
   EXPECT_EQ(file.parent_path(), engine::Application::DataFolder());
@@ -389,12 +410,11 @@ TEST_F(MiniGamesFlowTest, ALongPressOnTheTownTakesAPhotoThatIsSharedAsAFile) {
   EXPECT_EQ(photos(), taken + 1) << "once";
 
   // A second share writes the same file again, with the newer picture.
-  const auto written = std::filesystem::last_write_time(file);
-  clock_->Advance(1.0);
+  const auto writtenAt = std::filesystem::last_write_time(file);
   ASSERT_TRUE(Tap(capture.shareButton(), "share the mission photo"));
   ASSERT_EQ(engine::Application::OpenedFiles().size(), opened + 2);
   EXPECT_EQ(engine::Application::OpenedFiles().back(), file);
-  EXPECT_GE(std::filesystem::last_write_time(file), written);
+  EXPECT_GE(std::filesystem::last_write_time(file), writtenAt);
 }
 
 TEST_F(MiniGamesFlowTest, TheFrogPaysItsEnergyOnceAfterAWatchedAdAndNothingAfterACancelledOne) {
