@@ -1,0 +1,146 @@
+// The economy windows played by taps on the whole game as the program runs it: the shop with the
+// desktop's store and ads, the quest board, the mailbox, the event pass and the equipment boxes.
+// The player is given what such a player would have earned through the player-data rules; every
+// action after that is a touch on the screen.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <string>
+
+#include "engine/core/Node.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/Widget.h"
+#include "game/data/DataManager.h"
+#include "game/hud/HudButtons.h"
+#include "game/hud/UI_Stage.h"
+#include "game/screens/WindowLookup.h"
+#include "game/screens/economy/UI_Shop.h"
+#include "game/shell/ButtonHelper.h"
+#include "game/shell/CommonPopupManager.h"
+#include "game/shell/UIManager.h"
+#include "tests/app/WholeGameFixture.h"
+#include "tests/support/Must.h"
+
+namespace app::testing {
+namespace {
+
+using game::UIId;
+
+class EconomyFlowTest : public WholeGameTest {
+ protected:
+  static game::DataManager& Data() { return game::DataManager::Instance(); }
+  static game::HudButtons& Buttons() {
+    return game::testing::Must(game::testing::Must(game::UI_Stage::Instance()).buttons());
+  }
+  static game::UIManager& Windows() { return game::UIManager::Instance(); }
+  static game::CommonPopupManager& Popups() { return game::CommonPopupManager::Instance(); }
+
+  // A town past its first steps: the guide finished, the opening zoom over.
+  void StartTown() {
+    ASSERT_TRUE(PlayUntilTown(60 * 60)) << "the stage never started";
+    FinishGuide();
+    // A new town opens with its story, which ends with the first dish.
+    ASSERT_TRUE(PlayUntil(
+        [] {
+          const game::UI_Stage* hud = game::UI_Stage::Instance();
+          return hud && !hud->IsMainUIOff() && Windows().OpenCount() == 0;
+        },
+        90 * 60))
+        << "the interface never came back after the opening";
+    Play(60);
+  }
+
+  // The first shown node under root that carries a button id and a touch area.
+  static engine::Node* WithId(engine::Node* root, int id) {
+    if (!root || !root->activeInHierarchy()) return nullptr;
+    const auto* helper = root->GetComponent<game::ButtonHelper>();
+    if (helper && helper->id == id && engine::Widget::Find(*root)) return root;
+    for (std::size_t i = 0; i < root->ChildCount(); ++i)
+      if (engine::Node* found = WithId(root->GetChild(i), id)) return found;
+    return nullptr;
+  }
+
+  // The yes of the question showing now.
+  bool TapYes(int framesAfter = 30) {
+    game::CommonPopupManager& popups = game::CommonPopupManager::Instance();
+    if (!popups.IsOpenPopup()) return false;
+    engine::Node* popup = popups.PopupObject(popups.CurrentKind());
+    return popup && Tap(popup->FindInTree(game::CommonPopupManager::kYesName), "yes", framesAfter);
+  }
+
+  // Frames until the condition holds, at most the frames given.
+  bool PlayUntil(const std::function<bool()>& done, int frames) {
+    for (int i = 0; i < frames; ++i) {
+      if (done()) return true;
+      Play(1);
+    }
+    return done();
+  }
+
+  static std::string TextOf(const engine::Node* node) {
+    const auto* label = node ? node->GetComponent<engine::Label>() : nullptr;
+    return label ? label->text() : "<no label>";
+  }
+};
+
+TEST_F(EconomyFlowTest, ShopSellsGemsThroughTheStoreItemsForGemsAndGemsForAnAd) {
+  ASSERT_NO_FATAL_FAILURE(StartTown());
+  Data().Currency().AddGem(200);
+
+  ASSERT_TRUE(Tap(Buttons().shopButton(), "the shop button"));
+  engine::Node* shop = WindowRoot(UIId::Shop);
+  ASSERT_NE(shop, nullptr) << "the shop opens";
+  game::UI_Shop& window = game::testing::Must(game::FindWindow<game::UI_Shop>(UIId::Shop));
+  EXPECT_EQ(window.currentTab(), 0);
+  engine::Node& strip = game::testing::Must(shop->FindChild("Tabs"));
+  for (int tab : {2, 1, 0, 1}) {
+    ASSERT_TRUE(Tap(strip.GetChild(static_cast<std::size_t>(tab)), "a tab")) << tab;
+    EXPECT_EQ(window.currentTab(), tab);
+    EXPECT_TRUE(window.tabRoot(tab)->activeInHierarchy()) << tab;
+    EXPECT_GT(window.tabRoot(tab)->ChildCount(), 0u) << "tab " << tab << " shows its rows";
+  }
+
+  // Gems from the store: the confirm panel, its buy button, the store's answer.
+  const std::size_t mails = Data().Data().mails.size();
+  ASSERT_TRUE(Tap(WithId(window.tabRoot(1), 13), "the small gem pack"));
+  engine::Node* confirm = WindowRoot(UIId::PurchaseConfirm);
+  ASSERT_NE(confirm, nullptr) << "the store purchase is confirmed first";
+  ASSERT_TRUE(Tap(confirm, "Panel/Buy", "buy", 120));
+  EXPECT_FALSE(Windows().IsOpen(UIId::PurchaseConfirm));
+  ASSERT_NE(Data().Shop().IsAlreadyPurchase(13), nullptr) << "the receipt is booked";
+  EXPECT_EQ(Data().Shop().IsAlreadyPurchase(13)->count, 1);
+  ASSERT_EQ(Data().Data().mails.size(), mails + 1) << "the gems wait in the mailbox";
+  EXPECT_EQ(Data().Data().mails.back()->rewardType, 3);
+  EXPECT_EQ(Data().Data().mails.back()->rewardValue, 330);
+  EXPECT_EQ(Popups().CurrentKind(), game::PopupType::Notice) << "the grant is told";
+  ASSERT_TRUE(TapYes());
+  Play(120);
+  EXPECT_EQ(Data().Data().mails.size(), mails + 1) << "paid once";
+  EXPECT_EQ(Data().Shop().IsAlreadyPurchase(13)->count, 1);
+
+  // An hour of gold for 30 gems, asked first.
+  ASSERT_TRUE(Tap(strip.GetChild(2), "the item tab"));
+  const game::BigNumber gold = Data().Data().gold;
+  const int gems = Data().Currency().GetGem();
+  ASSERT_TRUE(Tap(WithId(window.tabRoot(2), 20), "an hour of gold"));
+  ASSERT_TRUE(TapYes()) << "the price is asked";
+  EXPECT_EQ(Data().Currency().GetGem(), gems - 30);
+  EXPECT_GT(Data().Data().gold, gold);
+
+  // Gems for an ad: the desktop's networks play it and pay.
+  ASSERT_TRUE(Tap(strip.GetChild(1), "the gem tab"));
+  const std::size_t beforeAd = Data().Data().mails.size();
+  ASSERT_TRUE(Tap(WithId(window.tabRoot(1), 12), "gems for an ad"));
+  if (game::CommonPopupManager::Instance().IsOpenPopup()) {
+    ASSERT_TRUE(TapYes());
+  }
+  EXPECT_TRUE(PlayUntil([] { return Data().Shop().IsAlreadyPurchase(12) != nullptr; }, 20 * 60))
+      << "the ad paid";
+  Play(60);
+  EXPECT_EQ(Data().Data().mails.size(), beforeAd + 1);
+  EXPECT_TRUE(Windows().IsOpen(UIId::Shop));
+}
+
+}  // namespace
+}  // namespace app::testing
