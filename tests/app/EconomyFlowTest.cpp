@@ -11,14 +11,18 @@
 #include "engine/core/Node.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Widget.h"
+#include "game/data/AssetManager.h"
 #include "game/data/DataManager.h"
+#include "game/data/GameCodes.h"
 #include "game/hud/HudButtons.h"
 #include "game/hud/UI_Stage.h"
+#include "game/screens/ScreenFrame.h"
 #include "game/screens/WindowLookup.h"
 #include "game/screens/economy/UI_Shop.h"
 #include "game/shell/ButtonHelper.h"
 #include "game/shell/CommonPopupManager.h"
 #include "game/shell/UIManager.h"
+#include "game/stage/Spawn.h"
 #include "tests/app/WholeGameFixture.h"
 #include "tests/support/Must.h"
 
@@ -36,10 +40,12 @@ class EconomyFlowTest : public WholeGameTest {
   static game::UIManager& Windows() { return game::UIManager::Instance(); }
   static game::CommonPopupManager& Popups() { return game::CommonPopupManager::Instance(); }
 
-  // A town past its first steps: the guide finished, the opening zoom over.
-  void StartTown() {
+  // A town past its first steps: the guide finished, the opening over. What the player earned
+  // meanwhile is given while the opening plays, so the interface shows it when it comes back.
+  void StartTown(const std::function<void()>& earned = {}) {
     ASSERT_TRUE(PlayUntilTown(60 * 60)) << "the stage never started";
     FinishGuide();
+    if (earned) earned();
     // A new town opens with its story, which ends with the first dish.
     ASSERT_TRUE(PlayUntil(
         [] {
@@ -49,6 +55,23 @@ class EconomyFlowTest : public WholeGameTest {
         90 * 60))
         << "the interface never came back after the opening";
     Play(60);
+  }
+
+  // Workplaces of the rows given, built on free cells and paid from gold given for them.
+  static void BuildWorks(std::initializer_list<int> rows) {
+    game::Spawn& stage = game::testing::Must(game::Spawn::Instance());
+    const game::BigNumber gold = Data().Data().gold;
+    for (int index : rows) {
+      Data().Data().gold = game::BigNumber(1.0f, 60);
+      const std::vector<game::GridCell> free = stage.ShowGridOn();
+      stage.ShowGridOff();
+      ASSERT_FALSE(free.empty()) << "no free cell for workplace " << index;
+      ASSERT_NE(stage.AddWork(game::testing::Must(
+                                  game::AssetManager::Instance().Find<game::Entity_Work>(index)),
+                              free.front()),
+                nullptr);
+    }
+    Data().Data().gold = gold;
   }
 
   // The first shown node under root that carries a button id and a touch area.
@@ -77,6 +100,13 @@ class EconomyFlowTest : public WholeGameTest {
     }
     return done();
   }
+
+  // The window's close button.
+  bool Close(engine::Node* window) {
+    return window && Tap(window->FindInTree(game::ScreenFrame::kCloseName), "close", 40);
+  }
+
+  static bool Shown(const engine::Node* node) { return node && node->activeInHierarchy(); }
 
   static std::string TextOf(const engine::Node* node) {
     const auto* label = node ? node->GetComponent<engine::Label>() : nullptr;
@@ -140,6 +170,38 @@ TEST_F(EconomyFlowTest, ShopSellsGemsThroughTheStoreItemsForGemsAndGemsForAnAd) 
   Play(60);
   EXPECT_EQ(Data().Data().mails.size(), beforeAd + 1);
   EXPECT_TRUE(Windows().IsOpen(UIId::Shop));
+}
+
+TEST_F(EconomyFlowTest, MailboxPaysOneMailAndThenAllTheRest) {
+  ASSERT_NO_FATAL_FAILURE(StartTown([] {
+    BuildWorks({1, 2});
+    Data().Mail().AddMail(game::MailKind::MapGift, 3, 10, "a gift", false);
+    Data().Mail().AddMail(game::MailKind::ShopGoods, 3, 25, "goods", false);
+    Data().Mail().AddMail(game::MailKind::PushEvent, 1, 500, "gold", true);
+  }));
+  const int gems = Data().Currency().GetGem();
+  const game::BigNumber gold = Data().Data().gold;
+
+  ASSERT_TRUE(Tap(Buttons().mailButton(), "the mail button")) << "mail waits";
+  engine::Node* mailbox = WindowRoot(UIId::Mail);
+  ASSERT_NE(mailbox, nullptr);
+  engine::Node* list = mailbox->Find("List/Content");
+  ASSERT_TRUE(Tap(WithId(list, 1), "claim the second mail"));
+  EXPECT_EQ(Data().Currency().GetGem(), gems + 25);
+  ASSERT_EQ(Data().Data().mails.size(), 2u);
+  EXPECT_EQ(Data().Data().mails[0]->rewardValue, 10) << "the claimed one went";
+
+  ASSERT_TRUE(Tap(mailbox, "Panel/ClaimAll", "claim all"));
+  EXPECT_TRUE(Data().Data().mails.empty());
+  EXPECT_EQ(Data().Currency().GetGem(), gems + 35);
+  EXPECT_EQ(Data().Data().gold, gold + game::BigNumber(5.0f, 2));
+  EXPECT_TRUE(Shown(mailbox->FindChild("Empty"))) << "the empty hint";
+  EXPECT_FALSE(Shown(mailbox->Find("Panel/ClaimAll"))) << "nothing more to claim";
+
+  // Back on the town, the mail button has nothing to show.
+  ASSERT_TRUE(Close(mailbox));
+  EXPECT_FALSE(Windows().IsOpen(UIId::Mail));
+  EXPECT_FALSE(Shown(Buttons().mailButton()));
 }
 
 }  // namespace
