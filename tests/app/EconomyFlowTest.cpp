@@ -6,18 +6,23 @@
 
 #include <algorithm>
 #include <functional>
+#include <sstream>
 #include <string>
 
 #include "engine/core/Node.h"
+#include "engine/input/Input.h"
+#include "engine/input/InputInjector.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Widget.h"
 #include "game/data/AssetManager.h"
 #include "game/data/DataManager.h"
 #include "game/data/GameCodes.h"
 #include "game/hud/HudButtons.h"
+#include "game/hud/HudFoodBar.h"
 #include "game/hud/UI_Stage.h"
 #include "game/screens/ScreenFrame.h"
 #include "game/screens/WindowLookup.h"
+#include "game/screens/economy/UI_Quest.h"
 #include "game/screens/economy/UI_Shop.h"
 #include "game/shell/ButtonHelper.h"
 #include "game/shell/CommonPopupManager.h"
@@ -106,12 +111,49 @@ class EconomyFlowTest : public WholeGameTest {
     return window && Tap(window->FindInTree(game::ScreenFrame::kCloseName), "close", 40);
   }
 
+  // A finger drawn to and fro over the whole of the widget, a frame a step.
+  void Scratch(engine::Node& node) {
+    engine::Vec2 corners[4];
+    game::testing::Must(engine::Widget::Find(node)).PixelCorners(corners);
+    const engine::Vec2 low{std::min(corners[0].x, corners[2].x),
+                           std::min(corners[0].y, corners[2].y)};
+    const engine::Vec2 high{std::max(corners[0].x, corners[2].x),
+                            std::max(corners[0].y, corners[2].y)};
+    constexpr int kStrokes = 5;
+    constexpr int kSteps = 24;
+    inject_.TouchDown(0, low.x, low.y);
+    Play(1);
+    for (int stroke = 0; stroke < kStrokes; ++stroke) {
+      const float y = low.y + (high.y - low.y) * static_cast<float>(stroke) / (kStrokes - 1);
+      for (int step = 0; step <= kSteps; ++step) {
+        const float share = static_cast<float>(stroke % 2 == 0 ? step : kSteps - step) / kSteps;
+        inject_.TouchMove(0, low.x + (high.x - low.x) * share, y);
+        Play(1);
+      }
+    }
+    inject_.TouchUp(0);
+    Play(30);
+  }
+
+  // Everything a prize can add to, as one text to compare.
+  static std::string Wealth() {
+    const game::GameData& data = Data().Data();
+    std::ostringstream text;
+    text << data.gold << " " << data.energy << " " << Data().Currency().GetGem() << " "
+         << int{data.coin} << " fish " << data.fishes.size();
+    for (const auto& count : data.goldBoxes) text << " " << int{count};
+    for (const auto& count : data.energyBoxes) text << " " << int{count};
+    return text.str();
+  }
+
   static bool Shown(const engine::Node* node) { return node && node->activeInHierarchy(); }
 
   static std::string TextOf(const engine::Node* node) {
     const auto* label = node ? node->GetComponent<engine::Label>() : nullptr;
     return label ? label->text() : "<no label>";
   }
+
+  engine::InputInjector inject_{engine::Input::Instance()};
 };
 
 TEST_F(EconomyFlowTest, ShopSellsGemsThroughTheStoreItemsForGemsAndGemsForAnAd) {
@@ -202,6 +244,69 @@ TEST_F(EconomyFlowTest, MailboxPaysOneMailAndThenAllTheRest) {
   ASSERT_TRUE(Close(mailbox));
   EXPECT_FALSE(Windows().IsOpen(UIId::Mail));
   EXPECT_FALSE(Shown(Buttons().mailButton()));
+}
+
+TEST_F(EconomyFlowTest, BoardPaysQuestsAndMissionsOnceAndTheFinishedDayScratchesOpen) {
+  ASSERT_NO_FATAL_FAILURE(StartTown());
+  // Dishes sold by taps on the food bar, as many as the day's food mission asks.
+  game::QuestRules& rules = Data().Quest();
+  game::UI_Stage& hud = game::testing::Must(game::UI_Stage::Instance());
+  for (int look = 0; look < 40 * 60 && rules.GetMissionProgress(0)[1] < 50; ++look) {
+    Play(15);
+    for (engine::Node* dish : hud.foodBar().Icons())
+      if (Shown(dish) && player_.TapWidget(*dish, "sell a dish")) break;
+  }
+  ASSERT_GE(rules.GetMissionProgress(0)[1], 50) << "fifty dishes sold";
+  rules.AddMissionValue(1);  // a photo taken meanwhile: the day's other mission
+
+  ASSERT_TRUE(Tap(Buttons().boardButton(), "the board button"));
+  engine::Node* board = WindowRoot(UIId::Quest);
+  ASSERT_NE(board, nullptr);
+  game::UI_Quest& window = game::testing::Must(game::FindWindow<game::UI_Quest>(UIId::Quest));
+  engine::Node& strip = game::testing::Must(board->FindChild("Tabs"));
+  const auto rewardButton = [&window](int position) {
+    engine::Node* row = window.RowShowing(position);
+    return row ? row->GetChild(game::UI_Quest::kRewardButton) : nullptr;
+  };
+
+  // The quests: the sold dishes count; a claim pays once and raises the target.
+  ASSERT_TRUE(Tap(strip.GetChild(1), "the quest tab"));
+  ASSERT_EQ(window.currentTab(), 1);
+  ASSERT_FALSE(window.questIds().empty());
+  ASSERT_EQ(window.questIds()[0], 0) << "the food quest leads";
+  EXPECT_GE(rules.GetQuestProgress(0)[1], 50);
+  // Each tap claims one level while the sold dishes reach it, and pays its 5 gems once.
+  const int gems = Data().Currency().GetGem();
+  const std::int64_t sold = rules.GetQuestProgress(0)[1];
+  const auto& quest = game::AssetManager::Instance().Get<game::Entity_Quest>().list[0];
+  std::int64_t reached = 0;
+  while (game::QuestRules::GetQuestGoal(quest, reached) <= sold) ++reached;
+  for (int tap = 0; tap < reached + 2; ++tap) Tap(rewardButton(0), "claim the food quest");
+  EXPECT_EQ(rules.GetQuestProgress(0)[0], reached);
+  EXPECT_EQ(Data().Currency().GetGem(), gems + 5 * static_cast<int>(reached));
+
+  // The day's missions, then the daily card that their end opens.
+  ASSERT_TRUE(Tap(strip.GetChild(0), "the mission tab"));
+  ASSERT_EQ(window.currentTab(), 0);
+  ASSERT_GE(window.missionIds().size(), 2u);
+  for (int position : {0, 1}) {
+    const int mission = window.missionIds()[static_cast<std::size_t>(position)];
+    ASSERT_TRUE(Tap(rewardButton(position), "claim a mission")) << mission;
+    EXPECT_GT(rules.GetMissionProgress(mission)[0], 0) << mission;
+  }
+  ASSERT_TRUE(window.AllMissionsDone());
+  engine::Node& surface = game::testing::Must(board->Find("Card/Surface"));
+  ASSERT_TRUE(Shown(&surface));
+  EXPECT_FALSE(Shown(board->Find("Card/Cover"))) << "the card is open to scratch";
+  const std::string before = Wealth();
+  Scratch(surface);
+  EXPECT_TRUE(Data().Data().missionProgress.contains(game::UI_Quest::kDailyCardMission));
+  const std::string paid = Wealth();
+  EXPECT_NE(paid, before) << "the card's prizes are paid";
+  Scratch(surface);
+  EXPECT_EQ(Wealth(), paid) << "once a day";
+  ASSERT_TRUE(Close(board));
+  EXPECT_FALSE(Windows().IsOpen(UIId::Quest));
 }
 
 }  // namespace
