@@ -19,9 +19,11 @@
 #include "game/data/GameCodes.h"
 #include "game/hud/HudButtons.h"
 #include "game/hud/HudFoodBar.h"
+#include "game/hud/HudWorkMenu.h"
 #include "game/hud/UI_Stage.h"
 #include "game/screens/ScreenFrame.h"
 #include "game/screens/WindowLookup.h"
+#include "game/screens/economy/UI_EventBeginner.h"
 #include "game/screens/economy/UI_Quest.h"
 #include "game/screens/economy/UI_Shop.h"
 #include "game/shell/ButtonHelper.h"
@@ -109,6 +111,12 @@ class EconomyFlowTest : public WholeGameTest {
   // The window's close button.
   bool Close(engine::Node* window) {
     return window && Tap(window->FindInTree(game::ScreenFrame::kCloseName), "close", 40);
+  }
+
+  // The back key, pressed and let go.
+  void PressBack() {
+    inject_.Back();
+    Play(30);
   }
 
   // A finger drawn to and fro over the whole of the widget, a frame a step.
@@ -307,6 +315,80 @@ TEST_F(EconomyFlowTest, BoardPaysQuestsAndMissionsOnceAndTheFinishedDayScratches
   EXPECT_EQ(Wealth(), paid) << "once a day";
   ASSERT_TRUE(Close(board));
   EXPECT_FALSE(Windows().IsOpen(UIId::Quest));
+}
+
+TEST_F(EconomyFlowTest, EventPassPaysItsFreeStepThenThePremiumPassBoughtInTheStore) {
+  ASSERT_NO_FATAL_FAILURE(StartTown([] {
+    BuildWorks({1, 4});
+    Data().Data().gold = game::BigNumber(1.0f, 9);
+  }));
+  // Two more cats hired by taps: the third opens the season, and with it its window.
+  game::UI_Stage& hud = game::testing::Must(game::UI_Stage::Instance());
+  for (int look = 0; look < 40 && Data().Data().units.size() < 3; ++look) {
+    if (Popups().IsOpenPopup()) TapYes();
+    engine::Node* hire = hud.workMenu().FirstAddUnitIcon();
+    if (Windows().OpenCount() > 0) {
+      PressBack();  // the new cat's card
+    } else if (Shown(hire)) {
+      Tap(hire, "hire a cat", 60);
+    } else {
+      Play(30);
+    }
+  }
+  ASSERT_GE(Data().Data().units.size(), 3u) << "the town has its cats";
+  if (Windows().IsOpen(UIId::ShowCat)) PressBack();
+  ASSERT_TRUE(PlayUntil([] { return Data().EventPass().GetEventPassData().isActive; }, 10 * 60))
+      << "the season opened";
+  if (!Windows().IsOpen(UIId::EventBeginner)) {
+    ASSERT_TRUE(Tap(Buttons().eventButton(), "the event button"));
+  }
+  engine::Node* event = WindowRoot(UIId::EventBeginner);
+  ASSERT_NE(event, nullptr) << "the event window opens";
+  game::UI_EventBeginner& window =
+      game::testing::Must(game::FindWindow<game::UI_EventBeginner>(UIId::EventBeginner));
+  const auto claim = [&window] {
+    engine::Node* row = window.RowShowing(0);
+    return row ? row->GetChild(game::UI_EventBeginner::kClaimButton) : nullptr;
+  };
+  const game::EventPassData& pass = Data().EventPass().GetEventPassData();
+  ASSERT_EQ(pass.progress, 0);
+  ASSERT_TRUE(Shown(window.buyPassButton())) << "the pass is offered";
+
+  // Day 1's free prize: 20 gems, once.
+  int gems = Data().Currency().GetGem();
+  ASSERT_TRUE(Tap(claim(), "claim day 1"));
+  EXPECT_EQ(Data().Currency().GetGem(), gems + 20);
+  EXPECT_EQ(pass.claimedFree.size(), 1u);
+  ASSERT_TRUE(PlayUntil([] { return !Popups().IsOpenPopup(); }, 5 * 60)) << "the message goes";
+
+  // Again: the premium prizes wait for the pass, which the store sells after its confirmation.
+  gems = Data().Currency().GetGem();
+  ASSERT_TRUE(Tap(claim(), "claim day 1 again"));
+  EXPECT_EQ(Data().Currency().GetGem(), gems) << "nothing more without the pass";
+  ASSERT_EQ(Popups().CurrentKind(), game::PopupType::Question) << "the pass is offered";
+  ASSERT_TRUE(TapYes());
+  engine::Node* confirm = WindowRoot(UIId::PurchaseConfirm);
+  ASSERT_NE(confirm, nullptr) << "the store purchase is confirmed first";
+  ASSERT_TRUE(Tap(confirm, "Panel/Buy", "buy the pass", 120));
+  ASSERT_NE(Data().Shop().IsAlreadyPurchase(game::ShopRow::PremiumPass), nullptr);
+  if (Popups().IsOpenPopup()) {
+    ASSERT_TRUE(TapYes()) << "the grant's notice";
+  }
+  EXPECT_TRUE(Windows().IsOpen(UIId::EventBeginner));
+  EXPECT_FALSE(Shown(window.buyPassButton())) << "the window follows the purchase";
+
+  // Day 1's premium prizes: 50 gems and a one-hour gold box.
+  gems = Data().Currency().GetGem();
+  const int boxes = Data().Data().goldBoxes[0];
+  ASSERT_TRUE(Tap(claim(), "claim day 1's premium prizes"));
+  EXPECT_EQ(Data().Currency().GetGem(), gems + 50);
+  EXPECT_EQ(Data().Data().goldBoxes[0], boxes + 1);
+  EXPECT_EQ(pass.claimedPremium.size(), 1u);
+  ASSERT_TRUE(PlayUntil([] { return !Popups().IsOpenPopup(); }, 5 * 60));
+  gems = Data().Currency().GetGem();
+  Tap(claim(), "claim day 1 once more");
+  EXPECT_EQ(Data().Currency().GetGem(), gems) << "paid once";
+  EXPECT_FALSE(Shown(claim())) << "day 1 is done";
 }
 
 }  // namespace
