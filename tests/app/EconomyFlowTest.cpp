@@ -24,6 +24,7 @@
 #include "game/screens/ScreenFrame.h"
 #include "game/screens/WindowLookup.h"
 #include "game/screens/economy/UI_EventBeginner.h"
+#include "game/screens/economy/UI_Gacha.h"
 #include "game/screens/economy/UI_Quest.h"
 #include "game/screens/economy/UI_Shop.h"
 #include "game/shell/ButtonHelper.h"
@@ -389,6 +390,59 @@ TEST_F(EconomyFlowTest, EventPassPaysItsFreeStepThenThePremiumPassBoughtInTheSto
   Tap(claim(), "claim day 1 once more");
   EXPECT_EQ(Data().Currency().GetGem(), gems) << "paid once";
   EXPECT_FALSE(Shown(claim())) << "day 1 is done";
+}
+
+TEST_F(EconomyFlowTest, BoxesOpenByTapsAndTheirItemsArriveOnce) {
+  ASSERT_NO_FATAL_FAILURE(StartTown([] {
+    BuildWorks({1, 2, game::UI_Gacha::kBoxWork});
+    Data().Currency().AddGem(500);
+  }));
+  ASSERT_TRUE(Tap(Buttons().quickMenuButton(), "the quick menu"));
+  ASSERT_TRUE(Tap(Buttons().treasureButton(), "the box button")) << "the box workplace is built";
+  engine::Node* boxes = WindowRoot(UIId::Gacha);
+  ASSERT_NE(boxes, nullptr);
+  game::UI_Gacha& window = game::testing::Must(game::FindWindow<game::UI_Gacha>(UIId::Gacha));
+  const auto pieces = [] {
+    int total = 0;
+    for (const auto& equip : Data().Data().equips) total += equip ? int{equip->pieces} : 0;
+    return total;
+  };
+  // Taps anywhere move the reveal on, item by item, then close the summary.
+  const auto tapThrough = [this, &window] {
+    for (int tap = 0; tap < 40 && window.isRevealing(); ++tap) {
+      Play(30);
+      player_.TapPixel({540.0f, 960.0f}, "through the reveal");
+    }
+    Play(30);
+    return !window.isRevealing();
+  };
+
+  // The first box is free, and the ad box's button opens it.
+  ASSERT_TRUE(game::UI_Gacha::IsFirstBox());
+  int before = pieces();
+  ASSERT_TRUE(Tap(window.adButton(), "the free first box"));
+  ASSERT_TRUE(window.isRevealing()) << "the box opens";
+  ASSERT_TRUE(tapThrough()) << "the reveal ends";
+  EXPECT_GT(pieces(), before) << "its items arrived";
+  EXPECT_FALSE(game::UI_Gacha::IsFirstBox());
+
+  // The gem box: its price once, its items once.
+  const int gems = Data().Currency().GetGem();
+  before = pieces();
+  ASSERT_TRUE(Shown(window.mainPanel())) << "the boxes are offered again";
+  ASSERT_TRUE(Tap(window.gemButton(), "the gem box"));
+  ASSERT_TRUE(window.isRevealing());
+  EXPECT_EQ(Data().Currency().GetGem(), gems - 200);
+  ASSERT_TRUE(tapThrough());
+  const int after = pieces();
+  EXPECT_GT(after, before);
+  Play(120);
+  EXPECT_EQ(pieces(), after) << "paid once";
+  EXPECT_EQ(Data().Currency().GetGem(), gems - 200);
+
+  // The window takes touches again: its close button closes it.
+  ASSERT_TRUE(Close(boxes));
+  EXPECT_FALSE(Windows().IsOpen(UIId::Gacha));
 }
 
 }  // namespace
