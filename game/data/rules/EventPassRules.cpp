@@ -85,11 +85,12 @@ bool EventPassRules::ClaimEventPremiumStep(int step) {
 }
 
 const Entity_EventBeginner::Param* EventPassRules::FindStepRow(int step) const {
-  // The step's id (its day) names the prize row by its index, over the whole sheet; the sheet
-  // gives the rows of a season that can run an index equal to their day.
+  // The step's id (its day) names the prize row by its index, among the pass's season only: a
+  // row of another season with that index would pay a prize the season never showed.
   const auto& steps = Steps();
-  const auto found = std::find_if(steps.begin(), steps.end(),
-                                  [step](const auto& row) { return row.index == step; });
+  const auto found = std::find_if(steps.begin(), steps.end(), [this, step](const auto& row) {
+    return row.index == step && IsCurrentSeasonRow(row);
+  });
   return found == steps.end() ? nullptr : &*found;
 }
 

@@ -171,6 +171,32 @@ TEST_F(EventPassRulesTest, AStepsPrizesComeFromTheRowOfItsIndex) {
   EXPECT_EQ(manager->Currency().GetGem(), 10) << "row index 1: 10 gems";
 }
 
+// A step names a row of the pass's own season: the rows of another season, whatever their
+// index, never pay.
+TEST_F(EventPassRulesTest, AStepsPrizesComeFromItsOwnSeasonOnly) {
+  Entity_EventBeginner sheet = AssetManager::Instance().Get<Entity_EventBeginner>();
+  Entity_EventBeginner::Param next = sheet.list[0];  // index 1, day 1: 10 gems
+  next.season = 1;
+  next.index = 8;
+  next.rewardValue = 99;
+  sheet.list.push_back(next);
+  AssetManager::Instance().Set(sheet);
+  Pass().season = 1;
+  OpenPass(1);
+  OwnPremium();
+  manager->Data().gem = 0;
+
+  EXPECT_FALSE(manager->EventPass().ClaimEventStepReward(1)) << "row 1 is season 0's";
+  EXPECT_FALSE(manager->EventPass().ClaimEventPremiumStepReward(1));
+  EXPECT_EQ(manager->Currency().GetGem(), 0);
+  EXPECT_TRUE(Pass().claimedFree.empty()) << "nothing booked";
+  EXPECT_TRUE(Pass().claimedPremium.empty());
+
+  Pass().season = 0;
+  EXPECT_TRUE(manager->EventPass().ClaimEventStepReward(1));
+  EXPECT_EQ(manager->Currency().GetGem(), 10);
+}
+
 TEST_F(EventPassRulesTest, ClaimPaysThePrizeAndBooksTheStepTogether) {
   OpenPass(1);
   manager->Data().gem = 0;
