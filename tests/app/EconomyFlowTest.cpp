@@ -41,6 +41,12 @@ using game::UIId;
 
 class EconomyFlowTest : public WholeGameTest {
  protected:
+  // The window manager outlives the world: a window left open would be open in the next test.
+  void TearDown() override {
+    Windows().CloseAll();
+    WholeGameTest::TearDown();
+  }
+
   static game::DataManager& Data() { return game::DataManager::Instance(); }
   static game::HudButtons& Buttons() {
     return game::testing::Must(game::testing::Must(game::UI_Stage::Instance()).buttons());
@@ -61,7 +67,9 @@ class EconomyFlowTest : public WholeGameTest {
           return hud && !hud->IsMainUIOff() && Windows().OpenCount() == 0;
         },
         90 * 60))
-        << "the interface never came back after the opening";
+        << "the interface never came back after the opening: windows " << Windows().OpenCount()
+        << ", interface off " << game::testing::Must(game::UI_Stage::Instance()).IsMainUIOff()
+        << ", popup " << Popups().IsOpenPopup() << ", shop " << Windows().IsOpen(UIId::Shop);
     Play(60);
   }
 
@@ -166,7 +174,7 @@ class EconomyFlowTest : public WholeGameTest {
 };
 
 TEST_F(EconomyFlowTest, ShopSellsGemsThroughTheStoreItemsForGemsAndGemsForAnAd) {
-  ASSERT_NO_FATAL_FAILURE(StartTown());
+  ASSERT_NO_FATAL_FAILURE(StartTown([] { BuildWorks({1, 2}); }));
   Data().Currency().AddGem(200);
 
   ASSERT_TRUE(Tap(Buttons().shopButton(), "the shop button"));
@@ -220,7 +228,26 @@ TEST_F(EconomyFlowTest, ShopSellsGemsThroughTheStoreItemsForGemsAndGemsForAnAd) 
       << "the ad paid";
   Play(60);
   EXPECT_EQ(Data().Data().mails.size(), beforeAd + 1);
-  EXPECT_TRUE(Windows().IsOpen(UIId::Shop));
+  ASSERT_TRUE(Close(shop));
+  EXPECT_FALSE(Windows().IsOpen(UIId::Shop));
+
+  // The gems bought arrive once, from the mailbox: 330 from the store, 10 for the ad.
+  const int held = Data().Currency().GetGem();
+  ASSERT_TRUE(Tap(Buttons().mailButton(), "the mail button")) << "the bought gems wait";
+  engine::Node* mailbox = WindowRoot(UIId::Mail);
+  ASSERT_NE(mailbox, nullptr);
+  ASSERT_TRUE(Tap(mailbox, "Panel/ClaimAll", "claim all"));
+  EXPECT_EQ(Data().Currency().GetGem(), held + 340);
+  EXPECT_TRUE(Data().Data().mails.empty());
+  ASSERT_TRUE(Close(mailbox));
+
+  // The store's receipt was confirmed: a restart delivers nothing again.
+  Restart();
+  ASSERT_TRUE(PlayUntilTown(60 * 60)) << "the stage never started again";
+  Play(10 * 60);
+  ASSERT_NE(Data().Shop().IsAlreadyPurchase(13), nullptr);
+  EXPECT_EQ(Data().Shop().IsAlreadyPurchase(13)->count, 1);
+  EXPECT_TRUE(Data().Data().mails.empty()) << "nothing is granted twice";
 }
 
 TEST_F(EconomyFlowTest, MailboxPaysOneMailAndThenAllTheRest) {

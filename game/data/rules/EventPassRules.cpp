@@ -134,6 +134,7 @@ void EventPassRules::PayOrMail(int rewardType, int rewardValue, int mailKind) {
 void EventPassRules::AdvanceEventPassDay() {
   EventPassData& pass = data_.eventPass;
   if (!pass.isActive) return;
+  bool passRemoved = false;
   const auto steps = std::count_if(Steps().begin(), Steps().end(),
                                    [&](const auto& row) { return IsCurrentSeasonRow(row); });
   if (static_cast<std::int64_t>(pass.claimedFree.size()) >= steps && pass.progress >= steps) {
@@ -143,6 +144,7 @@ void EventPassRules::AdvanceEventPassDay() {
       MailUnclaimedPremium();
       std::erase(data_.purchases, premium);
       store_.QueueSave(SavedValue::Purchases);
+      passRemoved = true;
     }
     engine::LogInfo("Event pass: season ", int{pass.season}, " ends");
     pass.season = pass.season + 1;
@@ -153,6 +155,7 @@ void EventPassRules::AdvanceEventPassDay() {
   }
   pass.progress = pass.progress + 1;
   SaveEventPass();
+  if (passRemoved) Ports::Economy().EventPassShowUI();
   Ports::Hud().CheckEvent();
 }
 
