@@ -23,6 +23,7 @@
 #include "game/hud/UI_Stage.h"
 #include "game/screens/ScreenFrame.h"
 #include "game/screens/WindowLookup.h"
+#include "game/screens/economy/UI_Collection.h"
 #include "game/screens/economy/UI_EventBeginner.h"
 #include "game/screens/economy/UI_Gacha.h"
 #include "game/screens/economy/UI_Quest.h"
@@ -470,6 +471,34 @@ TEST_F(EconomyFlowTest, BoxesOpenByTapsAndTheirItemsArriveOnce) {
   // The window takes touches again: its close button closes it.
   ASSERT_TRUE(Close(boxes));
   EXPECT_FALSE(Windows().IsOpen(UIId::Gacha));
+}
+
+TEST_F(EconomyFlowTest, CollectionBookTurnsItsTabsAndTellsAboutAnEntry) {
+  ASSERT_NO_FATAL_FAILURE(StartTown());
+  ASSERT_TRUE(Tap(Buttons().collectionButton(), "the collection button"));
+  engine::Node* book = WindowRoot(UIId::Collection);
+  ASSERT_NE(book, nullptr);
+  game::UI_Collection& window =
+      game::testing::Must(game::FindWindow<game::UI_Collection>(UIId::Collection));
+  engine::Node& strip = game::testing::Must(book->FindChild("Tabs"));
+  for (int tab : {3, 2, 1, 0}) {
+    ASSERT_TRUE(Tap(strip.GetChild(static_cast<std::size_t>(tab)), "a tab")) << tab;
+    EXPECT_EQ(window.currentTab(), tab);
+    EXPECT_EQ(Shown(window.RowShowing(0)), !window.tabSets(tab).empty()) << tab;
+  }
+  // An entry's icon tells what it is in the small popup over the book.
+  engine::Node* row = window.RowShowing(0);
+  ASSERT_NE(row, nullptr);
+  engine::Node* icons = row->GetChild(game::UI_Collection::kIconHolder);
+  ASSERT_TRUE(icons && icons->ChildCount() > 0);
+  ASSERT_TRUE(Tap(icons->GetChild(0), "an entry"));
+  engine::Node* info = WindowRoot(UIId::MiniPopup);
+  ASSERT_NE(info, nullptr) << "the entry's popup";
+  PressBack();
+  EXPECT_FALSE(Windows().IsOpen(UIId::MiniPopup));
+  EXPECT_TRUE(Windows().IsOpen(UIId::Collection)) << "the back key closes the newest window only";
+  ASSERT_TRUE(Close(book));
+  EXPECT_FALSE(Windows().IsOpen(UIId::Collection));
 }
 
 }  // namespace
