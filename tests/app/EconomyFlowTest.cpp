@@ -191,8 +191,18 @@ TEST_F(EconomyFlowTest, ShopSellsGemsThroughTheStoreItemsForGemsAndGemsForAnAd) 
     EXPECT_GT(window.tabRoot(tab)->ChildCount(), 0u) << "tab " << tab << " shows its rows";
   }
 
-  // Gems from the store: the confirm panel, its buy button, the store's answer.
+  // A confirmation backed out of starts nothing.
   const std::size_t mails = Data().Data().mails.size();
+  ASSERT_TRUE(Tap(WithId(window.tabRoot(1), 14), "the medium gem pack"));
+  ASSERT_TRUE(Windows().IsOpen(UIId::PurchaseConfirm));
+  PressBack();
+  EXPECT_FALSE(Windows().IsOpen(UIId::PurchaseConfirm));
+  EXPECT_TRUE(Windows().IsOpen(UIId::Shop));
+  Play(120);
+  EXPECT_EQ(Data().Shop().IsAlreadyPurchase(14), nullptr);
+  EXPECT_EQ(Data().Data().mails.size(), mails);
+
+  // Gems from the store: the confirm panel, its buy button, the store's answer.
   ASSERT_TRUE(Tap(WithId(window.tabRoot(1), 13), "the small gem pack"));
   engine::Node* confirm = WindowRoot(UIId::PurchaseConfirm);
   ASSERT_NE(confirm, nullptr) << "the store purchase is confirmed first";
@@ -311,11 +321,14 @@ TEST_F(EconomyFlowTest, BoardPaysQuestsAndMissionsOnceAndTheFinishedDayScratches
   ASSERT_EQ(window.currentTab(), 1);
   ASSERT_FALSE(window.questIds().empty());
   ASSERT_EQ(window.questIds()[0], 0) << "the food quest leads";
-  EXPECT_GE(rules.GetQuestProgress(0)[1], 50);
+  const std::int64_t sold = rules.GetQuestProgress(0)[1];
+  EXPECT_GE(sold, 50);
+  const auto& quest = game::AssetManager::Instance().Get<game::Entity_Quest>().list[0];
+  EXPECT_EQ(TextOf(window.RowShowing(0)->Find("Bar/Count")),
+            std::to_string(sold) + " / " + std::to_string(game::QuestRules::GetQuestGoal(quest, 0)))
+      << "the board shows the dishes sold";
   // Each tap claims one level while the sold dishes reach it, and pays its 5 gems once.
   const int gems = Data().Currency().GetGem();
-  const std::int64_t sold = rules.GetQuestProgress(0)[1];
-  const auto& quest = game::AssetManager::Instance().Get<game::Entity_Quest>().list[0];
   std::int64_t reached = 0;
   while (game::QuestRules::GetQuestGoal(quest, reached) <= sold) ++reached;
   for (int tap = 0; tap < reached + 2; ++tap) Tap(rewardButton(0), "claim the food quest");
