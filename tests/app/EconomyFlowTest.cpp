@@ -1,13 +1,17 @@
 // The economy windows played by taps on the whole game as the program runs it: the shop with the
-// desktop's store and ads, the quest board, the mailbox, the event pass and the equipment boxes.
+// desktop's store and ads, the quest board, the mailbox, the event pass, the equipment boxes and
+// the collection book.
 // The player is given what such a player would have earned through the player-data rules; every
 // action after that is a touch on the screen.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <functional>
+#include <initializer_list>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "engine/core/Node.h"
 #include "engine/input/Input.h"
@@ -70,7 +74,7 @@ class EconomyFlowTest : public WholeGameTest {
         90 * 60))
         << "the interface never came back after the opening: windows " << Windows().OpenCount()
         << ", interface off " << game::testing::Must(game::UI_Stage::Instance()).IsMainUIOff()
-        << ", popup " << Popups().IsOpenPopup() << ", shop " << Windows().IsOpen(UIId::Shop);
+        << ", popup " << Popups().IsOpenPopup();
     Play(60);
   }
 
