@@ -46,12 +46,6 @@ using game::UIId;
 
 class EconomyFlowTest : public WholeGameTest {
  protected:
-  // The window manager outlives the world: a window left open would be open in the next test.
-  void TearDown() override {
-    Windows().CloseAll();
-    WholeGameTest::TearDown();
-  }
-
   static game::DataManager& Data() { return game::DataManager::Instance(); }
   static game::HudButtons& Buttons() {
     return game::testing::Must(game::testing::Must(game::UI_Stage::Instance()).buttons());
@@ -59,40 +53,9 @@ class EconomyFlowTest : public WholeGameTest {
   static game::UIManager& Windows() { return game::UIManager::Instance(); }
   static game::CommonPopupManager& Popups() { return game::CommonPopupManager::Instance(); }
 
-  // A town past its first steps: the guide finished, the opening over. What the player earned
-  // meanwhile is given while the opening plays, so the interface shows it when it comes back.
-  void StartTown(const std::function<void()>& earned = {}) {
-    ASSERT_TRUE(PlayUntilTown(60 * 60)) << "the stage never started";
-    FinishGuide();
-    if (earned) earned();
-    // A new town opens with its story, which ends with the first dish.
-    ASSERT_TRUE(PlayUntil(
-        [] {
-          const game::UI_Stage* hud = game::UI_Stage::Instance();
-          return hud && !hud->IsMainUIOff() && Windows().OpenCount() == 0;
-        },
-        90 * 60))
-        << "the interface never came back after the opening: windows " << Windows().OpenCount()
-        << ", interface off " << game::testing::Must(game::UI_Stage::Instance()).IsMainUIOff()
-        << ", popup " << Popups().IsOpenPopup();
-    Play(60);
-  }
-
   // Workplaces of the rows given, built on free cells and paid from gold given for them.
   static void BuildWorks(std::initializer_list<int> rows) {
-    game::Spawn& stage = game::testing::Must(game::Spawn::Instance());
-    const game::BigNumber gold = Data().Data().gold;
-    for (int index : rows) {
-      Data().Data().gold = game::BigNumber(1.0f, 60);
-      const std::vector<game::GridCell> free = stage.ShowGridOn();
-      stage.ShowGridOff();
-      ASSERT_FALSE(free.empty()) << "no free cell for workplace " << index;
-      ASSERT_NE(stage.AddWork(game::testing::Must(
-                                  game::AssetManager::Instance().Find<game::Entity_Work>(index)),
-                              free.front()),
-                nullptr);
-    }
-    Data().Data().gold = gold;
+    for (int index : rows) BuildWork(index);
   }
 
   // The first shown node under root that carries a button id and a touch area.
@@ -111,15 +74,6 @@ class EconomyFlowTest : public WholeGameTest {
     if (!popups.IsOpenPopup()) return false;
     engine::Node* popup = popups.PopupObject(popups.CurrentKind());
     return popup && Tap(popup->FindInTree(game::CommonPopupManager::kYesName), "yes", framesAfter);
-  }
-
-  // Frames until the condition holds, at most the frames given.
-  bool PlayUntil(const std::function<bool()>& done, int frames) {
-    for (int i = 0; i < frames; ++i) {
-      if (done()) return true;
-      Play(1);
-    }
-    return done();
   }
 
   // The window's close button.

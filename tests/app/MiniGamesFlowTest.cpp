@@ -91,35 +91,12 @@ class ScriptedAds : public game::OnlineServices {
 
 class MiniGamesFlowTest : public WholeGameTest {
  protected:
-  // The window manager outlives the world: a window left open would still count as open in the
-  // next test's game, with the town's interface off.
-  void TearDown() override {
-    game::UIManager::Instance().CloseAll();
-    WholeGameTest::TearDown();
-  }
   static game::DataManager& Data() { return game::DataManager::Instance(); }
   static bool Shown(const engine::Node* node) { return node && node->activeInHierarchy(); }
 
-  // Past the guide and the opening story, which hides the interface.
-  void StartTown() {
-    ASSERT_TRUE(PlayUntilTown(60 * 60)) << "the stage never started";
-    FinishGuide();
-    game::UI_Stage& hud = Must(game::UI_Stage::Instance());
-    ASSERT_TRUE(PlayUntil([&] { return !hud.IsMainUIOff(); }, 90 * 60)) << "the story never ends";
-    Play(60);
-  }
-
   // A mini-game's workplace, as a player who has built it would have it, with its tries.
   game::WorkPlace& BuildGame(int index, int tries) {
-    game::Spawn& stage = Must(game::Spawn::Instance());
-    const game::BigNumber gold = Data().Data().gold;
-    Data().Data().gold = game::BigNumber(1.0f, 60);
-    const std::vector<game::GridCell> free = stage.ShowGridOn();
-    stage.ShowGridOff();
-    EXPECT_FALSE(free.empty());
-    const auto& row = Must(game::AssetManager::Instance().Find<game::Entity_Work>(index));
-    game::WorkPlace& work = Must(free.empty() ? nullptr : stage.AddWork(row, free.back()));
-    Data().Data().gold = gold;
+    game::WorkPlace& work = BuildWork(index);
     work.data->count = tries;
     work.data->lastTime = clock_->Now();
     Play(30);
@@ -135,11 +112,6 @@ class MiniGamesFlowTest : public WholeGameTest {
   }
 
   // Plays frame by frame until done() holds, at most the frames given.
-  template <typename Done> bool PlayUntil(Done done, int frames) {
-    for (int i = 0; i < frames && !done(); ++i) Play(1);
-    return done();
-  }
-
   // A touch held on the node's widget for the frames given, then let go.
   void Hold(engine::Node& node, int frames) {
     engine::Vec2 corners[4];
@@ -179,7 +151,7 @@ class MiniGamesFlowTest : public WholeGameTest {
 };
 
 TEST_F(MiniGamesFlowTest, AFishIsCaughtAtTheBiteAndSoldFromTheInventory) {
-  StartTown();
+  ASSERT_NO_FATAL_FAILURE(StartTown());
   game::WorkPlace& pond = BuildGame(10, 3);
   ASSERT_TRUE(TapQuickMenu(Buttons().fishingButton(), "the fishing button"));
   ASSERT_TRUE(WindowRoot(UIId::Fishing)) << "the fishing game opens from the quick menu";
@@ -272,7 +244,7 @@ TEST_F(MiniGamesFlowTest, AFishIsCaughtAtTheBiteAndSoldFromTheInventory) {
 }
 
 TEST_F(MiniGamesFlowTest, TheClawMovesByHoldsDropsOnATapAndPaysEachWonBallOnce) {
-  StartTown();
+  ASSERT_NO_FATAL_FAILURE(StartTown());
   game::WorkPlace& machine = BuildGame(14, 3);
   ASSERT_TRUE(TapQuickMenu(Buttons().craneButton(), "the claw machine button"));
   engine::Node* root = WindowRoot(UIId::Crane);
@@ -349,7 +321,7 @@ TEST_F(MiniGamesFlowTest, TheClawMovesByHoldsDropsOnATapAndPaysEachWonBallOnce) 
 }
 
 TEST_F(MiniGamesFlowTest, ALongPressOnTheTownTakesAPhotoThatIsSharedAsAFile) {
-  StartTown();
+  ASSERT_NO_FATAL_FAILURE(StartTown());
   // A finger held on the town for a second: the photo.
   engine::Camera& camera = Must(engine::Camera::main());
   const engine::Vec3 at = camera.WorldToScreenPoint({0.0f, 0.0f, 0.0f});
@@ -418,7 +390,7 @@ TEST_F(MiniGamesFlowTest, ALongPressOnTheTownTakesAPhotoThatIsSharedAsAFile) {
 }
 
 TEST_F(MiniGamesFlowTest, TheFrogPaysItsEnergyOnceAfterAWatchedAdAndNothingAfterACancelledOne) {
-  StartTown();
+  ASSERT_NO_FATAL_FAILURE(StartTown());
   // The game's own online layer for everything but the ad, which the platform answers as scripted.
   auto ads = std::make_shared<ScriptedAds>(std::shared_ptr<game::OnlineServices>(
       &Must(game::InstalledOnline()), [](game::OnlineServices*) {}));

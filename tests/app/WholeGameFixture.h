@@ -1,6 +1,7 @@
 #pragma once
 // The whole game started as the program starts it, on the shell tests' fresh data folder, settable
 // clock, scripted draws and recording platform services; each frame moves the clock by the step.
+#include <functional>
 #include <string>
 
 #include "engine/render/Camera.h"
@@ -10,6 +11,9 @@
 #include "engine/core/SceneManager.h"
 #include "engine/input/Input.h"
 #include "engine/ui/UiRoot.h"
+#include "game/data/AssetManager.h"
+#include "game/data/DataManager.h"
+#include "game/data/sheets/Entity_Work.h"
 #include "game/hud/HudTutorial.h"
 #include "game/hud/UI_Stage.h"
 #include "game/shell/GameManager.h"
@@ -17,8 +21,10 @@
 #include "game/shell/WindowFactories.h"
 #include "game/stage/LocalNavMeshBuilder.h"
 #include "game/stage/Spawn.h"
+#include "game/stage/WorkPlace.h"
 #include "tests/app/ScriptedPlayer.h"
 #include "tests/game/shell/ShellFixture.h"
+#include "tests/support/Must.h"
 
 namespace app::testing {
 
@@ -33,8 +39,15 @@ class WholeGameTest : public game::testing::ShellTest {
   void TearDown() override {
     engine::Input::Instance().Clear();
     TearDownGame();
-    game::WindowFactories::Clear();
+    ForgetProcess();
     ShellTest::TearDown();
+  }
+
+  // What lives as long as the program does goes with it: the window manager would otherwise
+  // still hold the windows of the world before (open ones among them).
+  static void ForgetProcess() {
+    game::WindowFactories::Clear();
+    game::UIManager::ResetInstance();
   }
 
   // The program quits (the player data is saved as at a quit) and starts again on the same data
@@ -44,7 +57,7 @@ class WholeGameTest : public game::testing::ShellTest {
     TearDownGame();
     world_.reset();
     ResetShared();
-    game::WindowFactories::Clear();
+    ForgetProcess();
     world_.emplace();
     GameSetupOptions options{CATTOWN_ASSETS, CATTOWN_ATLAS_DIR, "http://127.0.0.1:9", nullptr,
                              [this] { loadFailed_ = true; }};
@@ -75,6 +88,45 @@ class WholeGameTest : public game::testing::ShellTest {
         return true;
     }
     return false;
+  }
+
+  // Frames until the condition holds, at most the frames given.
+  template <typename Done> bool PlayUntil(Done done, int frames) {
+    for (int i = 0; i < frames && !done(); ++i) Play(1);
+    return done();
+  }
+
+  // A town past its first steps: the guide finished, the opening over. What the player earned
+  // meanwhile is given while the opening plays, so the interface shows it when it comes back.
+  void StartTown(const std::function<void()>& earned = {}) {
+    ASSERT_TRUE(PlayUntilTown(60 * 60)) << "the stage never started";
+    FinishGuide();
+    if (earned) earned();
+    // A new town opens with its story, which ends with the first dish.
+    ASSERT_TRUE(PlayUntil(
+        [] {
+          const game::UI_Stage* hud = game::UI_Stage::Instance();
+          return hud && !hud->IsMainUIOff() && game::UIManager::Instance().OpenCount() == 0;
+        },
+        90 * 60))
+        << "the interface never came back after the opening";
+    Play(60);
+  }
+
+  // A workplace of the sheet's row, built on a free cell as a player who saved for it would have
+  // it: the gold it took is given for it. Fails the test when none can be built.
+  static game::WorkPlace& BuildWork(int row) {
+    game::Spawn& stage = game::testing::Must(game::Spawn::Instance());
+    game::DataManager& data = game::DataManager::Instance();
+    const game::BigNumber gold = data.Data().gold;
+    data.Data().gold = game::BigNumber(1.0f, 60);
+    const std::vector<game::GridCell> free = stage.ShowGridOn();
+    stage.ShowGridOff();
+    const auto& sheetRow =
+        game::testing::Must(game::AssetManager::Instance().Find<game::Entity_Work>(row));
+    game::WorkPlace* work = free.empty() ? nullptr : stage.AddWork(sheetRow, free.back());
+    data.Data().gold = gold;
+    return game::testing::Must(work);
   }
 
   // The root of an open window; none while it is closed.

@@ -54,9 +54,7 @@ bool InsideItsClips(const engine::Node& node, engine::Vec2 point) {
 class WindowTouchTest : public WholeGameTest {};
 
 TEST_F(WindowTouchTest, EveryShownButtonOfEveryWindowTakesATapAtItsCentre) {
-  ASSERT_TRUE(PlayUntilTown(60 * 60));
-  FinishGuide();
-  Play(10 * 60);
+  ASSERT_NO_FATAL_FAILURE(StartTown());
   game::Spawn& stage = game::testing::Must(game::Spawn::Instance());
   ASSERT_FALSE(stage.GetUnits().empty());
   ASSERT_FALSE(stage.GetWorkAll().empty());
