@@ -82,7 +82,6 @@ class UI_Collection : public UIWindow {
  private:
   std::array<std::vector<const Entity_Collection::Param*>, kTabCount> tabSets_;
   std::array<bool, kTabCount> tabDots_{};
-  std::vector<int> rowData_;  // data index shown by each pooled row, -1 none
   int currentTab_ = 0;
   engine::Handle<UIWrapContent> list_;
   engine::Handle<UI_Tabs> tabs_;

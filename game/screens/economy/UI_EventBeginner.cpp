@@ -9,8 +9,6 @@
 #include "engine/render/SpriteAtlas.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Localization.h"
-#include "engine/ui/Panel.h"
-#include "engine/ui/ScrollView.h"
 #include "engine/ui/UiSprite.h"
 #include "game/data/AssetManager.h"
 #include "game/data/DataManager.h"
@@ -133,14 +131,7 @@ void UI_EventBeginner::Build(Node& root) {
   Text(root, "PassHeader", kPassKey, {(kSlotX[1] + kSlotX[2]) / 2.0f, 476.0f}, {290.0f, 50.0f}, 34,
        3);
 
-  Node& listNode = Place(root, "List", {0.0f, kListY});
-  auto& view = listNode.AddComponent<engine::Panel>();
-  view.SetSize(kListSize);
-  view.SetClipping(true);
-  view.SetReceivesPointer(true);
-  listNode.AddComponent<engine::ScrollView>().SetMovement(engine::ScrollView::Movement::Vertical);
-  Node& rows = Place(listNode, "Rows", {0.0f, 0.0f});
-  rows.AddComponent<UIWrapContent>().itemSize = kRowHeight;
+  Node& rows = ScreenFrame::BuildRecycledList(root, {0.0f, kListY}, kListSize, kRowHeight);
   BuildRow(rows);
 
   Node& buy = BuildButtonNode(root, "BuyPass", {0.0f, -768.0f}, kBuySize);
@@ -189,7 +180,6 @@ void UI_EventBeginner::Awake() {
           [this, helper, claimHelper] { UIOn_MiniPopUP(helper->id, claimHelper->id); });
     }
   }
-  rowData_.assign(rows->ChildCount(), -1);
   list->onInitItem = [this](Node& row, int wrapIndex, int dataIndex) {
     SetItemData(row, wrapIndex, dataIndex);
   };
@@ -255,17 +245,10 @@ engine::Routine UI_EventBeginner::EventTimer_Coroutine() {
 
 engine::Node* UI_EventBeginner::RowShowing(int dataIndex) const {
   const UIWrapContent* list = list_.Get();
-  if (!list) return nullptr;
-  for (std::size_t k = 0; k < rowData_.size() && k < list->RowCount(); ++k) {
-    Node* row = list->Row(k);
-    if (row && row->activeSelf() && rowData_[k] == dataIndex) return row;
-  }
-  return nullptr;
+  return list ? list->RowShowing(dataIndex) : nullptr;
 }
 
-void UI_EventBeginner::SetItemData(Node& row, int wrapIndex, int dataIndex) {
-  if (wrapIndex >= 0 && static_cast<std::size_t>(wrapIndex) < rowData_.size())
-    rowData_[static_cast<std::size_t>(wrapIndex)] = dataIndex;
+void UI_EventBeginner::SetItemData(Node& row, int /*wrapIndex*/, int dataIndex) {
   if (dataIndex < 0 || dataIndex >= static_cast<int>(seasonRows_.size()) ||
       row.ChildCount() <= kClaimButton) {
     row.SetActive(false);

@@ -84,7 +84,6 @@ class UI_EventBeginner : public UIWindow {
   engine::Routine EventTimer_Coroutine();
 
   std::vector<const Entity_EventBeginner::Param*> seasonRows_;
-  std::vector<int> rowData_;  // data index shown by each pooled row, -1 none
   int shownSeason_ = -1;
   bool passOwned_ = false;
   int timerStarts_ = 0;

@@ -11,7 +11,6 @@
 #include "engine/ui/Localization.h"
 #include "engine/ui/Panel.h"
 #include "engine/ui/ProgressBar.h"
-#include "engine/ui/ScrollView.h"
 #include "engine/ui/UiSprite.h"
 #include "game/data/AssetManager.h"
 #include "game/data/DataManager.h"
@@ -185,14 +184,8 @@ void UI_Quest::Build(Node& root) {
   BuildCard(root);
 
   Node& holder = Place(root, "Holder", {0.0f, kMissionListY});
-  Node& listNode = Place(holder, "List", {0.0f, 0.0f});
-  auto& view = listNode.AddComponent<engine::Panel>();
-  view.SetSize({kListWidth, kMissionListHeight});
-  view.SetClipping(true);
-  view.SetReceivesPointer(true);
-  listNode.AddComponent<engine::ScrollView>().SetMovement(engine::ScrollView::Movement::Vertical);
-  Node& rows = Place(listNode, "Rows", {0.0f, 0.0f});
-  rows.AddComponent<UIWrapContent>().itemSize = kRowHeight;
+  Node& rows = ScreenFrame::BuildRecycledList(holder, {0.0f, 0.0f},
+                                              {kListWidth, kMissionListHeight}, kRowHeight);
   BuildRow(rows);
   ScreenFrame::AddCloseButton(root, {440.0f, 590.0f});
   root.AddComponent<UI_Quest>();
@@ -231,7 +224,6 @@ void UI_Quest::Awake() {
     auto* helper = button ? button->GetComponent<ButtonHelper>() : nullptr;
     if (press && helper) press->onClick.Add([this, helper] { GetReward(helper->id); });
   }
-  rowData_.assign(rows->ChildCount(), -1);
   list->onInitItem = [this](Node& row, int wrapIndex, int dataIndex) {
     SetItemData(row, wrapIndex, dataIndex);
   };
@@ -326,17 +318,10 @@ void UI_Quest::ShowUI(bool keepScroll) {
 
 engine::Node* UI_Quest::RowShowing(int dataIndex) const {
   const UIWrapContent* list = list_.Get();
-  if (!list) return nullptr;
-  for (std::size_t k = 0; k < rowData_.size() && k < list->RowCount(); ++k) {
-    Node* row = list->Row(k);
-    if (row && row->activeSelf() && rowData_[k] == dataIndex) return row;
-  }
-  return nullptr;
+  return list ? list->RowShowing(dataIndex) : nullptr;
 }
 
-void UI_Quest::SetItemData(Node& row, int wrapIndex, int dataIndex) {
-  if (wrapIndex >= 0 && static_cast<std::size_t>(wrapIndex) < rowData_.size())
-    rowData_[static_cast<std::size_t>(wrapIndex)] = dataIndex;
+void UI_Quest::SetItemData(Node& row, int /*wrapIndex*/, int dataIndex) {
   if (dataIndex < 0 || row.ChildCount() <= kGoalIcon) {
     row.SetActive(false);
     return;

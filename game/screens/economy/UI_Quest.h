@@ -91,7 +91,6 @@ class UI_Quest : public UIWindow {
   std::vector<int> missionIds_;
   // The quest positions listed: every quest the sheet has not switched off.
   std::vector<int> questIds_;
-  std::vector<int> rowData_;  // data index shown by each pooled row, -1 none
   int currentTab_ = 0;
   int missionCount_ = 0;
   int claimQuestIndex_ = 0;
