@@ -4,19 +4,31 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "engine/core/Node.h"
+#include "engine/render/SpriteAtlas.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Panel.h"
+#include "engine/ui/UiRoot.h"
+#include "engine/ui/UiSprite.h"
+#include "engine/ui/Widget.h"
+#include "game/data/AssetManager.h"
 #include "game/data/BigNumber.h"
 #include "game/data/DataManager.h"
+#include "game/data/sheets/Entity_Equip.h"
 #include "game/hud/HudButtons.h"
 #include "game/hud/HudRoomView.h"
 #include "game/hud/HudWorkMenu.h"
 #include "game/hud/UI_Stage.h"
 #include "game/screens/ScreenFrame.h"
 #include "game/screens/WindowLookup.h"
+#include "game/screens/cats/UI_EquipInven.h"
+#include "game/screens/cats/UI_PopItem.h"
 #include "game/screens/cats/UI_UnitInfo.h"
 #include "game/screens/cats/UI_Units.h"
 #include "game/screens/cats/UI_UnitsEquip.h"
+#include "game/shell/CommonPopupManager.h"
 #include "game/shell/UIId.h"
 #include "game/shell/UIManager.h"
 #include "game/stage/CatUnit.h"
@@ -55,13 +67,57 @@ class CatScreensFlowTest : public WholeGameTest {
     }
     ASSERT_GE(Stage().GetUnits().size(), cats) << "the town never got its cats";
     Windows().CloseAll();
-    Play(60);
+    // The town takes touches once its opening has played out.
+    Play(30 * 60);
   }
 
   // The close button of an open window.
   bool Close(UIId id) {
     engine::Node* root = WindowRoot(id);
     return root && Tap(root->FindInTree(game::ScreenFrame::kCloseName), "close");
+  }
+
+  // Buttons shown under root whose middle a touch cannot reach: something else lies over them.
+  static std::string CoveredButtons(engine::Node* root) {
+    std::string covered;
+    engine::UiRoot* canvas =
+        Must(game::GameManager::Instance().GetRootUI()).GetComponent<engine::UiRoot>();
+    std::vector<engine::Node*> open{root};
+    while (root && canvas && !open.empty()) {
+      engine::Node* node = open.back();
+      open.pop_back();
+      if (!node->activeInHierarchy()) continue;
+      for (std::size_t i = 0; i < node->ChildCount(); ++i) open.push_back(node->GetChild(i));
+      if (!node->GetComponent<engine::Button>()) continue;
+      engine::Widget* widget = engine::Widget::Find(*node);
+      if (!widget || !widget->receivesPointer()) continue;
+      engine::Vec2 corners[4];
+      widget->PixelCorners(corners);
+      const engine::Vec2 middle = (corners[0] + corners[2]) * 0.5f;
+      // A list's row scrolled out of its window is not for touching.
+      bool clipped = false;
+      for (const engine::Node* up = node->parent(); up; up = up->parent())
+        if (const auto* view = up->GetComponent<engine::Panel>();
+            view && view->clipping() && !view->ContainsPixel(middle))
+          clipped = true;
+      if (clipped) continue;
+      const engine::Widget* top = canvas->WidgetAt(middle);
+      if (!top || (&top->node() != node && !top->node().IsChildOf(*node)))
+        covered += " " + node->Name() + " (under " + (top ? top->node().Name() : "nothing") + ")";
+    }
+    return covered;
+  }
+
+  // The name of the picture a node's sprite shows.
+  static std::string SpriteName(const engine::Node* node) {
+    const auto* sprite = node ? node->GetComponent<engine::UiSprite>() : nullptr;
+    return sprite && sprite->sprite() ? sprite->sprite()->name : std::string();
+  }
+  // A tap on a button of the common popup that is open.
+  bool TapPopup(const char* button) {
+    game::CommonPopupManager& popups = game::CommonPopupManager::Instance();
+    engine::Node* popup = popups.PopupObject(popups.CurrentKind());
+    return popup && Tap(popup, button, "the popup's button");
   }
 
   static bool RoomShown() {
@@ -89,6 +145,7 @@ TEST_F(CatScreensFlowTest, ACatOpensFromTheTownAndFromBothListsOfTheHud) {
   EXPECT_EQ(Info().GetUnit(), &second);
   EXPECT_EQ(Hud().roomView().focusUnit(), &second) << "the room view shows that cat";
   EXPECT_TRUE(RoomShown());
+  EXPECT_EQ(CoveredButtons(WindowRoot(UIId::UnitInfo)), "");
   ASSERT_TRUE(Close(UIId::UnitInfo));
   EXPECT_EQ(Windows().OpenCount(), 0);
   EXPECT_FALSE(RoomShown());
@@ -98,6 +155,7 @@ TEST_F(CatScreensFlowTest, ACatOpensFromTheTownAndFromBothListsOfTheHud) {
   ASSERT_NE(WindowRoot(UIId::Units), nullptr);
   auto& units = Must(game::FindWindow<game::UI_Units>(UIId::Units));
   EXPECT_EQ(units.targetUnit(), &second);
+  EXPECT_EQ(CoveredButtons(WindowRoot(UIId::Units)), "");
   engine::Node& row = Must(units.RowShowing(1));
   ASSERT_TRUE(Tap(row.GetChild(game::UI_Units::kSelect), "a listed cat"));
   EXPECT_EQ(units.targetUnit(), Stage().GetUnits()[2].get());
@@ -107,11 +165,69 @@ TEST_F(CatScreensFlowTest, ACatOpensFromTheTownAndFromBothListsOfTheHud) {
   ASSERT_TRUE(Tap(Buttons().unitEquipsButton(), "the cats' equipment button", 60));
   auto& equips = Must(game::FindWindow<game::UI_UnitsEquip>(UIId::UnitsEquip));
   ASSERT_NE(WindowRoot(UIId::UnitsEquip), nullptr);
+  EXPECT_EQ(CoveredButtons(WindowRoot(UIId::UnitsEquip)), "");
   engine::Node& third = Must(equips.RowShowing(2));
   ASSERT_TRUE(Tap(third.GetChild(0), "the third cat's portrait", 60));
   ASSERT_NE(WindowRoot(UIId::UnitInfo), nullptr);
   EXPECT_EQ(Info().GetUnit(), Stage().GetUnits()[2].get());
   EXPECT_EQ(Hud().roomView().focusUnit(), Stage().GetUnits()[2].get());
+}
+
+TEST_F(CatScreensFlowTest, ACatIsDressedFromItsSlotAndUndressedAgain) {
+  StartTown(1);
+  game::CatUnit& cat = *Stage().GetUnits()[0];
+  // Pieces of a hat from the boxes, enough to unlock it.
+  const game::Entity_Equip::Param* hat = nullptr;
+  for (const auto& row : game::AssetManager::Instance().Get<game::Entity_Equip>().list)
+    if (row.index != 0 && row.type == 0 && !hat) hat = &row;
+  ASSERT_NE(hat, nullptr);
+  const std::shared_ptr<game::EquipData> record = Data().Unit().GetEquipData(*hat);
+  ASSERT_NE(record, nullptr);
+  game::EquipData& item = *record;
+  Data().Unit().AddEquipPieces(item, *hat, 12, true);
+
+  OpenFromTown(cat);
+  ASSERT_EQ(Info().currentTab(), game::UI_UnitInfo::kEquipTab);
+  const std::string empty = SpriteName(Must(Info().slotButton(0)).GetChild(0));
+  ASSERT_TRUE(Tap(Info().slotButton(0), "the hat slot"));
+  ASSERT_NE(WindowRoot(UIId::EquipInven), nullptr) << "the slot opens the inventory";
+  auto& inven = Must(game::FindWindow<game::UI_EquipInven>(UIId::EquipInven));
+  EXPECT_EQ(inven.currentTab(), 0);
+  EXPECT_EQ(CoveredButtons(WindowRoot(UIId::EquipInven)), "");
+  const auto cellOf = [&inven](int index) -> engine::Node* {
+    for (int i = 0;; ++i) {
+      const auto kept = game::DataManager::Instance().Unit().GetEquipOfKind(0, i);
+      if (!kept) return nullptr;
+      if (kept->index == index) return inven.CellShowing(i);
+    }
+  };
+  ASSERT_TRUE(Tap(cellOf(hat->index), "the hat"));
+  ASSERT_NE(WindowRoot(UIId::PopItem), nullptr) << "the item opens its detail";
+  auto& detail = Must(game::FindWindow<game::UI_PopItem>(UIId::PopItem));
+  EXPECT_EQ(CoveredButtons(WindowRoot(UIId::PopItem)), "");
+
+  ASSERT_TRUE(Tap(detail.Part(game::UI_PopItem::kUpgradeButton), "unlock"));
+  EXPECT_EQ(item.level, 1) << "the pieces unlock the hat";
+  ASSERT_TRUE(TapPopup(game::CommonPopupManager::kYesName));
+  EXPECT_FALSE(game::CommonPopupManager::Instance().IsOpenPopup());
+  ASSERT_TRUE(Tap(detail.Part(game::UI_PopItem::kEquipButton), "put it on"));
+  EXPECT_EQ(cat.data->equipSlots[0], hat->index) << "the cat wears the hat";
+  EXPECT_EQ(WindowRoot(UIId::PopItem), nullptr);
+  EXPECT_EQ(SpriteName(Must(cellOf(hat->index)).GetChild(game::UI_EquipInven::kFrame)),
+            game::UI_EquipInven::kWornFrame)
+      << "the inventory marks the hat worn";
+  ASSERT_TRUE(Close(UIId::EquipInven));
+  ASSERT_NE(WindowRoot(UIId::UnitInfo), nullptr) << "back on the cat's screen";
+  EXPECT_EQ(SpriteName(Must(Info().slotButton(0)).GetChild(0)), hat->resName.Get())
+      << "the slot shows the hat";
+
+  // Off again the same way.
+  ASSERT_TRUE(Tap(Info().slotButton(0), "the hat slot"));
+  ASSERT_TRUE(Tap(cellOf(hat->index), "the hat"));
+  ASSERT_TRUE(Tap(detail.Part(game::UI_PopItem::kEquipButton), "take it off"));
+  EXPECT_EQ(cat.data->equipSlots[0], 0) << "the hat is off";
+  ASSERT_TRUE(Close(UIId::EquipInven));
+  EXPECT_EQ(SpriteName(Must(Info().slotButton(0)).GetChild(0)), empty);
 }
 
 }  // namespace
