@@ -9,6 +9,7 @@
 #include "engine/core/Node.h"
 #include "engine/render/SpriteAtlas.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Label.h"
 #include "engine/ui/Panel.h"
 #include "engine/ui/UiRoot.h"
 #include "engine/ui/UiSprite.h"
@@ -17,6 +18,7 @@
 #include "game/data/BigNumber.h"
 #include "game/data/DataManager.h"
 #include "game/data/sheets/Entity_Equip.h"
+#include "game/data/sheets/Entity_Fish.h"
 #include "game/hud/HudButtons.h"
 #include "game/hud/HudRoomView.h"
 #include "game/hud/HudWorkMenu.h"
@@ -24,6 +26,7 @@
 #include "game/screens/ScreenFrame.h"
 #include "game/screens/WindowLookup.h"
 #include "game/screens/cats/UI_EquipInven.h"
+#include "game/screens/cats/UI_Feed.h"
 #include "game/screens/cats/UI_PopItem.h"
 #include "game/screens/cats/UI_UnitInfo.h"
 #include "game/screens/cats/UI_Units.h"
@@ -228,6 +231,48 @@ TEST_F(CatScreensFlowTest, ACatIsDressedFromItsSlotAndUndressedAgain) {
   EXPECT_EQ(cat.data->equipSlots[0], 0) << "the hat is off";
   ASSERT_TRUE(Close(UIId::EquipInven));
   EXPECT_EQ(SpriteName(Must(Info().slotButton(0)).GetChild(0)), empty);
+}
+
+TEST_F(CatScreensFlowTest, AFishTappedOnTheFeedingTabIsEatenAndCountsOnce) {
+  StartTown(1);
+  game::CatUnit& cat = *Stage().GetUnits()[0];
+  // Two fish from the pond.
+  const auto& fish = game::AssetManager::Instance().Get<game::Entity_Fish>().list;
+  ASSERT_GE(fish.size(), 2u);
+  for (int i = 0; i < 2; ++i)
+    ASSERT_NE(Data().Furniture().AddNewFish(fish[static_cast<std::size_t>(i)].index, false), -1);
+  const int first = Data().Data().fishes[0];
+  const int heartValue =
+      Must(game::AssetManager::Instance().Find<game::Entity_Fish>(first)).heartValue;
+  const int hearts = cat.data->heartPoints;
+
+  OpenFromTown(cat);
+  ASSERT_TRUE(Tap(Info().tabButton(game::UI_UnitInfo::kFeedTab), "the feeding tab"));
+  ASSERT_EQ(Info().currentTab(), game::UI_UnitInfo::kFeedTab);
+  game::UI_Feed& feed = Info().feed();
+  EXPECT_EQ(CoveredButtons(WindowRoot(UIId::UnitInfo)), "");
+  const std::string label = Must(Info().heartLabel()).text();
+  ASSERT_TRUE(Tap(feed.firstCell(), "the first fish", 2));
+  EXPECT_TRUE(feed.feeding()) << "the fish is on its way";
+  EXPECT_EQ(cat.data->heartPoints, hearts + heartValue);
+  EXPECT_EQ(Data().Data().fishes.size(), 1u);
+  // A second tap while the first fish is eaten counts for nothing.
+  ASSERT_TRUE(Tap(feed.firstCell(), "the other fish", 2));
+  EXPECT_EQ(Data().Data().fishes.size(), 1u);
+  Play(4 * 60);
+  EXPECT_FALSE(feed.feeding()) << "the fish is eaten";
+  EXPECT_FALSE(Must(feed.cover()).activeInHierarchy());
+  EXPECT_EQ(cat.data->heartPoints, hearts + heartValue) << "the affection rose once";
+  EXPECT_NE(Must(Info().heartLabel()).text(), label) << "the bar shows the new points";
+  ASSERT_NE(WindowRoot(UIId::UnitInfo), nullptr) << "feeding leaves the screen open";
+
+  // The last fish: the list empties and says so.
+  ASSERT_TRUE(Tap(feed.firstCell(), "the last fish", 4 * 60));
+  EXPECT_TRUE(Data().Data().fishes.empty());
+  EXPECT_TRUE(Must(Info().hint()).activeInHierarchy())
+      << "the empty list says where fish come from";
+  const engine::Node* cell = feed.firstCell();
+  EXPECT_TRUE(!cell || !cell->activeInHierarchy()) << "no fish cell is left on show";
 }
 
 }  // namespace
