@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "engine/core/Node.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/render/Camera.h"
 #include "engine/render/SpriteAtlas.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
@@ -17,20 +19,27 @@
 #include "game/data/AssetManager.h"
 #include "game/data/BigNumber.h"
 #include "game/data/DataManager.h"
+#include "game/data/records/FurnitureData.h"
+#include "game/data/records/PlacedFurniture.h"
+#include "game/data/records/UnitData.h"
 #include "game/data/sheets/Entity_Equip.h"
 #include "game/data/sheets/Entity_Fish.h"
+#include "game/data/sheets/Entity_Furniture.h"
 #include "game/hud/HudButtons.h"
 #include "game/hud/HudRoomView.h"
 #include "game/hud/HudWorkMenu.h"
 #include "game/hud/UI_Stage.h"
+#include "game/hud/UI_Tabs.h"
 #include "game/screens/ScreenFrame.h"
 #include "game/screens/WindowLookup.h"
 #include "game/screens/cats/UI_EquipInven.h"
 #include "game/screens/cats/UI_Feed.h"
 #include "game/screens/cats/UI_PopItem.h"
+#include "game/screens/cats/UI_RoomEdit.h"
 #include "game/screens/cats/UI_UnitInfo.h"
 #include "game/screens/cats/UI_Units.h"
 #include "game/screens/cats/UI_UnitsEquip.h"
+#include "game/shell/ButtonHelper.h"
 #include "game/shell/CommonPopupManager.h"
 #include "game/shell/UIId.h"
 #include "game/shell/UIManager.h"
@@ -105,7 +114,8 @@ class CatScreensFlowTest : public WholeGameTest {
           clipped = true;
       if (clipped) continue;
       const engine::Widget* top = canvas->WidgetAt(middle);
-      if (!top || (&top->node() != node && !top->node().IsChildOf(*node)))
+      // A click goes to the widget pressed, never to its parents.
+      if (!top || &top->node() != &widget->node())
         covered += " " + node->Name() + " (under " + (top ? top->node().Name() : "nothing") + ")";
     }
     return covered;
@@ -121,6 +131,44 @@ class CatScreensFlowTest : public WholeGameTest {
     game::CommonPopupManager& popups = game::CommonPopupManager::Instance();
     engine::Node* popup = popups.PopupObject(popups.CurrentKind());
     return popup && Tap(popup, button, "the popup's button");
+  }
+
+  // Pieces of the stock by sheet index, in the slot given.
+  static int InStock(int slot, int index) {
+    for (const auto& stack : Data().Furniture().GetFurnitureList(slot))
+      if (stack->index == index) return stack->count;
+    return 0;
+  }
+  // The first furniture row of the type, other than the one given.
+  static const game::Entity_Furniture::Param* RowOfType(int type, int other = -1) {
+    for (const auto& row : game::AssetManager::Instance().Get<game::Entity_Furniture>().list)
+      if (row.type == type && row.index != other && row.onTable == 0) return &row;
+    return nullptr;
+  }
+  // The editor's cell that offers the row of the stock, in its current sub-tab.
+  static engine::Node* StockCell(game::UI_RoomEdit& edit, int index) {
+    const game::FurnitureList& stacks = Data().Furniture().GetFurnitureList(edit.subTabIndex());
+    engine::Node* cells = edit.Part("List/Cells");
+    for (std::size_t k = 0; cells && k < cells->ChildCount(); ++k) {
+      engine::Node* cell = cells->GetChild(k);
+      const auto* helper = cell->GetComponent<game::ButtonHelper>();
+      if (cell->activeSelf() && helper && helper->id >= 0 &&
+          static_cast<std::size_t>(helper->id) < stacks.size() &&
+          stacks[static_cast<std::size_t>(helper->id)]->index == index)
+        return cell;
+    }
+    return nullptr;
+  }
+  // A tap where the room camera shows a piece.
+  void TapPiece(const engine::Node& piece) {
+    engine::Camera& camera = Must(Hud().extraCamera());
+    // The middle of what the piece shows.
+    const auto* box = piece.GetComponentInChildren<engine::BoxCollider>();
+    const engine::Vec3 at = box ? (box->WorldBounds().min + box->WorldBounds().max) * 0.5f
+                                : piece.transform().position();
+    const engine::Vec3 pixel = camera.WorldToScreenPoint(at);
+    player_.TapPixel({pixel.x, pixel.y}, "a piece in the room");
+    Play(30);
   }
 
   static bool RoomShown() {
@@ -273,6 +321,81 @@ TEST_F(CatScreensFlowTest, AFishTappedOnTheFeedingTabIsEatenAndCountsOnce) {
       << "the empty list says where fish come from";
   const engine::Node* cell = feed.firstCell();
   EXPECT_TRUE(!cell || !cell->activeInHierarchy()) << "no fish cell is left on show";
+}
+
+TEST_F(CatScreensFlowTest, ARoomFurnishedByTapsStaysAsLeftAfterReopeningAndARestart) {
+  StartTown(1);
+  game::CatUnit& cat = *Stage().GetUnits()[0];
+  const game::Entity_Furniture::Param* piece = RowOfType(3);
+  const game::Entity_Furniture::Param* wall = RowOfType(2, game::UI_RoomEdit::kDefaultWall);
+  ASSERT_TRUE(piece && wall);
+  const int pieceSlot = game::FurnitureRules::GetFurnitureListIndex(3);
+  ASSERT_TRUE(Data().Furniture().AddFurniture(piece, true, 2));
+  ASSERT_TRUE(Data().Furniture().AddFurniture(wall, true, 1));
+  game::UnitData& record = *cat.data;
+  ASSERT_TRUE(record.roomFurniture.empty());
+
+  OpenFromTown(cat);
+  ASSERT_TRUE(Tap(Info().tabButton(game::UI_UnitInfo::kRoomTab), "the room tab"));
+  game::UI_RoomEdit& edit = Must(Info().roomEdit());
+  ASSERT_TRUE(edit.node().activeInHierarchy()) << "the room editor shows";
+  EXPECT_EQ(CoveredButtons(WindowRoot(UIId::UnitInfo)), "");
+  ASSERT_TRUE(Tap(Must(edit.tabs()).node().GetChild(static_cast<std::size_t>(pieceSlot)),
+                  "the pieces' sub-tab"));
+  ASSERT_EQ(edit.subTabIndex(), pieceSlot);
+
+  // Two pieces placed; the second flipped, the first put away again.
+  ASSERT_TRUE(Tap(StockCell(edit, piece->index), "a piece of furniture"));
+  ASSERT_EQ(record.roomFurniture.size(), 1u) << "the piece stands in the room";
+  EXPECT_EQ(InStock(pieceSlot, piece->index), 1);
+  ASSERT_NE(edit.selectedPiece(), nullptr) << "the new piece is selected";
+  EXPECT_EQ(CoveredButtons(WindowRoot(UIId::UnitInfo)), "");
+  ASSERT_TRUE(Tap(edit.Part("Tools/Back"), "back to the list"));
+  EXPECT_EQ(edit.selectedPiece(), nullptr);
+  ASSERT_TRUE(Tap(StockCell(edit, piece->index), "the other piece"));
+  ASSERT_EQ(record.roomFurniture.size(), 2u);
+  EXPECT_EQ(InStock(pieceSlot, piece->index), 0);
+  ASSERT_TRUE(Tap(edit.Part("Tools/Flip"), "flip"));
+  EXPECT_EQ(record.roomFurniture[1]->flip, 1);
+  ASSERT_TRUE(Tap(edit.Part("Tools/Back"), "back to the list"));
+  // The first piece taken by a tap in the room, and put away.
+  engine::Node& first = Must(Hud().roomView().GetFurnitureByNum(0));
+  TapPiece(first);
+  ASSERT_NE(WindowRoot(UIId::UnitInfo), nullptr) << "a tap in the room leaves the screen open";
+  ASSERT_EQ(edit.selectedPiece(), &first) << "a tap on a piece selects it";
+  ASSERT_TRUE(Tap(edit.Part("Tools/Remove"), "put it away"));
+  ASSERT_EQ(record.roomFurniture.size(), 1u);
+  EXPECT_EQ(record.roomFurniture[0]->flip, 1) << "the flipped piece stays";
+  EXPECT_EQ(InStock(pieceSlot, piece->index), 1);
+
+  // A new wall covering.
+  ASSERT_TRUE(Tap(Must(edit.tabs()).node().GetChild(1), "the walls' sub-tab"));
+  ASSERT_TRUE(Tap(StockCell(edit, wall->index), "a wall covering"));
+  EXPECT_EQ(record.wallIndex, wall->index);
+  EXPECT_EQ(InStock(1, wall->index), 0);
+
+  // Closed and opened again: the room is as it was left.
+  ASSERT_TRUE(Close(UIId::UnitInfo));
+  OpenFromTown(cat);
+  EXPECT_EQ(Info().currentTab(), game::UI_UnitInfo::kRoomTab)
+      << "the screen opens where it was left";
+  EXPECT_EQ(Hud().roomView().GetFurnitureByNum(1), nullptr);
+  engine::Node& kept = Must(Hud().roomView().GetFurnitureByNum(0));
+  EXPECT_NEAR(kept.transform().localEulerAngles().y, 180.0f, 0.5f) << "still flipped";
+  ASSERT_TRUE(Close(UIId::UnitInfo));
+
+  // After a restart the saved room and stock are the same.
+  const int pieceIndex = piece->index;
+  const int wallIndex = wall->index;
+  Restart();
+  ASSERT_TRUE(PlayUntilTown(60 * 60));
+  game::UnitData& saved = *Stage().GetUnits()[0]->data;
+  ASSERT_EQ(saved.roomFurniture.size(), 1u);
+  EXPECT_EQ(saved.roomFurniture[0]->index, pieceIndex);
+  EXPECT_EQ(saved.roomFurniture[0]->flip, 1);
+  EXPECT_EQ(saved.wallIndex, wallIndex);
+  EXPECT_EQ(InStock(pieceSlot, pieceIndex), 1);
+  EXPECT_EQ(InStock(1, wallIndex), 0);
 }
 
 }  // namespace
