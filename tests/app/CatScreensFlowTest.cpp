@@ -171,6 +171,8 @@ class CatScreensFlowTest : public WholeGameTest {
     Play(30);
   }
 
+  static bool Shown(const engine::Node* node) { return node && node->activeInHierarchy(); }
+
   static bool RoomShown() {
     const engine::Node* room = Hud().roomView().roomRoot();
     return room && room->activeInHierarchy();
@@ -197,8 +199,11 @@ TEST_F(CatScreensFlowTest, ACatOpensFromTheTownAndFromBothListsOfTheHud) {
   EXPECT_EQ(Hud().roomView().focusUnit(), &second) << "the room view shows that cat";
   EXPECT_TRUE(RoomShown());
   EXPECT_EQ(CoveredButtons(WindowRoot(UIId::UnitInfo)), "");
+  EXPECT_FALSE(Shown(Buttons().shopButton())) << "the HUD's buttons make way for the screen";
+  EXPECT_FALSE(Shown(Buttons().catsButton()));
   ASSERT_TRUE(Close(UIId::UnitInfo));
   EXPECT_EQ(Windows().OpenCount(), 0);
+  EXPECT_TRUE(Shown(Buttons().catsButton())) << "and come back after it";
   EXPECT_FALSE(RoomShown());
 
   // The cat list starts on the cat last looked at; a listed cat's portrait selects it.
@@ -207,6 +212,7 @@ TEST_F(CatScreensFlowTest, ACatOpensFromTheTownAndFromBothListsOfTheHud) {
   auto& units = Must(game::FindWindow<game::UI_Units>(UIId::Units));
   EXPECT_EQ(units.targetUnit(), &second);
   EXPECT_EQ(CoveredButtons(WindowRoot(UIId::Units)), "");
+  EXPECT_FALSE(Shown(Buttons().catsButton()));
   engine::Node& row = Must(units.RowShowing(1));
   ASSERT_TRUE(Tap(row.GetChild(game::UI_Units::kSelect), "a listed cat"));
   EXPECT_EQ(units.targetUnit(), Stage().GetUnits()[2].get());
@@ -218,10 +224,56 @@ TEST_F(CatScreensFlowTest, ACatOpensFromTheTownAndFromBothListsOfTheHud) {
   ASSERT_NE(WindowRoot(UIId::UnitsEquip), nullptr);
   EXPECT_EQ(CoveredButtons(WindowRoot(UIId::UnitsEquip)), "");
   engine::Node& third = Must(equips.RowShowing(2));
-  ASSERT_TRUE(Tap(third.GetChild(0), "the third cat's portrait", 60));
+  // A slot of the row opens the inventory of that cat's slot.
+  engine::Node& slots = Must(third.GetChild(game::UI_UnitsEquip::kSlots));
+  ASSERT_TRUE(Tap(slots.GetChild(1), "the third cat's second slot"));
+  ASSERT_NE(WindowRoot(UIId::EquipInven), nullptr);
+  auto& inven = Must(game::FindWindow<game::UI_EquipInven>(UIId::EquipInven));
+  EXPECT_EQ(inven.curUnit(), Stage().GetUnits()[2].get());
+  EXPECT_EQ(inven.currentTab(), 1);
+  ASSERT_TRUE(Close(UIId::EquipInven));
+  ASSERT_NE(WindowRoot(UIId::UnitsEquip), nullptr) << "back on the overview";
+  ASSERT_TRUE(Tap(third.GetChild(game::UI_UnitsEquip::kPortrait), "the third cat's portrait", 60));
   ASSERT_NE(WindowRoot(UIId::UnitInfo), nullptr);
   EXPECT_EQ(Info().GetUnit(), Stage().GetUnits()[2].get());
   EXPECT_EQ(Hud().roomView().focusUnit(), Stage().GetUnits()[2].get());
+}
+
+TEST_F(CatScreensFlowTest, TheDetailScreenStepsThroughTheCatsAndOpensItsPopupsAndTheCatList) {
+  StartTown(3);
+  const auto& cats = Stage().GetUnits();
+  game::CatUnit& first = *cats[0];
+  OpenFromTown(first);
+  ASSERT_TRUE(Tap(Info().nextButton(), "the next cat"));
+  EXPECT_EQ(Info().GetUnit(), cats[1].get());
+  EXPECT_EQ(Hud().roomView().focusUnit(), cats[1].get()) << "the room follows";
+  ASSERT_TRUE(Tap(Info().prevButton(), "the previous cat"));
+  ASSERT_TRUE(Tap(Info().prevButton(), "the previous cat"));
+  EXPECT_EQ(Info().GetUnit(), cats.back().get()) << "before the first comes the last";
+
+  // The heart bar and a skill icon open their information over the screen.
+  ASSERT_TRUE(Tap(WindowRoot(UIId::UnitInfo), "HeartPanel/HeartInfo", "the heart bar"));
+  ASSERT_NE(WindowRoot(UIId::HeartInfo), nullptr) << "the heart information opens";
+  EXPECT_EQ(CoveredButtons(WindowRoot(UIId::HeartInfo)), "");
+  ASSERT_TRUE(Close(UIId::HeartInfo));
+  ASSERT_NE(WindowRoot(UIId::UnitInfo), nullptr);
+  engine::Node* skill = Must(Info().skillRoot()).GetChild(0);
+  ASSERT_TRUE(Tap(skill, "a skill"));
+  ASSERT_NE(WindowRoot(UIId::SkillInfo), nullptr) << "the skill information opens";
+  EXPECT_EQ(CoveredButtons(WindowRoot(UIId::SkillInfo)), "");
+  ASSERT_TRUE(Close(UIId::SkillInfo));
+
+  // The cat list from the screen: a cat chosen there is the screen's when the list closes.
+  ASSERT_TRUE(Tap(WindowRoot(UIId::UnitInfo), "Units", "the cat list", 60));
+  auto& units = Must(game::FindWindow<game::UI_Units>(UIId::Units));
+  ASSERT_NE(WindowRoot(UIId::Units), nullptr);
+  EXPECT_EQ(units.targetUnit(), cats.back().get());
+  ASSERT_TRUE(Tap(Must(units.RowShowing(0)).GetChild(game::UI_Units::kSelect), "the first cat"));
+  EXPECT_EQ(units.targetUnit(), &first);
+  ASSERT_TRUE(Close(UIId::Units));
+  ASSERT_NE(WindowRoot(UIId::UnitInfo), nullptr) << "back on the cat's screen";
+  EXPECT_EQ(Info().GetUnit(), &first);
+  EXPECT_EQ(Hud().roomView().focusUnit(), &first) << "showing the cat chosen in the list";
 }
 
 TEST_F(CatScreensFlowTest, ACatIsDressedFromItsSlotAndUndressedAgain) {
