@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "engine/core/Node.h"
+#include "engine/input/Input.h"
+#include "engine/input/InputInjector.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteAtlas.h"
@@ -159,15 +161,30 @@ class CatScreensFlowTest : public WholeGameTest {
     }
     return nullptr;
   }
-  // A tap where the room camera shows a piece.
-  void TapPiece(const engine::Node& piece) {
+  // Where the room camera shows the middle of a piece.
+  static engine::Vec2 PixelOf(const engine::Node& piece) {
     engine::Camera& camera = Must(Hud().extraCamera());
-    // The middle of what the piece shows.
     const auto* box = piece.GetComponentInChildren<engine::BoxCollider>();
     const engine::Vec3 at = box ? (box->WorldBounds().min + box->WorldBounds().max) * 0.5f
                                 : piece.transform().position();
     const engine::Vec3 pixel = camera.WorldToScreenPoint(at);
-    player_.TapPixel({pixel.x, pixel.y}, "a piece in the room");
+    return {pixel.x, pixel.y};
+  }
+  void TapPiece(const engine::Node& piece) {
+    player_.TapPixel(PixelOf(piece), "a piece in the room");
+    Play(30);
+  }
+  // A finger put on the piece and moved across the room, ten frames on the way.
+  void Drag(const engine::Node& piece, float pixels) {
+    engine::InputInjector finger(engine::Input::Instance());
+    const engine::Vec2 from = PixelOf(piece);
+    finger.TouchDown(0, from.x, from.y);
+    Play(1);
+    for (int step = 1; step <= 10; ++step) {
+      finger.TouchMove(0, from.x + pixels * static_cast<float>(step) / 10.0f, from.y);
+      Play(1);
+    }
+    finger.TouchUp(0);
     Play(30);
   }
 
@@ -426,6 +443,14 @@ TEST_F(CatScreensFlowTest, ARoomFurnishedByTapsStaysAsLeftAfterReopeningAndARest
   EXPECT_EQ(record.wallIndex, wall->index);
   EXPECT_EQ(InStock(1, wall->index), 0);
 
+  // The flipped piece dragged to the right by a finger in the room.
+  engine::Node& left = Must(Hud().roomView().GetFurnitureByNum(0));
+  const float before = record.roomFurniture[0]->position.x;
+  Drag(left, 100.0f);
+  ASSERT_NE(WindowRoot(UIId::UnitInfo), nullptr);
+  const float dragged = record.roomFurniture[0]->position.x;
+  EXPECT_GT(dragged, before + 0.05f) << "the piece went where the finger took it";
+
   // Closed and opened again: the room is as it was left.
   ASSERT_TRUE(Close(UIId::UnitInfo));
   OpenFromTown(cat);
@@ -445,6 +470,7 @@ TEST_F(CatScreensFlowTest, ARoomFurnishedByTapsStaysAsLeftAfterReopeningAndARest
   ASSERT_EQ(saved.roomFurniture.size(), 1u);
   EXPECT_EQ(saved.roomFurniture[0]->index, pieceIndex);
   EXPECT_EQ(saved.roomFurniture[0]->flip, 1);
+  EXPECT_NEAR(saved.roomFurniture[0]->position.x, dragged, 1e-4f);
   EXPECT_EQ(saved.wallIndex, wallIndex);
   EXPECT_EQ(InStock(pieceSlot, pieceIndex), 1);
   EXPECT_EQ(InStock(1, wallIndex), 0);
