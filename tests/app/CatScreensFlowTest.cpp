@@ -38,6 +38,7 @@
 #include "game/screens/cats/UI_Feed.h"
 #include "game/screens/cats/UI_PopItem.h"
 #include "game/screens/cats/UI_RoomEdit.h"
+#include "game/screens/cats/UI_ShowCat.h"
 #include "game/screens/cats/UI_UnitInfo.h"
 #include "game/screens/cats/UI_Units.h"
 #include "game/screens/cats/UI_UnitsEquip.h"
@@ -291,6 +292,41 @@ TEST_F(CatScreensFlowTest, TheDetailScreenStepsThroughTheCatsAndOpensItsPopupsAn
   ASSERT_NE(WindowRoot(UIId::UnitInfo), nullptr) << "back on the cat's screen";
   EXPECT_EQ(Info().GetUnit(), &first);
   EXPECT_EQ(Hud().roomView().focusUnit(), &first) << "showing the cat chosen in the list";
+}
+
+TEST_F(CatScreensFlowTest, TheCatListSwapsTwoCatsAndRerollsOneThroughItsReveal) {
+  StartTown(3);
+  const auto& cats = Stage().GetUnits();
+  ASSERT_TRUE(Tap(Buttons().catsButton(), "the cats button", 60));
+  auto& units = Must(game::FindWindow<game::UI_Units>(UIId::Units));
+  game::CatUnit& selected = Must(units.targetUnit());
+  const std::shared_ptr<game::UnitData> mine = selected.data;
+  // The swap: the listed cat takes the selected one's record, the selection follows it.
+  engine::Node& row = Must(units.RowShowing(0));
+  game::CatUnit& listed =
+      *cats[static_cast<std::size_t>(Must(row.GetComponent<game::ButtonHelper>()).id)];
+  const std::shared_ptr<game::UnitData> theirs = listed.data;
+  ASSERT_TRUE(Tap(row.GetChild(game::UI_Units::kSwap), "swap"));
+  EXPECT_EQ(listed.data, mine);
+  EXPECT_EQ(selected.data, theirs);
+  EXPECT_EQ(units.targetUnit(), &listed);
+
+  // The re-roll: asked, paid, revealed; the list shows the new cat after the reveal.
+  Data().Data().gem = 100000;
+  const int gems = Data().Data().gem;
+  const int breed = mine->catType;
+  ASSERT_TRUE(Tap(units.rerollButton(), "re-roll"));
+  for (int question = 0; question < 2 && game::CommonPopupManager::Instance().IsOpenPopup();
+       ++question)
+    ASSERT_TRUE(TapPopup(game::CommonPopupManager::kYesName));
+  EXPECT_NE(mine->catType, breed) << "a new breed";
+  EXPECT_LT(Data().Data().gem, gems) << "paid for";
+  ASSERT_NE(WindowRoot(UIId::ShowCat), nullptr) << "the new cat is revealed";
+  auto& reveal = Must(game::FindWindow<game::UI_ShowCat>(UIId::ShowCat));
+  ASSERT_TRUE(Tap(reveal.Part(game::UI_ShowCat::kSkip), "past the reveal", 60));
+  EXPECT_EQ(WindowRoot(UIId::ShowCat), nullptr);
+  ASSERT_NE(WindowRoot(UIId::Units), nullptr) << "back on the list";
+  EXPECT_EQ(units.targetUnit(), &listed);
 }
 
 TEST_F(CatScreensFlowTest, ACatIsDressedFromItsSlotAndUndressedAgain) {
