@@ -450,6 +450,8 @@ TEST_F(CatScreensFlowTest, ARoomFurnishedByTapsStaysAsLeftAfterReopeningAndARest
   ASSERT_EQ(edit.subTabIndex(), pieceSlot);
 
   // Two pieces placed; the second flipped, the first put away again.
+  EXPECT_EQ(SpriteName(Must(StockCell(edit, piece->index)).FindChild("Icon")), piece->resName.Get())
+      << "the cell shows the piece";
   ASSERT_TRUE(Tap(StockCell(edit, piece->index), "a piece of furniture"));
   ASSERT_EQ(record.roomFurniture.size(), 1u) << "the piece stands in the room";
   EXPECT_EQ(InStock(pieceSlot, piece->index), 1);

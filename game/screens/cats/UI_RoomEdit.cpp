@@ -57,7 +57,7 @@ constexpr Vec2 kPanelSize{1040.0f, 610.0f};
 // Below the detail screen's own tab strip, which crosses the editor's panel: the list and the
 // tools in the lower part, the sub-tabs above the strip.
 constexpr Vec2 kListSize{990.0f, 284.0f};
-constexpr float kListY = -135.0f;
+constexpr float kListY = -142.0f;
 constexpr Vec2 kCellSize{156.0f, 280.0f};
 const char* const kTabKeys[UI_RoomEdit::kSubTabCount] = {
     "roomedit_tab_0", "roomedit_tab_1", "roomedit_tab_2", "roomedit_tab_3", "roomedit_tab_4"};
