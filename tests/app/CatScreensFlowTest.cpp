@@ -22,11 +22,13 @@
 #include "game/data/BigNumber.h"
 #include "game/data/DataManager.h"
 #include "game/data/records/FurnitureData.h"
+#include "game/data/records/GridCell.h"
 #include "game/data/records/PlacedFurniture.h"
 #include "game/data/records/UnitData.h"
 #include "game/data/sheets/Entity_Equip.h"
 #include "game/data/sheets/Entity_Fish.h"
 #include "game/data/sheets/Entity_Furniture.h"
+#include "game/data/sheets/Entity_Work.h"
 #include "game/hud/HudButtons.h"
 #include "game/hud/HudRoomView.h"
 #include "game/hud/HudWorkMenu.h"
@@ -419,13 +421,23 @@ TEST_F(CatScreensFlowTest, AFishTappedOnTheFeedingTabIsEatenAndCountsOnce) {
   EXPECT_NE(Must(Info().heartLabel()).text(), label) << "the bar shows the new points";
   ASSERT_NE(WindowRoot(UIId::UnitInfo), nullptr) << "feeding leaves the screen open";
 
-  // The last fish: the list empties and says so.
+  // The last fish, with a pond built meanwhile: the list empties and sends the player fishing.
+  const auto* pond = game::AssetManager::Instance().Find<game::Entity_Work>(10);
+  ASSERT_NE(pond, nullptr);
+  for (const game::GridCell& free : Data().Work().GetBuildCells()) {
+    if (Data().Work().GetWorkDataAtTile(free) || Stage().FindWork(free)) continue;
+    ASSERT_NE(Data().Work().AddWorkData(*pond, 1, free), nullptr);
+    break;
+  }
   ASSERT_TRUE(Tap(feed.firstCell(), "the last fish", 4 * 60));
   EXPECT_TRUE(Data().Data().fishes.empty());
   EXPECT_TRUE(Must(Info().hint()).activeInHierarchy())
       << "the empty list says where fish come from";
   const engine::Node* cell = feed.firstCell();
   EXPECT_TRUE(!cell || !cell->activeInHierarchy()) << "no fish cell is left on show";
+  EXPECT_EQ(CoveredButtons(WindowRoot(UIId::UnitInfo)), "");
+  ASSERT_TRUE(Tap(Info().hintButton(), "go fishing", 60));
+  EXPECT_NE(WindowRoot(UIId::Fishing), nullptr) << "the pond opens";
 }
 
 TEST_F(CatScreensFlowTest, ARoomFurnishedByTapsStaysAsLeftAfterReopeningAndARestart) {
