@@ -451,12 +451,25 @@ TEST_F(CatScreensFlowTest, ARoomFurnishedByTapsStaysAsLeftAfterReopeningAndARest
   ASSERT_TRUE(Data().Furniture().AddFurniture(wall, true, 1));
   game::UnitData& record = *cat.data;
   ASSERT_TRUE(record.roomFurniture.empty());
+  const auto* crane = game::AssetManager::Instance().Find<game::Entity_Work>(14);
+  ASSERT_NE(crane, nullptr);
+  for (const game::GridCell& free : Data().Work().GetBuildCells()) {
+    if (Data().Work().GetWorkDataAtTile(free) || Stage().FindWork(free)) continue;
+    ASSERT_NE(Data().Work().AddWorkData(*crane, 1, free), nullptr);
+    break;
+  }
 
   OpenFromTown(cat);
   ASSERT_TRUE(Tap(Info().tabButton(game::UI_UnitInfo::kRoomTab), "the room tab"));
   game::UI_RoomEdit& edit = Must(Info().roomEdit());
   ASSERT_TRUE(edit.node().activeInHierarchy()) << "the room editor shows";
   EXPECT_EQ(CoveredButtons(WindowRoot(UIId::UnitInfo)), "");
+  // No floor in stock: the hint sends the player to the claw machine, which is built.
+  ASSERT_EQ(edit.subTabIndex(), 0);
+  ASSERT_TRUE(Tap(edit.Part("Hint/Button"), "to the claw machine", 60));
+  EXPECT_NE(WindowRoot(UIId::Crane), nullptr) << "the claw machine opens";
+  ASSERT_TRUE(Close(UIId::Crane));
+  ASSERT_NE(WindowRoot(UIId::UnitInfo), nullptr) << "back on the room";
   ASSERT_TRUE(Tap(Must(edit.tabs()).node().GetChild(static_cast<std::size_t>(pieceSlot)),
                   "the pieces' sub-tab"));
   ASSERT_EQ(edit.subTabIndex(), pieceSlot);

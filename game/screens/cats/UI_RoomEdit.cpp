@@ -277,11 +277,17 @@ bool UI_RoomEdit::HasRemoveCell() const {
          (subTabIndex_ == 0 && record->floorIndex != kNoFloor);
 }
 
+int UI_RoomEdit::ListCount() const {
+  const int n = static_cast<int>(Stock().GetFurnitureList(subTabIndex_).size());
+  return HasRemoveCell() ? n + 1 : n;
+}
+
 void UI_RoomEdit::RefreshFurnitureCount() {
-  int n = static_cast<int>(Stock().GetFurnitureList(subTabIndex_).size());
-  Show(Part("Hint"), n == 0 && !selected_);
-  if (HasRemoveCell()) ++n;
+  Show(Part("Hint"), Stock().GetFurnitureList(subTabIndex_).empty() && !selected_);
+  const int n = ListCount();
   if (UIWrapContent* list = list_.Get()) list->SetMaxIndex(n);
+  // An empty list would catch the touches meant for the hint's button under it.
+  Show(Part("List"), n > 0 && !selected_);
 }
 
 void UI_RoomEdit::Refill() {
@@ -527,7 +533,7 @@ void UI_RoomEdit::SetSelectFurniture(Node* piece, const Entity_Furniture::Param*
 void UI_RoomEdit::SetEditMode(bool on) {
   Show(Part("Frame"), on);
   Show(Part("Tools"), on);
-  Show(Part("List"), !on);
+  Show(Part("List"), !on && ListCount() > 0);
   Show(Part("Tabs"), !on);
 }
 
