@@ -391,10 +391,10 @@ TEST_F(CatScreensFlowTest, ACatIsDressedFromItsSlotAndUndressedAgain) {
 TEST_F(CatScreensFlowTest, AFishTappedOnTheFeedingTabIsEatenAndCountsOnce) {
   StartTown(1);
   game::CatUnit& cat = *Stage().GetUnits()[0];
-  // Two fish from the pond.
+  // Three fish from the pond.
   const auto& fish = game::AssetManager::Instance().Get<game::Entity_Fish>().list;
-  ASSERT_GE(fish.size(), 2u);
-  for (int i = 0; i < 2; ++i)
+  ASSERT_GE(fish.size(), 3u);
+  for (int i = 0; i < 3; ++i)
     ASSERT_NE(Data().Furniture().AddNewFish(fish[static_cast<std::size_t>(i)].index, false), -1);
   const int first = Data().Data().fishes[0];
   const int heartValue =
@@ -410,16 +410,27 @@ TEST_F(CatScreensFlowTest, AFishTappedOnTheFeedingTabIsEatenAndCountsOnce) {
   ASSERT_TRUE(Tap(feed.firstCell(), "the first fish", 2));
   EXPECT_TRUE(feed.feeding()) << "the fish is on its way";
   EXPECT_EQ(cat.data->heartPoints, hearts + heartValue);
-  EXPECT_EQ(Data().Data().fishes.size(), 1u);
+  EXPECT_EQ(Data().Data().fishes.size(), 2u);
   // A second tap while the first fish is eaten counts for nothing.
   ASSERT_TRUE(Tap(feed.firstCell(), "the other fish", 2));
-  EXPECT_EQ(Data().Data().fishes.size(), 1u);
+  EXPECT_EQ(Data().Data().fishes.size(), 2u);
   Play(4 * 60);
   EXPECT_FALSE(feed.feeding()) << "the fish is eaten";
   EXPECT_FALSE(Must(feed.cover()).activeInHierarchy());
   EXPECT_EQ(cat.data->heartPoints, hearts + heartValue) << "the affection rose once";
   EXPECT_NE(Must(Info().heartLabel()).text(), label) << "the bar shows the new points";
   ASSERT_NE(WindowRoot(UIId::UnitInfo), nullptr) << "feeding leaves the screen open";
+
+  // A feeding cut short by closing the screen blocks nothing when it opens again.
+  ASSERT_TRUE(Tap(feed.firstCell(), "a fish", 2));
+  ASSERT_TRUE(Close(UIId::UnitInfo));
+  EXPECT_FALSE(Shown(feed.feedFish())) << "the fish in flight is put away";
+  OpenFromTown(cat);
+  ASSERT_EQ(Info().currentTab(), game::UI_UnitInfo::kFeedTab)
+      << "the screen opens where it was left";
+  EXPECT_FALSE(Shown(feed.cover()));
+  EXPECT_FALSE(feed.feeding());
+  EXPECT_EQ(Data().Data().fishes.size(), 1u);
 
   // The last fish, with a pond built meanwhile: the list empties and sends the player fishing.
   const auto* pond = game::AssetManager::Instance().Find<game::Entity_Work>(10);
