@@ -81,6 +81,7 @@ int RunHeadless(engine::World& world, const app::Options& options, engine::Rende
 
 // Window events: input, focus (the phone's pause and resume) and closing.
 bool PumpWindowEvents(engine::World& world, engine::SdlInput& input) {
+  input.FollowTextEntry();
   bool keepGoing = true;
   SDL_Event event;
   while (SDL_PollEvent(&event)) {

@@ -16,7 +16,17 @@ Input& Input::Instance() {
   return input;
 }
 
-void Input::Push(const InputEvent& event) { pending_.push_back(event); }
+void Input::Push(const InputEvent& event) {
+  // A text event without its text would take the next one's.
+  if (event.kind != InputEvent::Kind::Text) pending_.push_back(event);
+}
+
+void Input::PushText(std::string text) {
+  InputEvent event;
+  event.kind = InputEvent::Kind::Text;
+  pending_.push_back(event);
+  pendingTexts_.push_back(std::move(text));
+}
 
 void Input::Clear() { *this = Input(); }
 
@@ -34,6 +44,7 @@ void Input::BeginFrame() {
   }
   keysDown_.reset();
   keysUp_.reset();
+  typed_.clear();
 
   std::size_t applied = 0;
   while (applied < pending_.size() && Apply(pending_[applied])) ++applied;
@@ -110,6 +121,12 @@ bool Input::Apply(const InputEvent& event) {
     }
     case Kind::PointerMove:
       pointer_ = event.position;
+      return true;
+    case Kind::Text:
+      if (!pendingTexts_.empty()) {
+        if (textEntry_) typed_ += pendingTexts_.front();
+        pendingTexts_.pop_front();
+      }
       return true;
   }
   return true;

@@ -4,6 +4,8 @@
 // Positions are screen pixels with the origin at the bottom left (see Screen.h).
 #include <bitset>
 #include <cstddef>
+#include <deque>
+#include <string>
 #include <vector>
 
 #include <glm/vec2.hpp>
@@ -65,11 +67,15 @@ enum class Key {
   Digit7,
   Digit8,
   Digit9,
+  // While text is typed, Backspace erases and Escape puts the keyboard away (otherwise both are
+  // the back key).
+  Erase,
+  Dismiss,
   Count
 };
 
 struct InputEvent {
-  enum class Kind { TouchDown, TouchMove, TouchUp, KeyDown, KeyUp, PointerMove };
+  enum class Kind { TouchDown, TouchMove, TouchUp, KeyDown, KeyUp, PointerMove, Text };
   Kind kind = Kind::PointerMove;
   int fingerId = 0;
   glm::vec2 position{0.0f};
@@ -82,6 +88,8 @@ class Input {
   static Input& Instance();
 
   void Push(const InputEvent& event);
+  // Text typed on the keyboard (UTF-8), in order with the other events.
+  void PushText(std::string text);
   // Once per frame before game code: ages the last frame (Began -> Stationary, ended touches
   // gone, key edges cleared), then applies the pushed events. A release of something pressed in
   // the same frame waits for the next frame, so every press is seen down before it is seen up.
@@ -105,6 +113,12 @@ class Input {
   bool GetKeyUp(Key key) const { return Test(keysUp_, key); }
   bool IsBackPressed() const { return GetKeyDown(Key::Back); }
 
+  // Text typed this frame (UTF-8), heard only while a text field takes typing; then the desktop
+  // sends Backspace as Key::Erase, not as the back key.
+  const std::string& TypedText() const { return typed_; }
+  bool textEntry() const { return textEntry_; }
+  void SetTextEntry(bool on) { textEntry_ = on; }
+
  private:
   static constexpr std::size_t kKeyCount = static_cast<std::size_t>(Key::Count);
   using KeySet = std::bitset<kKeyCount>;
@@ -120,6 +134,7 @@ class Input {
 
   std::vector<Touch> touches_;
   std::vector<InputEvent> pending_;
+  std::deque<std::string> pendingTexts_;  // one per pending Text event, in order
   KeySet keysHeld_;
   KeySet keysDown_;
   KeySet keysUp_;
@@ -127,6 +142,8 @@ class Input {
   bool pointerHeld_ = false;
   bool pointerDown_ = false;
   bool pointerUp_ = false;
+  std::string typed_;
+  bool textEntry_ = false;
 };
 
 }  // namespace engine

@@ -26,4 +26,6 @@ void InputInjector::Back() {
   KeyUp(Key::Back);
 }
 
+void InputInjector::Type(const std::string& text) { input_.PushText(text); }
+
 }  // namespace engine

@@ -3,6 +3,7 @@
 #include "engine/input/Input.h"
 
 #include <map>
+#include <string>
 
 namespace engine {
 
@@ -18,6 +19,8 @@ class InputInjector {
   void KeyUp(Key key);
   // A press and release of the device back key: down this frame, up the next.
   void Back();
+  // Text typed on the keyboard, as the desktop sends it.
+  void Type(const std::string& text);
 
  private:
   Input& input_;

@@ -82,8 +82,20 @@ bool SdlInput::Feed(const SDL_Event& event) {
     case SDL_KEYUP:
       FeedKey(event.key);
       return false;
+    case SDL_TEXTINPUT:
+      if (input_.textEntry()) input_.PushText(event.text.text);
+      return false;
     default:
       return false;
+  }
+}
+
+void SdlInput::FollowTextEntry() {
+  if (input_.textEntry() == (SDL_IsTextInputActive() == SDL_TRUE)) return;
+  if (input_.textEntry()) {
+    SDL_StartTextInput();
+  } else {
+    SDL_StopTextInput();
   }
 }
 
@@ -184,6 +196,16 @@ void SdlInput::FeedKey(const SDL_KeyboardEvent& key) {
   if (key.repeat != 0) return;
   const bool down = key.type == SDL_KEYDOWN;
   const SDL_Keycode code = key.keysym.sym;
+  if (code == SDLK_BACKSPACE || code == SDLK_ESCAPE) {
+    // A key pressed while typing keeps its typing meaning up to its release, even when typing
+    // ended in between, so the back key never sees half a press.
+    bool& typing = code == SDLK_BACKSPACE ? erasing_ : dismissing_;
+    if (down ? input_.textEntry() : typing) {
+      typing = down;
+      SetKey(code == SDLK_BACKSPACE ? Key::Erase : Key::Dismiss, down);
+      return;
+    }
+  }
   if (IsBackKey(code)) {
     const bool wasHeld = !backKeysHeld_.empty();
     if (down) {

@@ -1,6 +1,7 @@
 #pragma once
 // Turns SDL events into Input events on the desktop: the left mouse button is touch 0, fingers
-// are touches 1 and up, Escape and Backspace are the device back key. The wheel, or a drag with
+// are touches 1 and up, Escape and Backspace are the device back key (Backspace erases while a text
+// field takes typing, and typed text is passed on only then). The wheel, or a drag with
 // Ctrl held, stands in for a two-finger pinch: up spreads the fingers.
 #include "engine/input/Input.h"
 
@@ -18,6 +19,9 @@ class SdlInput {
 
   // Returns whether the event asks the program to quit (SDL_QUIT, window closed).
   bool Feed(const SDL_Event& event);
+  // Starts or stops the system's text input (an on-screen keyboard, the input method) as a text
+  // field takes or leaves typing; once a frame, before the events are fed.
+  void FollowTextEntry();
 
  private:
   void FeedMouse(const SDL_Event& event);
@@ -39,6 +43,9 @@ class SdlInput {
   std::map<std::pair<SDL_TouchID, SDL_FingerID>, int> fingerIds_;
   // Both desktop back keys may be held at once; the back key is up when the last one is.
   std::set<SDL_Keycode> backKeysHeld_;
+  // Backspace and Escape held since they were pressed while typing.
+  bool erasing_ = false;
+  bool dismissing_ = false;
 };
 
 }  // namespace engine

@@ -73,6 +73,7 @@ void UIWrapContent::InitScroll() {
   rows_.clear();
   rowPositions_.clear();
   for (std::size_t i = 0; i < node().ChildCount(); ++i) rows_.emplace_back(node().GetChild(i));
+  rowData_.assign(rows_.size(), -1);
   UpdateBounds();
 }
 
@@ -187,11 +188,23 @@ void UIWrapContent::UpdateItem(Node& row, int wrapIndex) {
   if (!onInitItem) return;
   const Vec3& at = row.transform().localPosition();
   const int u = PositionIndex(horizontal_ ? at.x : at.y);
+  const auto k = static_cast<std::size_t>(wrapIndex);
   if (u > maxIndex) {
+    if (k < rowData_.size()) rowData_[k] = -1;
     row.SetActive(false);
     return;
   }
-  onInitItem(row, wrapIndex, horizontal_ ? u : maxIndex - u);
+  const int dataIndex = horizontal_ ? u : maxIndex - u;
+  if (k < rowData_.size()) rowData_[k] = dataIndex;
+  onInitItem(row, wrapIndex, dataIndex);
+}
+
+engine::Node* UIWrapContent::RowShowing(int dataIndex) const {
+  for (std::size_t k = 0; k < rows_.size() && k < rowData_.size(); ++k) {
+    Node* row = rows_[k].Get();
+    if (row && row->activeSelf() && rowData_[k] == dataIndex) return row;
+  }
+  return nullptr;
 }
 
 void UIWrapContent::UpdateItemAll() {

@@ -60,6 +60,8 @@ class UIWrapContent : public engine::Component {
   bool scrollActivated() const { return scrollActivated_; }
   std::size_t RowCount() const { return rows_.size(); }
   engine::Node* Row(std::size_t wrapIndex) const { return rows_[wrapIndex].Get(); }
+  // The shown row last filled with the data index; none when no row shows it.
+  engine::Node* RowShowing(int dataIndex) const;
 
   virtual void OnPanelMove() { WrapContent(); }
   virtual void SortBasedOnScrollMovement();
@@ -96,6 +98,7 @@ class UIWrapContent : public engine::Component {
   bool horizontal_ = false;
   std::vector<engine::Handle<engine::Node>> rows_;
   std::vector<engine::Vec3> rowPositions_;
+  std::vector<int> rowData_;  // the data index each row was last filled with, -1 none
   bool firstTime_ = true;
   bool scrollActivated_ = false;
   int moveListener_ = 0;

@@ -669,6 +669,8 @@ void UI_Stage::MainUIOff(bool off, bool hideTopBar) {
   if (off) {
     ShowGuideOff();
     ShowSubMenuOff();
+    // A cat's words over the town would stand out beside a window.
+    if (engine::Node* bubble = hudBubble_.Get()) bubble->SetActive(false);
     if (stage) stage->SetSampleBodyTransform(kSampleCatAway, engine::Vec3{0.0f}, false, 0, true);
     if (musicSource) musicSource->SetVolume(0.5f * music);
     engine::AudioListener::SetVolume(0.3f * effects);

@@ -101,8 +101,9 @@ Node* CraneMachine::idle() const {
 void CraneMachine::BuildCabinet(Node& root) {
   const Color frame(214, 112, 104, 255);
   const Color trim(250, 236, 214, 255);
-  // Behind everything: the back panel, a soft cream with a paler glass.
-  Shape(Part("Back", root, {0.0f, 0.4f, 0.8f}), MeshBuilder::Box({6.4f, 7.6f, 0.2f}, kFlat),
+  // Behind everything: the back panel, a soft cream with a paler glass. It reaches up to the
+  // roof: the view sees nothing behind the machine, where the town would show through.
+  Shape(Part("Back", root, {0.0f, 0.8f, 0.8f}), MeshBuilder::Box({6.4f, 8.4f, 0.2f}, kFlat),
         Color(255, 244, 226, 255));
   Shape(Part("Glass", root, {0.0f, 0.8f, 0.65f}), MeshBuilder::Box({5.5f, 6.4f, 0.05f}, kFlat),
         Color(214, 236, 240, 255));

@@ -22,6 +22,7 @@ using engine::Vec3;
 namespace {
 
 const engine::MeshStyle kFlat{Color(255, 255, 255, 255), true};
+constexpr float kFloorRadius = 3.6f;
 
 void Shape(Node& node, engine::Mesh mesh, Color color, bool lit = true) {
   auto material = std::make_shared<engine::Material>(
@@ -90,7 +91,9 @@ Node& FishingPond::MakePond(int layer) {
     rim.transform().SetLocalRotation(engine::QuatFromEuler({0.0f, degrees, 0.0f}));
     Shape(rim, MeshBuilder::Box({0.6f, 0.1f, 0.22f}, kFlat), Color(214, 196, 150, 255));
   }
-  Shape(Part("Floor", water, {0.0f, -0.7f, 0.0f}), MeshBuilder::Cylinder(2.4f, 0.05f, 40),
+  // The floor and the water reach in under the bank: the view looks far across the pool, and
+  // a pool with an edge in sight would show the town through its bottom.
+  Shape(Part("Floor", water, {0.0f, -0.7f, 0.0f}), MeshBuilder::Cylinder(kFloorRadius, 0.05f, 40),
         Color(52, 108, 140, 255));
   Shape(Part("Weed", water, {0.9f, -0.66f, -0.5f}), MeshBuilder::Cone(0.05f, 0.16f, 6, kFlat),
         Color(70, 140, 96, 255));
@@ -101,9 +104,10 @@ Node& FishingPond::MakePond(int layer) {
   auto surface =
       std::make_shared<engine::Material>(engine::ShaderKind::Unlit, Color(120, 196, 226, 120));
   surface->transparent = true;
-  Node& top = Part("Surface", water, {0.0f, -0.005f, 0.0f});
+  // Just under the bank's top, which hides it where the bank stands.
+  Node& top = Part("Surface", water, {0.0f, -0.03f, 0.0f});
   top.AddComponent<engine::MeshRenderer>(
-      std::make_shared<engine::Mesh>(MeshBuilder::Cylinder(2.36f, 0.01f, 40)), surface);
+      std::make_shared<engine::Mesh>(MeshBuilder::Cylinder(kFloorRadius, 0.01f, 40)), surface);
   for (int i = 0; i < 5; ++i) {
     const float angle = 1.3f * static_cast<float>(i) + 0.4f;
     Shape(Part("Stone", water, {2.6f * std::cos(angle), 0.0f, 2.6f * std::sin(angle)}),

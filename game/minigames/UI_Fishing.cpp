@@ -602,9 +602,7 @@ engine::Routine UI_Fishing::Reload(bool firstStart) {
       if (Node* display = catchDisplay()) {
         Node* picture = display->GetChild(0) ? display->GetChild(0)->GetChild(1) : nullptr;
         auto* renderer = picture ? picture->GetComponent<engine::MeshRenderer>() : nullptr;
-        Spawn* stage = Spawn::Instance();
-        if (renderer && renderer->material() && stage)
-          renderer->material()->mainTexture = stage->Actions().GetFishTex(fishType);
+        if (renderer && renderer->material()) ShowFishPicture(*renderer->material(), fishType);
       }
       SetCatchVisible(true, row->size);
       if (tutorialMode_) ShowGuideText({0.0f, kGuideY, 0.0f}, 4);
@@ -684,6 +682,26 @@ engine::Routine UI_Fishing::FlyToInventory(Node* icon, Vec3 targetPos) {
 }
 
 // ---- small parts ------------------------------------------------------------------------------
+
+void UI_Fishing::ShowFishPicture(engine::Material& material, int fishType) {
+  Spawn* stage = Spawn::Instance();
+  std::shared_ptr<engine::Texture> texture =
+      stage ? stage->Actions().GetFishTex(fishType) : nullptr;
+  material.mainTextureOffset = {0.0f, 0.0f};
+  material.mainTextureScale = {1.0f, 1.0f};
+  if (!texture) {
+    // No picture of its own: the fish's icon from the atlas, the one its list shows, rather
+    // than a blank card on the line.
+    const engine::SpriteAtlas& atlas = engine::AtlasLibrary::Instance().Find(window_parts::kAtlas);
+    const engine::Sprite& icon = atlas.Find(kFishSpritePrefix + std::to_string(fishType));
+    if (atlas.texture() && icon.texture == atlas.texture().get()) {
+      texture = atlas.texture();
+      material.mainTextureOffset = {icon.uv.x, icon.uv.y};
+      material.mainTextureScale = {icon.uv.width, icon.uv.height};
+    }
+  }
+  material.mainTexture = std::move(texture);
+}
 
 void UI_Fishing::SetCatchVisible(bool show, float scale) {
   Node* display = catchDisplay();

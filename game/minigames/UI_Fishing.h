@@ -16,6 +16,7 @@ namespace engine {
 class Node;
 class Label;
 class LineRenderer;
+class Material;
 }  // namespace engine
 
 namespace game {
@@ -105,6 +106,8 @@ class UI_Fishing : public UIWindow {
   void UseTry();
   void FaceTowards(engine::Transform& body, const engine::Vec3& direction, float fraction);
   void StartCast();
+  // The catch display's picture of the fish.
+  static void ShowFishPicture(engine::Material& material, int fishType);
   WorkPlace* Work() const;
   int CurrentTries() const;
   int MaxTries() const;

@@ -14,6 +14,8 @@ class EconomyScreens {
   // Rebuilds the open shop window's current tab.
   virtual void ShopShowUI(bool refresh, int tab) = 0;
   virtual void ShopJump(int tab, int item) = 0;
+  // The open event window shows whether the premium pass is owned, which has just changed.
+  virtual void EventPassShowUI() = 0;
   virtual void FoodSetTab(int tab) = 0;
   virtual void UpgradeSetWork(WorkPlace& work) = 0;
   virtual void FunctionInfoSetWork(WorkPlace& work) = 0;
@@ -27,6 +29,7 @@ class NullEconomyScreens : public EconomyScreens {
  public:
   void ShopShowUI(bool /*refresh*/, int /*tab*/) override {}
   void ShopJump(int /*tab*/, int /*item*/) override {}
+  void EventPassShowUI() override {}
   void FoodSetTab(int /*tab*/) override {}
   void UpgradeSetWork(WorkPlace& /*work*/) override {}
   void FunctionInfoSetWork(WorkPlace& /*work*/) override {}

@@ -5,9 +5,12 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Localization.h"
+#include "engine/ui/Panel.h"
 #include "engine/ui/ProgressBar.h"
+#include "engine/ui/ScrollView.h"
 #include "engine/ui/UiSprite.h"
 #include "game/hud/UIButton.h"
+#include "game/hud/UIWrapContent.h"
 #include "game/hud/UI_Stage.h"
 #include "game/shell/GameManager.h"
 #include "game/shell/UIManager.h"
@@ -91,6 +94,22 @@ void ScreenFrame::LinkBar(engine::ProgressBar& bar) {
   if (bar.foreground()) return;
   if (engine::Node* fill = bar.node().FindChild("Fill"))
     bar.SetForeground(fill->GetComponent<engine::UiSprite>());
+}
+
+engine::Node& ScreenFrame::BuildRecycledList(engine::Node& parent, engine::Vec2 at,
+                                             engine::Vec2 size, int itemSize, bool horizontal,
+                                             const char* contentName) {
+  engine::Node& listNode = window_parts::Place(parent, "List", at);
+  auto& view = listNode.AddComponent<engine::Panel>();
+  view.SetSize(size);
+  view.SetClipping(true);
+  view.SetReceivesPointer(true);
+  listNode.AddComponent<engine::ScrollView>().SetMovement(
+      horizontal ? engine::ScrollView::Movement::Horizontal
+                 : engine::ScrollView::Movement::Vertical);
+  engine::Node& content = window_parts::Place(listNode, contentName, {0.0f, 0.0f});
+  content.AddComponent<UIWrapContent>().itemSize = itemSize;
+  return content;
 }
 
 }  // namespace game

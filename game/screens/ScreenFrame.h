@@ -54,6 +54,12 @@ class ScreenFrame {
   static engine::ProgressBar& BuildBar(engine::Node& parent, const char* name, engine::Vec2 at,
                                        engine::Vec2 size, int depth);
   static void LinkBar(engine::ProgressBar& bar);
+  // A list screen's scrolling view: a clipping panel named "List" at `at` whose content node
+  // (`contentName`) recycles its rows. The rows are the content's children, added by the caller
+  // before InitScroll.
+  static engine::Node& BuildRecycledList(engine::Node& parent, engine::Vec2 at, engine::Vec2 size,
+                                         int itemSize, bool horizontal = false,
+                                         const char* contentName = "Rows");
 };
 
 }  // namespace game

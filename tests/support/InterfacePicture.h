@@ -21,7 +21,6 @@
 
 namespace game::testing {
 
-// The common atlas, and the text tables when asked; false when the tables cannot be read.
 // The widget's rectangle on the frame, pixels with y up; empty for a node without a widget.
 inline engine::Rect WidgetBox(const engine::Node* node) {
   auto* widget = node ? node->GetComponent<engine::Widget>() : nullptr;
@@ -56,6 +55,7 @@ int CountPixels(const engine::Image& image, const engine::Rect& box, Test test) 
   return found;
 }
 
+// The common atlas, and the text tables when asked; false when the tables cannot be read.
 inline bool LoadInterfaceArt(bool texts) {
   engine::AtlasLibrary::ResetInstance();
   engine::AtlasLibrary::Instance().Load(CATTOWN_ATLAS_DIR, {"common"});

@@ -244,6 +244,17 @@ def icon_plus():
     return ic
 
 
+def icon_pencil():
+    ic = Icon()
+    round_badge(ic, P["cream2"])
+    # A pencil lying from lower left to upper right: tip, wooden body, eraser.
+    ic.path("M17,47 L21,36 L39,18 L46,25 L28,43 Z", P["gold"], sw=2.4)
+    ic.path("M17,47 L21,36 L28,43 Z", P["cream"], sw=2)
+    ic.path("M17,47 L19,41 L23,45 Z", dark(P["grey"]), g=False, stroke=False)
+    ic.path("M39,18 L43,14 L50,21 L46,25 Z", P["rose"], sw=2.4)
+    return ic
+
+
 def icon_minus():
     ic = Icon()
     round_badge(ic, P["orange"])
@@ -659,6 +670,7 @@ def ui_icons():
         "icon_settings": icon_settings(), "icon_build": icon_build(), "icon_close": icon_close(),
         "btn_round": btn_round(),
         "icon_back": icon_back(), "icon_plus": icon_plus(), "icon_minus": icon_minus(),
+        "icon_pencil": icon_pencil(),
         "icon_check": icon_check(), "icon_lock": icon_lock(), "icon_star": icon_star(),
         "icon_heart": icon_heart(), "icon_clock": icon_clock(), "icon_arrow": icon_arrow(),
         "icon_arrow_up": icon_arrow_up(),

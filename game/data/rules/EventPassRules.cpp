@@ -85,11 +85,12 @@ bool EventPassRules::ClaimEventPremiumStep(int step) {
 }
 
 const Entity_EventBeginner::Param* EventPassRules::FindStepRow(int step) const {
-  // The step's id (its day) names the prize row by its index, over the whole sheet; the sheet
-  // gives the rows of a season that can run an index equal to their day.
+  // The step's id (its day) names the prize row by its index, among the pass's season only: a
+  // row of another season with that index would pay a prize the season never showed.
   const auto& steps = Steps();
-  const auto found = std::find_if(steps.begin(), steps.end(),
-                                  [step](const auto& row) { return row.index == step; });
+  const auto found = std::find_if(steps.begin(), steps.end(), [this, step](const auto& row) {
+    return row.index == step && IsCurrentSeasonRow(row);
+  });
   return found == steps.end() ? nullptr : &*found;
 }
 
@@ -133,6 +134,7 @@ void EventPassRules::PayOrMail(int rewardType, int rewardValue, int mailKind) {
 void EventPassRules::AdvanceEventPassDay() {
   EventPassData& pass = data_.eventPass;
   if (!pass.isActive) return;
+  bool passRemoved = false;
   const auto steps = std::count_if(Steps().begin(), Steps().end(),
                                    [&](const auto& row) { return IsCurrentSeasonRow(row); });
   if (static_cast<std::int64_t>(pass.claimedFree.size()) >= steps && pass.progress >= steps) {
@@ -142,6 +144,7 @@ void EventPassRules::AdvanceEventPassDay() {
       MailUnclaimedPremium();
       std::erase(data_.purchases, premium);
       store_.QueueSave(SavedValue::Purchases);
+      passRemoved = true;
     }
     engine::LogInfo("Event pass: season ", int{pass.season}, " ends");
     pass.season = pass.season + 1;
@@ -152,6 +155,7 @@ void EventPassRules::AdvanceEventPassDay() {
   }
   pass.progress = pass.progress + 1;
   SaveEventPass();
+  if (passRemoved) Ports::Economy().EventPassShowUI();
   Ports::Hud().CheckEvent();
 }
 

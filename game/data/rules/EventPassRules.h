@@ -50,7 +50,7 @@ class EventPassRules {
   RewardRules& reward_;
   ShopRules& shop_;
 
-  // The prize row of the step: the sheet's row whose index is the step, or none.
+  // The prize row of the step: the season's row whose index is the step, or none.
   const Entity_EventBeginner::Param* FindStepRow(int step) const;
   bool CanBook(const std::vector<services::MaskedInt>& claimed, int step) const;
   bool Book(std::vector<services::MaskedInt>& claimed, int step);

@@ -259,6 +259,7 @@ void ShopRules::PurchaseSuccess(const std::string& productId) {
   store_.Save(SavedValue::Purchases);
 
   if (Ports::Stage().IsShopOpenOnStage()) Ports::Economy().ShopShowUI(true, 0);
+  if (index == ShopRow::PremiumPass) Ports::Economy().EventPassShowUI();
 }
 
 void ShopRules::MailPackageItems(const Entity_Shop::Param& row, const std::string& articleName) {

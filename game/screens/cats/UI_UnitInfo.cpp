@@ -15,6 +15,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Localization.h"
+#include "engine/ui/TextInput.h"
 #include "engine/ui/UiSprite.h"
 #include "engine/ui/UiSystem.h"
 #include "game/data/AssetManager.h"
@@ -132,6 +133,10 @@ void BuildNameAndHeart(Node& root) {
   Node& name = Place(root, kNamePanel, {0.0f, kNameY});
   Label& label = Text(name, "Name", {}, {-150.0f, 0.0f}, {560.0f, 64.0f}, 38, 3);
   label.SetAlignment(engine::TextAlign::Left);
+  // A tap on the name, or on the pencil beside it, names the cat.
+  label.SetReceivesPointer(true);
+  label.node().AddComponent<engine::TextInput>().characterLimit = UI_UnitInfo::kNameLimit;
+  PressPicture(name, "Rename", "icon_pencil", {165.0f, 0.0f}, {60.0f, 60.0f}, 4);
   Label& type = Text(name, "Type", {}, {330.0f, 0.0f}, {300.0f, 50.0f}, 30, 3);
   type.SetTextColor({170, 130, 110, 255});
   type.SetAlignment(engine::TextAlign::Right);
@@ -279,7 +284,17 @@ void UI_UnitInfo::Wire() {
   OnClick(nextButton_.Get(), [this] { NextUnit(); });
   OnClick(root.FindChild("Units"), [this] { UIOn_Units(); });
   if (Node* name = root.FindChild(kNamePanel)) {
-    if (Node* label = name->FindChild("Name")) nameLabel_ = label->GetComponent<Label>();
+    if (Node* label = name->FindChild("Name")) {
+      nameLabel_ = label->GetComponent<Label>();
+      nameField_ = label->GetComponent<engine::TextInput>();
+    }
+    if (engine::TextInput* field = nameField_.Get()) {
+      field->SetLabel(nameLabel_.Get());
+      field->onSubmit.Add([this](const std::string& text) { SetName(text); });
+      OnClick(name->FindChild("Rename"), [this] {
+        if (engine::TextInput* typing = nameField_.Get()) typing->StartTyping();
+      });
+    }
     if (Node* type = name->FindChild("Type")) typeLabel_ = type->GetComponent<Label>();
   }
   if (Node* heart = root.FindChild(kHeartPanel)) {
@@ -480,6 +495,10 @@ void UI_UnitInfo::ShowName() {
   CatUnit* cat = GetUnit();
   if (!cat) return;
   const std::string& name = cat->data->name;
+  if (engine::TextInput* field = nameField_.Get()) {
+    field->Cancel();  // a name half typed for another cat is not this one's
+    field->SetText(name);
+  }
   if (Label* label = nameLabel_.Get()) {
     label->SetFontSize(name.empty() ? 28 : 38);
     label->SetText(name.empty() ? Tr(kDefaultNameKey) : name);

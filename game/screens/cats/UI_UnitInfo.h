@@ -16,6 +16,7 @@
 
 namespace engine {
 class Label;
+class TextInput;
 class Node;
 class UiSprite;
 }  // namespace engine
@@ -47,6 +48,8 @@ class UI_UnitInfo : public UIWindow {
   static constexpr const char* kTitleKey = "catinfo_title";
   static constexpr const char* kTitleNamedKey = "catinfo_title_named";
   static constexpr const char* kDefaultNameKey = "catinfo_default_name";
+  // Characters a name may hold: what fits on the name line at its size.
+  static constexpr int kNameLimit = 14;
   static constexpr const char* kUnnamedSubtitleKey = "catinfo_unnamed";
   static constexpr const char* kNameFormatKey = "catinfo_name_format";
   static constexpr const char* kTypeKeyPrefix = "catinfo_type_";
@@ -126,6 +129,7 @@ class UI_UnitInfo : public UIWindow {
   engine::Label* heartLabel() const { return heartLabel_.Get(); }
   engine::Node* heartMarker() const { return heartMarker_.Get(); }
   engine::Label* nameLabel() const { return nameLabel_.Get(); }
+  engine::TextInput* nameField() const { return nameField_.Get(); }
   engine::Label* typeLabel() const { return typeLabel_.Get(); }
   engine::Node* prevButton() const { return prevButton_.Get(); }
   engine::Node* nextButton() const { return nextButton_.Get(); }
@@ -175,6 +179,7 @@ class UI_UnitInfo : public UIWindow {
   engine::Handle<engine::Label> heartLabel_;
   engine::Handle<engine::Node> heartMarker_;
   engine::Handle<engine::Label> nameLabel_;
+  engine::Handle<engine::TextInput> nameField_;
   engine::Handle<engine::Label> typeLabel_;
   engine::Handle<engine::Node> prevButton_;
   engine::Handle<engine::Node> nextButton_;

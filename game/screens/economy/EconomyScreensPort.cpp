@@ -60,6 +60,11 @@ void EconomyScreensPort::ShopJump(int tab, int item) {
   if (auto* shop = FindWindow<UI_Shop>(UIId::Shop)) shop->Jump(tab, item);
 }
 
+void EconomyScreensPort::EventPassShowUI() {
+  if (!UIManager::Instance().IsOpen(UIId::EventBeginner)) return;
+  if (auto* event = FindWindow<UI_EventBeginner>(UIId::EventBeginner)) event->ShowUI();
+}
+
 void EconomyScreensPort::PurchaseConfirmSetAsset(const Entity_Shop::Param& row,
                                                  std::function<void()> confirm) {
   if (auto* panel = FindWindow<UI_PurchaseConfirm>(UIId::PurchaseConfirm))

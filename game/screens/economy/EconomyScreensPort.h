@@ -15,6 +15,7 @@ class EconomyScreensPort : public NullEconomyScreens {
   void FunctionInfoSetWork(WorkPlace& work) override;
   void ShopShowUI(bool keepScroll, int item) override;
   void ShopJump(int tab, int item) override;
+  void EventPassShowUI() override;
   void PurchaseConfirmSetAsset(const Entity_Shop::Param& row,
                                std::function<void()> confirm) override;
 };

@@ -142,7 +142,9 @@ void ShopItemTab::Build(Node& root) {
           if (amount) amount->SetActive(false);
           break;
       }
-      RewardIconView::SetSprite(SpriteOf(icon), atlas, row.resName.Get());
+      // A furniture row's own name is no piece: the refresh below draws the piece of the day.
+      if (row.rewardType != RewardType::Furniture)
+        RewardIconView::SetSprite(SpriteOf(icon), atlas, row.resName.Get());
       UI_Shop::ShowMoneyText(LabelOf(ChildOf(ChildOf(cell, kCost), kPrice)),
                              NumberText::GetMoneyCost(row.costType, row.cost, nullptr),
                              row.costType);

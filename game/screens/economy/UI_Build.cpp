@@ -8,8 +8,6 @@
 #include "engine/render/SpriteAtlas.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Localization.h"
-#include "engine/ui/Panel.h"
-#include "engine/ui/ScrollView.h"
 #include "engine/ui/UiSprite.h"
 #include "game/data/AssetManager.h"
 #include "game/data/DataManager.h"
@@ -144,14 +142,7 @@ void UI_Build::Build(Node& root) {
   UI_Tabs& tabs = UI_Tabs::Build(root, kTabCount, 196.0f, 104.0f, 204.0f, kTabKeys);
   tabs.transform().SetLocalPosition({-306.0f, 470.0f, 0.0f});
 
-  Node& listNode = Place(root, "List", {0.0f, kListY});
-  auto& view = listNode.AddComponent<engine::Panel>();
-  view.SetSize(kListSize);
-  view.SetClipping(true);
-  view.SetReceivesPointer(true);
-  listNode.AddComponent<engine::ScrollView>().SetMovement(engine::ScrollView::Movement::Vertical);
-  Node& rows = Place(listNode, "Rows", {0.0f, 0.0f});
-  rows.AddComponent<UIWrapContent>().itemSize = kRowHeight;
+  Node& rows = ScreenFrame::BuildRecycledList(root, {0.0f, kListY}, kListSize, kRowHeight);
   BuildRow(rows);
   ScreenFrame::AddCloseButton(root, {440.0f, 590.0f});
   root.AddComponent<UI_Build>();
@@ -188,7 +179,6 @@ void UI_Build::Awake() {
     auto* helper = button ? button->GetComponent<ButtonHelper>() : nullptr;
     if (press && helper) press->onClick.Add([this, helper] { BuildNow(helper->id); });
   }
-  rowData_.assign(rows->ChildCount(), -1);
   list->onInitItem = [this](Node& row, int wrapIndex, int dataIndex) {
     SetItemData(row, wrapIndex, dataIndex);
   };
@@ -297,21 +287,14 @@ std::string UI_Build::LockHint(int dataIndex) const {
 
 engine::Node* UI_Build::RowShowing(int dataIndex) const {
   const UIWrapContent* list = list_.Get();
-  if (!list) return nullptr;
-  for (std::size_t k = 0; k < rowData_.size() && k < list->RowCount(); ++k) {
-    Node* row = list->Row(k);
-    if (row && row->activeSelf() && rowData_[k] == dataIndex) return row;
-  }
-  return nullptr;
+  return list ? list->RowShowing(dataIndex) : nullptr;
 }
 
 const std::vector<const Entity_Work::Param*>& UI_Build::tabWorks(int tab) const {
   return tabWorks_[static_cast<std::size_t>(std::clamp(tab, 0, kTabCount - 1))];
 }
 
-void UI_Build::SetItemData(Node& row, int wrapIndex, int dataIndex) {
-  if (wrapIndex >= 0 && static_cast<std::size_t>(wrapIndex) < rowData_.size())
-    rowData_[static_cast<std::size_t>(wrapIndex)] = dataIndex;
+void UI_Build::SetItemData(Node& row, int /*wrapIndex*/, int dataIndex) {
   const auto& works = tabWorks_[static_cast<std::size_t>(currentTab_)];
   if (dataIndex < 0 || dataIndex >= static_cast<int>(works.size()) || row.ChildCount() < 2) {
     row.SetActive(false);

@@ -105,7 +105,6 @@ class UI_Build : public UIWindow {
 
   std::array<std::vector<const Entity_Work::Param*>, kTabCount> tabWorks_;
   std::array<bool, kTabCount> tabDots_{};
-  std::vector<int> rowData_;  // data index shown by each pooled row, -1 none
   int currentTab_ = 0;
   int cookCount_ = 1;
   int lastBuiltRow_ = -1;

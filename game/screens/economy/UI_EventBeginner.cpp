@@ -229,13 +229,6 @@ void UI_EventBeginner::ShowUI() {
   if (UIWrapContent* list = list_.Get()) list->StartScroll(false, 0);
 }
 
-void UI_EventBeginner::Update() {
-  // The store grants the pass on its own time; the buy button must not outlive the purchase.
-  const bool owned =
-      DataManager::Instance().Shop().IsAlreadyPurchase(ShopRow::PremiumPass) != nullptr;
-  if (owned != passOwned_) ShowUI();
-}
-
 void UI_EventBeginner::RestartTimer() {
   if (timeFlowRoutine_) StopRoutine(timeFlowRoutine_);
   ++timerStarts_;

@@ -52,6 +52,7 @@ class UI_EventBeginner : public UIWindow {
   static void RegisterWindow();
 
   void OnStartUI(engine::Transform& root) override;
+  // Also called through the economy port when the premium pass is granted or taken away.
   void ShowUI();
   void SetItemData(engine::Node& row, int wrapIndex, int dataIndex);
   // A claim button carrying the step (its day, counted from 0).
@@ -75,8 +76,6 @@ class UI_EventBeginner : public UIWindow {
 
  protected:
   void Awake() override;
-  // A pass bought through the store is granted while the window may be open: the window follows.
-  void Update() override;
 
  private:
   const Entity_EventBeginner::Param* FindSeasonStep(int step) const;

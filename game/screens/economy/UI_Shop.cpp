@@ -46,6 +46,7 @@ namespace {
 constexpr int kToastHeight = 600;
 constexpr float kTabSpacing = 256.0f;
 constexpr float kTabY = 500.0f;
+constexpr int kTabDepth = 2;
 // The list's view: its top edge sits this far above the scroll view's origin, so a card moved to
 // (item + 0.36) x 320 lands with its top just under the view's top.
 constexpr float kViewTopOffset = 290.0f;
@@ -258,6 +259,10 @@ void UI_Shop::Build(Node& root) {
       .SetReceivesPointer(true);
   UI_Tabs& tabs = UI_Tabs::Build(root, tabCount, 244.0f, 110.0f, kTabSpacing, kTabKeys);
   tabs.transform().SetLocalPosition({-kTabSpacing, kTabY, 0.0f});
+  // The tabs' touch areas lie over the panel behind them, else the panel takes their taps.
+  for (std::size_t i = 0; i < tabs.node().ChildCount(); ++i)
+    if (auto* hit = tabs.node().GetChild(i)->GetComponent<engine::Widget>())
+      hit->SetDepth(kTabDepth);
   ScreenFrame::AddCloseButton(root, {450.0f, kTabY}, 5);
   BuildTemplates(root);
   root.AddComponent<UI_Shop>();

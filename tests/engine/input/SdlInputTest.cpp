@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+
 #include <glm/geometric.hpp>
 
 namespace {
@@ -84,6 +86,35 @@ TEST_F(SdlInputTest, EscapeAndBackspaceAreTheBackKey) {
   sdl_.Feed(KeyEvent(SDL_KEYUP, SDLK_BACKSPACE));
   input_.BeginFrame();
   EXPECT_FALSE(input_.GetKey(Key::Back));
+}
+
+TEST_F(SdlInputTest, WhileTypingBackspaceErasesEscapeDismissesAndTextPassesOn) {
+  SDL_Event text{};
+  text.type = SDL_TEXTINPUT;
+  std::snprintf(text.text.text, sizeof(text.text.text), "%s", "Mi");
+  sdl_.Feed(text);  // nobody types: dropped
+  input_.SetTextEntry(true);
+  sdl_.Feed(text);
+  sdl_.Feed(KeyEvent(SDL_KEYDOWN, SDLK_BACKSPACE));
+  sdl_.Feed(KeyEvent(SDL_KEYDOWN, SDLK_ESCAPE));
+  input_.BeginFrame();
+  EXPECT_EQ(input_.TypedText(), "Mi");
+  EXPECT_TRUE(input_.GetKeyDown(Key::Erase));
+  EXPECT_TRUE(input_.GetKeyDown(Key::Dismiss));
+  EXPECT_FALSE(input_.GetKey(Key::Back));
+  EXPECT_FALSE(input_.GetKey(Key::Escape));
+  // Typing ends while both are held: their releases keep their typing meaning.
+  input_.SetTextEntry(false);
+  sdl_.Feed(KeyEvent(SDL_KEYUP, SDLK_BACKSPACE));
+  sdl_.Feed(KeyEvent(SDL_KEYUP, SDLK_ESCAPE));
+  input_.BeginFrame();
+  EXPECT_TRUE(input_.GetKeyUp(Key::Erase));
+  EXPECT_TRUE(input_.GetKeyUp(Key::Dismiss));
+  EXPECT_FALSE(input_.GetKeyUp(Key::Back));
+  EXPECT_TRUE(input_.TypedText().empty());
+  sdl_.Feed(KeyEvent(SDL_KEYDOWN, SDLK_BACKSPACE));
+  input_.BeginFrame();
+  EXPECT_TRUE(input_.IsBackPressed()) << "the back key again";
 }
 
 TEST_F(SdlInputTest, OtherKeysMapToTheirOwnKey) {

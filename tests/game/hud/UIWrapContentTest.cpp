@@ -69,6 +69,8 @@ class UIWrapContentTest : public HudTest {
       if (!RowShown(k)) continue;
       const int u = static_cast<int>(std::nearbyint(RowAt(k) / size));
       ASSERT_EQ(Data(k), across ? u : wrap_->maxIndex - u) << "row " << k;
+      ASSERT_EQ(wrap_->RowShowing(Data(k)), wrap_->Row(static_cast<std::size_t>(k)))
+          << "row " << k << " is the one found showing its item";
     }
     const int first = static_cast<int>(std::ceil((centre - viewHalf - size * 0.5f) / size));
     const int last = static_cast<int>(std::floor((centre + viewHalf + size * 0.5f) / size));

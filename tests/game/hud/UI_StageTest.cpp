@@ -132,6 +132,16 @@ TEST_F(UI_StageTest, MoneyParticlesAreShownOnlyForCurrencies) {
   }
 }
 
+TEST_F(UI_StageTest, ACatsWordsLeaveWhenAWindowOpens) {
+  engine::Node& bubble = Must(hud_->hudBubble());
+  hud_->ShowMsgHud("Hello", {0.0f, 0.0f, 0.0f});
+  hud_->MainUIOff(true, false);
+  EXPECT_FALSE(bubble.activeSelf());
+  hud_->MainUIOff(false, false);
+  Frames(2);
+  EXPECT_FALSE(bubble.activeSelf());
+}
+
 class EnergyBubbleTest : public UI_StageTest {
  protected:
   engine::Button& ButtonOf(engine::Node* bubble) {

@@ -2,8 +2,6 @@
 
 #include <vector>
 
-#include "engine/ui/Button.h"
-
 #include "game/data/rules/FurnitureRules.h"
 #include "game/data/rules/OfflineRules.h"
 #include "game/hud/UIWrapContent.h"
@@ -75,9 +73,8 @@ class FishInvenTest : public MiniGameTest {
     engine::Transform& root = Must(Windows().GetUIRoot(UIId::MiniPopup));
     return Must(root.node().GetComponentInChildren<UI_MiniPopup>(true)).node();
   }
-  // The sell button's click. The black backdrop of layer-21 windows lies over the popup in the
-  // hit order, so a tap on it would close the popup instead.
-  void PressSell() { Must(SellButton().GetComponent<engine::Button>()).onClick.Fire(); }
+  // A tap on the sell button, which stands over the black backdrop of the popup's layer.
+  void PressSell() { Tap(SellButton()); }
   static bool PopupOpen() { return Windows().IsOpen(UIId::MiniPopup); }
 };
 

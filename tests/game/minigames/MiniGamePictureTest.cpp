@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <memory>
 #include <string>
@@ -93,6 +94,12 @@ TEST_F(MiniGamePictureTest, ThePondFillsTheViewWithWaterUnderTheRaiseButton) {
   UI_Fishing& game = Window<UI_Fishing>(UIId::Fishing);
   const Color water = At(image, -200.0f, 300.0f);
   EXPECT_TRUE(Bluish(water)) << Rgb(water);
+  // The far side of the pool, at the top of the view, is water too, not the town under it.
+  for (const float x : {-200.0f, 0.0f, 200.0f}) {
+    const Color far = At(image, x, 600.0f);
+    EXPECT_TRUE(Bluish(far) && std::abs(far.r - water.r) < 30 && std::abs(far.g - water.g) < 30)
+        << x << ": " << Rgb(far);
+  }
   const Color bobber = Seen(image, Must(Must(game.pond()).GetChild(0)).transform().position() +
                                        engine::Vec3(0.0f, 0.02f, 0.0f));
   EXPECT_GT(bobber.r, bobber.b + 40) << "the red bobber floats in the middle: " << Rgb(bobber);
@@ -132,6 +139,9 @@ TEST_F(MiniGamePictureTest, TheClawMachineShowsItsPileOfBallsAndTheClaw) {
   EXPECT_GT(glass.r + glass.g + glass.b, 540)
       << "a light back panel behind the pile: " << Rgb(glass);
   EXPECT_TRUE(Greenish(Across(image, Must(crane.dropButton()), 0.88f)));
+  // Up under the roof the machine still stands in front of the town.
+  const Color top = Seen(image, {CraneMachine::kPlaceX - 1.5f, 4.5f, 0.0f});
+  EXPECT_GT(top.r + top.g + top.b, 600) << "the back panel reaches the roof: " << Rgb(top);
 }
 
 }  // namespace

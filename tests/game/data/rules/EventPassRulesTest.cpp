@@ -7,6 +7,8 @@
 #include "engine/core/World.h"
 #include "engine/ui/Localization.h"
 #include "game/data/rules/EventPassRules.h"
+#include "game/ports/EconomyScreens.h"
+#include "game/ports/Ports.h"
 #include "tests/game/data/PlayerDataFixture.h"
 
 namespace game::testing {
@@ -20,6 +22,11 @@ struct FakeHud : NullStageHud {
   int eventChecks = 0;
 };
 
+struct FakeEconomy : NullEconomyScreens {
+  void EventPassShowUI() override { ++passRefreshes; }
+  int passRefreshes = 0;
+};
+
 // The fixture's season 0: seven steps, 1 to 7, opening with three cats. Each step's premium
 // prizes are gems and one 1-hour gold box.
 class EventPassRulesTest : public PlayerDataTest {
@@ -28,6 +35,7 @@ class EventPassRulesTest : public PlayerDataTest {
     PlayerDataTest::SetUp();
     engine::Localization::Instance().LoadFolder(std::string(CATTOWN_ASSETS) + "/lang");
     Ports::SetHud(hud);
+    Ports::SetEconomy(economy);
     manager = LoadedManager();
   }
   void TearDown() override {
@@ -52,6 +60,7 @@ class EventPassRulesTest : public PlayerDataTest {
 
   engine::World world;
   std::shared_ptr<FakeHud> hud = std::make_shared<FakeHud>();
+  std::shared_ptr<FakeEconomy> economy = std::make_shared<FakeEconomy>();
   std::unique_ptr<DataManager> manager;
 };
 
@@ -113,6 +122,7 @@ TEST_F(EventPassRulesTest, DayChangeEndsTheSeasonOnlyWhenEveryStepIsClaimedAndRe
     }
     OwnPremium();
     hud->eventChecks = 0;
+    economy->passRefreshes = 0;
 
     manager->EventPass().AdvanceEventPassDay();
 
@@ -125,6 +135,7 @@ TEST_F(EventPassRulesTest, DayChangeEndsTheSeasonOnlyWhenEveryStepIsClaimedAndRe
     EXPECT_EQ(OpenFile().LoadJson("purchases")->size(), c.season == 0 ? 1u : 0u);
     EXPECT_EQ(SavedPass()["season"], c.season);
     EXPECT_EQ(hud->eventChecks, 1);
+    EXPECT_EQ(economy->passRefreshes, c.season == 1 ? 1 : 0) << "the open window follows";
     EXPECT_TRUE(manager->Data().mails.empty()) << "every premium step was claimed";
   }
   // The next season never opens in this game, and a closed pass counts no days.
@@ -169,6 +180,32 @@ TEST_F(EventPassRulesTest, AStepsPrizesComeFromTheRowOfItsIndex) {
 
   EXPECT_TRUE(manager->EventPass().ClaimEventStepReward(1));
   EXPECT_EQ(manager->Currency().GetGem(), 10) << "row index 1: 10 gems";
+}
+
+// A step names a row of the pass's own season: the rows of another season, whatever their
+// index, never pay.
+TEST_F(EventPassRulesTest, AStepsPrizesComeFromItsOwnSeasonOnly) {
+  Entity_EventBeginner sheet = AssetManager::Instance().Get<Entity_EventBeginner>();
+  Entity_EventBeginner::Param next = sheet.list[0];  // index 1, day 1: 10 gems
+  next.season = 1;
+  next.index = 8;
+  next.rewardValue = 99;
+  sheet.list.push_back(next);
+  AssetManager::Instance().Set(sheet);
+  Pass().season = 1;
+  OpenPass(1);
+  OwnPremium();
+  manager->Data().gem = 0;
+
+  EXPECT_FALSE(manager->EventPass().ClaimEventStepReward(1)) << "row 1 is season 0's";
+  EXPECT_FALSE(manager->EventPass().ClaimEventPremiumStepReward(1));
+  EXPECT_EQ(manager->Currency().GetGem(), 0);
+  EXPECT_TRUE(Pass().claimedFree.empty()) << "nothing booked";
+  EXPECT_TRUE(Pass().claimedPremium.empty());
+
+  Pass().season = 0;
+  EXPECT_TRUE(manager->EventPass().ClaimEventStepReward(1));
+  EXPECT_EQ(manager->Currency().GetGem(), 10);
 }
 
 TEST_F(EventPassRulesTest, ClaimPaysThePrizeAndBooksTheStepTogether) {

@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "engine/render/Camera.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/TextInput.h"
 #include "game/data/sheets/Entity_Ability.h"
 #include "game/data/sheets/Entity_Equip.h"
 #include "game/data/sheets/Entity_UnitHeart.h"
@@ -51,6 +53,37 @@ TEST_F(UnitInfoTest, OpeningShowsTheCatsNameTypeAndTitleAndFocusesItsRoom) {
   Windows().CloseUI(UIId::UnitInfo);
   EXPECT_FALSE(Must(hud_->extraCamera()).node().activeSelf());
   EXPECT_FALSE(Must(hud_->titlePanel()).activeSelf());
+}
+
+TEST_F(UnitInfoTest, APlayerNamesTheCatByTypingAndStepsAwayFromAHalfTypedName) {
+  HireCats(2);
+  CatUnit& cat = FirstCat();
+  cat.data->name = "";
+  UI_UnitInfo& info = OpenInfo(cat);
+  engine::TextInput& field = Must(info.nameField());
+  Tap(Must(Must(info.nameLabel()).node().parent()->FindChild("Rename")));
+  ASSERT_TRUE(field.typing()) << "the pencil gives the name the keyboard";
+  inject_.Type("Mochi");
+  Step();
+  inject_.KeyDown(engine::Key::Return);
+  Step();
+  inject_.KeyUp(engine::Key::Return);
+  Step();
+  EXPECT_FALSE(field.typing());
+  EXPECT_EQ(cat.data->name, "Mochi");
+  EXPECT_EQ(SavedUnits().front()->name, "Mochi");
+  EXPECT_EQ(Must(info.nameLabel()).text(), "Mochi");
+
+  // Half a new name, then the next cat: the tap off the field submits it for this cat, and the
+  // next cat's screen starts from its own name.
+  Tap(Must(info.nameLabel()).node());
+  inject_.Type("ko");
+  Step();
+  Tap(Must(info.nextButton()));
+  EXPECT_EQ(cat.data->name, "Mochiko");
+  ASSERT_NE(info.GetUnit(), &cat);
+  EXPECT_EQ(field.text(), info.GetUnit()->data->name);
+  EXPECT_FALSE(engine::Input::Instance().textEntry());
 }
 
 TEST_F(UnitInfoTest, PreviousAndNextWrapAroundTheStageCatsAndHideWithOneCat) {
