@@ -10,8 +10,10 @@
 #include "engine/render/SpriteAtlas.h"
 #include "engine/ui/UiSprite.h"
 #include "game/data/DataManager.h"
+#include "game/hud/HudRoomView.h"
 #include "game/hud/UIButton.h"
 #include "game/hud/UI_DotMark.h"
+#include "game/hud/UI_Stage.h"
 #include "game/ports/StageHud.h"
 #include "game/shell/ButtonHelper.h"
 #include "game/shell/ScreenParts.h"
@@ -111,6 +113,10 @@ void HudButtons::Build(StageHud& owner) {
   recipeButton_ = &RoundButton(root, "Recipe", "icon_recipe", kLeftX, y, &HudButtons::UIOn_Recipe);
   noticeButton_ = &RoundButton(root, "Notice", "icon_exclamation", kLeftX, y -= kColumnStep,
                                &HudButtons::UIOn_Notice);
+  catsButton_ =
+      &RoundButton(root, "Cats", "cat_00", kLeftX, y -= kColumnStep, &HudButtons::UIOn_Cats);
+  unitEquipsButton_ = &RoundButton(root, "UnitEquips", "equip_slot_empty_0", kLeftX,
+                                   y -= kColumnStep, &HudButtons::UIOn_UnitEquips);
 
   // The build row along the bottom; the build mode gives these their clicks.
   buildButton_ = &RoundButton(root, "Build", "icon_build", 0.0f, kBottomY, nullptr);
@@ -389,7 +395,13 @@ void HudButtons::UIOn_Cats() {
     engine::LogWarning("HUD: the town has no cat yet; the cat list stays closed");
     return;
   }
-  UIManager::Instance().OpenUnits(*stage->GetUnits().front());
+  // The cat whose room was last shown, while it is still in the town; else the first cat.
+  CatUnit* cat = stage->GetUnits().front().get();
+  if (UI_Stage* hud = UI_Stage::Instance()) {
+    for (const auto& unit : stage->GetUnits())
+      if (unit.get() == hud->roomView().focusUnit()) cat = unit.get();
+  }
+  UIManager::Instance().OpenUnits(*cat);
 }
 
 void HudButtons::UIOn_UnitEquips() { UIManager::Instance().OpenUnitEquips(); }

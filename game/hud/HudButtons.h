@@ -95,6 +95,8 @@ class HudButtons : public engine::Component {
   engine::Node* buildButton() const { return buildButton_.Get(); }
   engine::Node* recipeButton() const { return recipeButton_.Get(); }
   engine::Node* noticeButton() const { return noticeButton_.Get(); }
+  engine::Node* catsButton() const { return catsButton_.Get(); }
+  engine::Node* unitEquipsButton() const { return unitEquipsButton_.Get(); }
   engine::Node* moveModeButton() const { return moveModeButton_.Get(); }
   engine::Node* groundButton() const { return groundButton_.Get(); }
   // Child 0 is its exit button.
@@ -128,6 +130,8 @@ class HudButtons : public engine::Component {
   engine::Handle<engine::Node> buildButton_;
   engine::Handle<engine::Node> recipeButton_;
   engine::Handle<engine::Node> noticeButton_;
+  engine::Handle<engine::Node> catsButton_;
+  engine::Handle<engine::Node> unitEquipsButton_;
   engine::Handle<engine::Node> moveModeButton_;
   engine::Handle<engine::Node> groundButton_;
   engine::Handle<engine::Node> moveModePanel_;

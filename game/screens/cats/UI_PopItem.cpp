@@ -58,6 +58,8 @@ Node& MakeButton(Node& root, const char* name, Vec2 at) {
   auto& hit = button.AddComponent<engine::Widget>();
   hit.SetSize(kButtonSize);
   hit.SetReceivesPointer(true);
+  // Over its face and the popup's panel, which is made later at depth 0.
+  hit.SetDepth(5);
   button.AddComponent<UIButton>();
   Lettering(button, {}, {kButtonSize.x - 40.0f, 60.0f}, 42, kGreenOutline, 4);
   Picture(button, "Face", "btn_green", {0.0f, 0.0f}, kButtonSize, 3);

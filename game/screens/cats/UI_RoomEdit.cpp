@@ -54,8 +54,10 @@ constexpr int kFloorType = 1;
 constexpr int kWallType = 2;
 constexpr float kFrameMargin = 32.0f;
 constexpr Vec2 kPanelSize{1040.0f, 610.0f};
-constexpr Vec2 kListSize{990.0f, 300.0f};
-constexpr float kListY = -40.0f;
+// Below the detail screen's own tab strip, which crosses the editor's panel: the list and the
+// tools in the lower part, the sub-tabs above the strip.
+constexpr Vec2 kListSize{990.0f, 284.0f};
+constexpr float kListY = -142.0f;
 constexpr Vec2 kCellSize{156.0f, 280.0f};
 const char* const kTabKeys[UI_RoomEdit::kSubTabCount] = {
     "roomedit_tab_0", "roomedit_tab_1", "roomedit_tab_2", "roomedit_tab_3", "roomedit_tab_4"};
@@ -90,8 +92,8 @@ Node* PieceOf(Node* node, const Node& room) {
 void BuildCell(Node& cells) {
   using namespace window_parts;
   Node& cell = Place(cells, "Cell", {0.0f, 0.0f});
-  UiSprite& back = Picture(cell, "Backdrop", "panel_inner", {0.0f, 0.0f}, kCellSize, 2);
-  back.SetReceivesPointer(true);
+  // The cell itself takes the press: a backdrop that took it would keep the click from it.
+  Picture(cell, "Backdrop", "panel_inner", {0.0f, 0.0f}, kCellSize, 2);
   cell.AddComponent<engine::Widget>().SetSize(kCellSize);
   cell.GetComponent<engine::Widget>()->SetReceivesPointer(true);
   cell.AddComponent<UIButton>();
@@ -275,11 +277,17 @@ bool UI_RoomEdit::HasRemoveCell() const {
          (subTabIndex_ == 0 && record->floorIndex != kNoFloor);
 }
 
+int UI_RoomEdit::ListCount() const {
+  const int n = static_cast<int>(Stock().GetFurnitureList(subTabIndex_).size());
+  return HasRemoveCell() ? n + 1 : n;
+}
+
 void UI_RoomEdit::RefreshFurnitureCount() {
-  int n = static_cast<int>(Stock().GetFurnitureList(subTabIndex_).size());
-  Show(Part("Hint"), n == 0 && !selected_);
-  if (HasRemoveCell()) ++n;
+  Show(Part("Hint"), Stock().GetFurnitureList(subTabIndex_).empty() && !selected_);
+  const int n = ListCount();
   if (UIWrapContent* list = list_.Get()) list->SetMaxIndex(n);
+  // An empty list would catch the touches meant for the hint's button under it.
+  Show(Part("List"), n > 0 && !selected_);
 }
 
 void UI_RoomEdit::Refill() {
@@ -525,7 +533,7 @@ void UI_RoomEdit::SetSelectFurniture(Node* piece, const Entity_Furniture::Param*
 void UI_RoomEdit::SetEditMode(bool on) {
   Show(Part("Frame"), on);
   Show(Part("Tools"), on);
-  Show(Part("List"), !on);
+  Show(Part("List"), !on && ListCount() > 0);
   Show(Part("Tabs"), !on);
 }
 

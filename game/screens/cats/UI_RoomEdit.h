@@ -95,6 +95,8 @@ class UI_RoomEdit : public engine::Component {
   HudRoomView* Room() const;
   engine::Camera* RoomCamera() const;
   bool HasRemoveCell() const;
+  // Cells the list holds: the stacks of the sub-tab and the remove cell.
+  int ListCount() const;
   int SelectedId() const;
   PlacedFurniture* RecordOf(const engine::Node& piece) const;
   void Refill();

@@ -176,6 +176,12 @@ void BuildNameAndHeart(Node& root) {
 }
 
 void BuildFrame(Node& root) {
+  // The room view takes its touches as the screen's: they pet the cat and move the furniture,
+  // and never reach the town behind (where a touch would close the screen).
+  Node& room = Place(root, "RoomTouch", {0.0f, static_cast<float>(HudRoomView::kCameraOffsetY)});
+  room.AddComponent<engine::Widget>().SetSize(
+      {HudRoomView::kViewWidth * 1080.0f, HudRoomView::kViewHeight * 1920.0f});
+  room.GetComponent<engine::Widget>()->SetReceivesPointer(true);
   Picture(root, "Panel", "panel_cream", {0.0f, kPanelTop - kPanelSize.y / 2.0f}, kPanelSize, 0)
       .SetReceivesPointer(true);
   Picture(root, "Content", "panel_inner", {0.0f, kContentY}, {980.0f, 300.0f}, 1);
@@ -248,6 +254,8 @@ void UI_UnitInfo::WireRoomEditor() {
   if (!room || roomEdit_.Get()) return;
   UI_RoomEdit& editor = UI_RoomEdit::Build(*room);
   editor.transform().SetLocalPosition({0.0f, kRoomEditY, 0.0f});
+  // The screen's frame lies behind the editor; the editor's own would hide the tab strip.
+  if (Node* frame = editor.Part("Panel")) frame->SetActive(false);
   roomEdit_ = &editor;
   roomEditor_.showTab = [this] {
     UI_RoomEdit* edit = roomEdit_.Get();

@@ -36,7 +36,7 @@ class CatScreensTest : public HudStageTest {
   void SetUp() override {
     // The art first: the HUD's pictures hold the sprites of the library they were made with.
     ASSERT_TRUE(LoadInterfaceArt(false));
-    engine::AtlasLibrary::Instance().Load(CATTOWN_ATLAS_DIR, {"equipment"});
+    engine::AtlasLibrary::Instance().Load(CATTOWN_ATLAS_DIR, {"equipment", "furniture"});
     HudStageTest::SetUp();
     ASSERT_TRUE(engine::Localization::Instance().LoadFolder(CATTOWN_ASSETS "/lang"));
     CatScreensPort::Install();

@@ -195,7 +195,11 @@ TEST_F(RoomEditTest, FlipsAndStepsGoRoundAndFlipsWaitToBeSaved) {
   EXPECT_EQ(editor_->selectedPiece(), room().GetFurnitureByNum(0));
   editor_->ShowFurnitureList();
   EXPECT_EQ(editor_->selectedPiece(), nullptr);
-  EXPECT_TRUE(Shows("List"));
+  EXPECT_TRUE(Shows("Tabs"));
+  EXPECT_FALSE(Shows("Tools"));
+  // Nothing in stock: the hint stands where the empty list would catch its button's touches.
+  EXPECT_TRUE(Shows("Hint"));
+  EXPECT_FALSE(Shows("List"));
 }
 
 TEST_F(RoomEditTest, AFingerDragsTheTouchedPieceInTheViewAndNothingFromThePanelsBelow) {

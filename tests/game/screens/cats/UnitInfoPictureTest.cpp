@@ -12,7 +12,10 @@
 #include "engine/render/GlRenderer.h"
 #include "engine/render/Png.h"
 #include "engine/ui/UiSystem.h"
+#include "game/data/sheets/Entity_Furniture.h"
+#include "game/hud/UI_Tabs.h"
 #include "game/screens/cats/UI_Feed.h"
+#include "game/screens/cats/UI_RoomEdit.h"
 #include "game/stage/CatClips.h"
 #include "tests/game/screens/cats/CatScreensFixture.h"
 #include "tests/support/Must.h"
@@ -90,6 +93,30 @@ TEST_F(UnitInfoPictureTest, TheScreenShowsTheRoomAboveAndTheCatsPanelBelow) {
   const Color heart = At(frame, -450.0f, -455.0f);
   EXPECT_GT(heart.r, heart.g + 40) << int(heart.r) << "," << int(heart.g) << "," << int(heart.b);
   ExpectTextsFit(info.node());
+}
+
+TEST_F(UnitInfoPictureTest, TheRoomTabKeepsTheScreensTabStripClearOfTheEditor) {
+  HireCats(1);
+  const auto* table = AssetManager::Instance().Find<Entity_Furniture>(10);
+  ASSERT_TRUE(DataManager::Instance().Furniture().AddFurniture(table, false, 2));
+  UI_UnitInfo& info = OpenInfo(FirstCat());
+  info.SetSubTabIndex(2);
+  info.SelectTab(UI_UnitInfo::kRoomTab);
+  UI_RoomEdit& edit = Must(info.roomEdit());
+  edit.OnTabSub(2);
+  const engine::Image frame = Draw("unit_info_room");
+
+  // The editor's sub-tabs above the strip, its list below it, nothing of it across it.
+  const engine::Rect strip = WidgetBox(info.tabButton(1));
+  const engine::Rect subTabs = WidgetBox(Must(edit.tabs()).node().GetChild(0));
+  const engine::Rect list = WidgetBox(edit.Part("List"));
+  EXPECT_GT(subTabs.y, strip.y + strip.height) << "the sub-tabs stand above the strip";
+  EXPECT_LT(list.y + list.height, strip.y + 1.0f) << "the list stands below the strip";
+  // The strip's tabs are drawn: their cream faces show, not the editor's panel over them.
+  for (int tab = 0; tab < UI_UnitInfo::kTabCount; ++tab) {
+    const engine::Rect box = WidgetBox(info.tabButton(tab));
+    EXPECT_GT(CountPixels(frame, box, [](Color c) { return c.r < 200; }), 20) << "tab " << tab;
+  }
 }
 
 TEST_F(UnitInfoPictureTest, TheFeedingTabShowsTheFishRowAndAFedFishIsEatenFromTheHead) {
