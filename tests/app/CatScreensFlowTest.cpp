@@ -94,38 +94,6 @@ class CatScreensFlowTest : public WholeGameTest {
     return root && Tap(root->FindInTree(game::ScreenFrame::kCloseName), "close");
   }
 
-  // Buttons shown under root whose middle a touch cannot reach: something else lies over them.
-  static std::string CoveredButtons(engine::Node* root) {
-    std::string covered;
-    engine::UiRoot* canvas =
-        Must(game::GameManager::Instance().GetRootUI()).GetComponent<engine::UiRoot>();
-    std::vector<engine::Node*> open{root};
-    while (root && canvas && !open.empty()) {
-      engine::Node* node = open.back();
-      open.pop_back();
-      if (!node->activeInHierarchy()) continue;
-      for (std::size_t i = 0; i < node->ChildCount(); ++i) open.push_back(node->GetChild(i));
-      if (!node->GetComponent<engine::Button>()) continue;
-      engine::Widget* widget = engine::Widget::Find(*node);
-      if (!widget || !widget->receivesPointer()) continue;
-      engine::Vec2 corners[4];
-      widget->PixelCorners(corners);
-      const engine::Vec2 middle = (corners[0] + corners[2]) * 0.5f;
-      // A list's row scrolled out of its window is not for touching.
-      bool clipped = false;
-      for (const engine::Node* up = node->parent(); up; up = up->parent())
-        if (const auto* view = up->GetComponent<engine::Panel>();
-            view && view->clipping() && !view->ContainsPixel(middle))
-          clipped = true;
-      if (clipped) continue;
-      const engine::Widget* top = canvas->WidgetAt(middle);
-      // A click goes to the widget pressed, never to its parents.
-      if (!top || &top->node() != &widget->node())
-        covered += " " + node->Name() + " (under " + (top ? top->node().Name() : "nothing") + ")";
-    }
-    return covered;
-  }
-
   // The name of the picture a node's sprite shows.
   static std::string SpriteName(const engine::Node* node) {
     const auto* sprite = node ? node->GetComponent<engine::UiSprite>() : nullptr;

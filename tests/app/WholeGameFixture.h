@@ -3,8 +3,12 @@
 // clock, scripted draws and recording platform services; each frame moves the clock by the step.
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "engine/render/Camera.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Panel.h"
+#include "engine/ui/Widget.h"
 
 #include "app/GameSetup.h"
 #include "engine/core/Scene.h"
@@ -134,6 +138,40 @@ class WholeGameTest : public game::testing::ShellTest {
     if (!game::UIManager::Instance().IsOpen(id)) return nullptr;
     const game::UIData* window = game::UIManager::Instance().Find(id);
     return window ? window->root.Get() : nullptr;
+  }
+
+  // Buttons shown under root whose middle a touch cannot reach, for the test's message: something
+  // else lies over them there (a click goes to the widget pressed, never to its parents). Rows
+  // a list has scrolled out of its window are not for touching.
+  static std::string CoveredButtons(engine::Node* root) {
+    std::string covered;
+    engine::Node* canvasNode = game::GameManager::Instance().GetRootUI();
+    engine::UiRoot* canvas = canvasNode ? canvasNode->GetComponent<engine::UiRoot>() : nullptr;
+    std::vector<engine::Node*> open{root};
+    while (root && canvas && !open.empty()) {
+      engine::Node* node = open.back();
+      open.pop_back();
+      if (!node->activeInHierarchy()) continue;
+      for (std::size_t i = 0; i < node->ChildCount(); ++i) open.push_back(node->GetChild(i));
+      const auto* button = node->GetComponent<engine::Button>();
+      engine::Widget* widget = engine::Widget::Find(*node);
+      if (!button || !button->isActiveAndEnabled() || !button->interactable() || !widget ||
+          !widget->receivesPointer())
+        continue;
+      engine::Vec2 corners[4];
+      widget->PixelCorners(corners);
+      const engine::Vec2 middle = (corners[0] + corners[2]) * 0.5f;
+      bool clipped = false;
+      for (const engine::Node* up = node->parent(); up; up = up->parent())
+        if (const auto* view = up->GetComponent<engine::Panel>();
+            view && view->clipping() && !view->ContainsPixel(middle))
+          clipped = true;
+      if (clipped) continue;
+      const engine::Widget* top = canvas->WidgetAt(middle);
+      if (!top || &top->node() != node)
+        covered += " " + node->Name() + " (under " + (top ? top->node().Name() : "nothing") + ")";
+    }
+    return covered;
   }
 
   // A tap on what the node shows and the frames the game takes to answer it; false when the
