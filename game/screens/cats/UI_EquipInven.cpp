@@ -8,9 +8,7 @@
 #include "engine/render/SpriteAtlas.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Localization.h"
-#include "engine/ui/Panel.h"
 #include "engine/ui/ProgressBar.h"
-#include "engine/ui/ScrollView.h"
 #include "engine/ui/UiSprite.h"
 #include "game/data/AssetManager.h"
 #include "game/data/DataManager.h"
@@ -117,14 +115,7 @@ void UI_EquipInven::Build(Node& root) {
       .SetReceivesPointer(true);
   UI_Tabs& tabs = UI_Tabs::Build(root, kTabCount, 240.0f, 104.0f, kCatSpacing, kTabKeys);
   tabs.transform().SetLocalPosition({-kCatSpacing, 470.0f, 0.0f});
-  Node& listNode = Place(root, "List", {0.0f, kListY});
-  auto& view = listNode.AddComponent<engine::Panel>();
-  view.SetSize(kListSize);
-  view.SetClipping(true);
-  view.SetReceivesPointer(true);
-  listNode.AddComponent<engine::ScrollView>().SetMovement(engine::ScrollView::Movement::Vertical);
-  Node& rows = Place(listNode, "Rows", {0.0f, 0.0f});
-  rows.AddComponent<UIWrapContent>().itemSize = kRowHeight;
+  ScreenFrame::BuildRecycledList(root, {0.0f, kListY}, kListSize, kRowHeight);
   BuildCell(root);
   ScreenFrame::AddCloseButton(root, {440.0f, 530.0f});
   root.AddComponent<UI_EquipInven>();
@@ -162,7 +153,6 @@ void UI_EquipInven::Awake() {
         button->onClick.Add([this, at = &cell] { UIOn_PopupDetail(*at); });
     }
   }
-  rowData_.assign(rows->ChildCount(), -1);
   list->onInitItem = [this](Node& row, int wrapIndex, int dataIndex) {
     SetItemData(row, wrapIndex, dataIndex);
   };
@@ -235,12 +225,7 @@ void UI_EquipInven::ShowUI() {
 
 Node* UI_EquipInven::RowShowing(int dataIndex) const {
   const UIWrapContent* list = list_.Get();
-  if (!list) return nullptr;
-  for (std::size_t k = 0; k < rowData_.size() && k < list->RowCount(); ++k) {
-    Node* row = list->Row(k);
-    if (row && row->activeSelf() && rowData_[k] == dataIndex) return row;
-  }
-  return nullptr;
+  return list ? list->RowShowing(dataIndex) : nullptr;
 }
 
 Node* UI_EquipInven::CellShowing(int position) const {
@@ -249,9 +234,7 @@ Node* UI_EquipInven::CellShowing(int position) const {
   return cell && cell->activeSelf() ? cell : nullptr;
 }
 
-void UI_EquipInven::SetItemData(Node& row, int wrapIndex, int dataIndex) {
-  if (wrapIndex >= 0 && static_cast<std::size_t>(wrapIndex) < rowData_.size())
-    rowData_[static_cast<std::size_t>(wrapIndex)] = dataIndex;
+void UI_EquipInven::SetItemData(Node& row, int /*wrapIndex*/, int dataIndex) {
   const EquipList& items = KindList(currentTab_);
   const int n = static_cast<int>(items.size());
   if (dataIndex < 0 || dataIndex >= (n + kColumnCount - 1) / kColumnCount) {

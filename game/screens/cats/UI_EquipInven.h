@@ -80,7 +80,6 @@ class UI_EquipInven : public UIWindow {
   int currentTab_ = 0;
   bool keepScroll_ = true;
   int wornItemIndex_ = 0;
-  std::vector<int> rowData_;
   engine::Handle<UIWrapContent> list_;
   engine::Handle<UI_Tabs> tabs_;
 };

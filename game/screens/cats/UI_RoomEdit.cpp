@@ -16,8 +16,6 @@
 #include "engine/render/SpriteAtlas.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Localization.h"
-#include "engine/ui/Panel.h"
-#include "engine/ui/ScrollView.h"
 #include "engine/ui/UiSprite.h"
 #include "game/data/AssetManager.h"
 #include "game/data/DataManager.h"
@@ -118,14 +116,8 @@ UI_RoomEdit& UI_RoomEdit::Build(Node& parent) {
   UI_Tabs& tabs = UI_Tabs::Build(root, kSubTabCount, 190.0f, 92.0f, 200.0f, kTabKeys);
   tabs.transform().SetLocalPosition({-400.0f, 236.0f, 0.0f});
 
-  Node& listNode = Place(root, "List", {0.0f, kListY});
-  auto& view = listNode.AddComponent<engine::Panel>();
-  view.SetSize(kListSize);
-  view.SetClipping(true);
-  view.SetReceivesPointer(true);
-  listNode.AddComponent<engine::ScrollView>().SetMovement(engine::ScrollView::Movement::Horizontal);
-  Node& cells = Place(listNode, "Cells", {0.0f, 0.0f});
-  cells.AddComponent<UIWrapContent>().itemSize = kCellSize;
+  Node& cells =
+      ScreenFrame::BuildRecycledList(root, {0.0f, kListY}, kListSize, kCellSize, true, "Cells");
   BuildCell(cells);
 
   // The edit tools stand where the list was while a piece is selected.

@@ -10,8 +10,6 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Localization.h"
-#include "engine/ui/Panel.h"
-#include "engine/ui/ScrollView.h"
 #include "engine/ui/UiSprite.h"
 #include "engine/ui/UiTexture.h"
 #include "game/data/AssetManager.h"
@@ -130,14 +128,7 @@ void UI_Units::Build(Node& root) {
   Picture(root, "Panel", "panel_cream", {0.0f, -155.0f}, {990.0f, 1390.0f}, 0)
       .SetReceivesPointer(true);
   BuildHead(root);
-  Node& listNode = Place(root, "List", {0.0f, kListY});
-  auto& view = listNode.AddComponent<engine::Panel>();
-  view.SetSize(kListSize);
-  view.SetClipping(true);
-  view.SetReceivesPointer(true);
-  listNode.AddComponent<engine::ScrollView>().SetMovement(engine::ScrollView::Movement::Vertical);
-  Node& rows = Place(listNode, "Rows", {0.0f, 0.0f});
-  rows.AddComponent<UIWrapContent>().itemSize = kRowHeight;
+  Node& rows = ScreenFrame::BuildRecycledList(root, {0.0f, kListY}, kListSize, kRowHeight);
   BuildRow(rows);
   Node& icon = CatRowParts::BuildSkillIcon(root, 6);
   icon.SetActive(false);
@@ -178,7 +169,6 @@ void UI_Units::Awake() {
     if (auto* button = swap ? swap->GetComponent<UIButton>() : nullptr)
       button->onClick.Add([this, swap] { ChangeUnit(*swap); });
   }
-  rowData_.assign(rows->ChildCount(), -1);
   list->onInitItem = [this](Node& row, int wrapIndex, int dataIndex) {
     SetItemData(row, wrapIndex, dataIndex);
   };
@@ -241,17 +231,10 @@ engine::Routine UI_Units::ShowUI(bool isContinue) {
 
 Node* UI_Units::RowShowing(int dataIndex) const {
   const UIWrapContent* list = list_.Get();
-  if (!list) return nullptr;
-  for (std::size_t k = 0; k < rowData_.size() && k < list->RowCount(); ++k) {
-    Node* row = list->Row(k);
-    if (row && row->activeSelf() && rowData_[k] == dataIndex) return row;
-  }
-  return nullptr;
+  return list ? list->RowShowing(dataIndex) : nullptr;
 }
 
-void UI_Units::SetItemData(Node& row, int wrapIndex, int dataIndex) {
-  if (wrapIndex >= 0 && static_cast<std::size_t>(wrapIndex) < rowData_.size())
-    rowData_[static_cast<std::size_t>(wrapIndex)] = dataIndex;
+void UI_Units::SetItemData(Node& row, int /*wrapIndex*/, int dataIndex) {
   const int index = dataIndex >= targetUnitIndex_ ? dataIndex + 1 : dataIndex;
   CatUnit* cat = CatRowParts::UnitAt(index);
   if (dataIndex < 0 || dataIndex >= maxCount_ || !cat || row.ChildCount() < kRowChildCount) {

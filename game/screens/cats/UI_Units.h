@@ -81,7 +81,6 @@ class UI_Units : public UIWindow {
   CatUnit* targetUnit_ = nullptr;
   int targetUnitIndex_ = -1;
   int maxCount_ = 0;
-  std::vector<int> rowData_;
   engine::Handle<engine::Node> head_;
   engine::Handle<engine::Node> reroll_;
   engine::Handle<engine::Node> skillIconTemplate_;

@@ -8,8 +8,6 @@
 #include "engine/render/SpriteAtlas.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
-#include "engine/ui/Panel.h"
-#include "engine/ui/ScrollView.h"
 #include "engine/ui/UiSprite.h"
 #include "engine/ui/UiTexture.h"
 #include "game/data/DataManager.h"
@@ -83,14 +81,7 @@ void UI_UnitsEquip::Build(Node& root) {
   WindowRoot(root);
   Picture(root, "Panel", "panel_cream", {0.0f, -155.0f}, {990.0f, 1390.0f}, 0)
       .SetReceivesPointer(true);
-  Node& listNode = Place(root, "List", {0.0f, kListY});
-  auto& view = listNode.AddComponent<engine::Panel>();
-  view.SetSize(kListSize);
-  view.SetClipping(true);
-  view.SetReceivesPointer(true);
-  listNode.AddComponent<engine::ScrollView>().SetMovement(engine::ScrollView::Movement::Vertical);
-  Node& rows = Place(listNode, "Rows", {0.0f, 0.0f});
-  rows.AddComponent<UIWrapContent>().itemSize = kRowHeight;
+  Node& rows = ScreenFrame::BuildRecycledList(root, {0.0f, kListY}, kListSize, kRowHeight);
   BuildRow(rows);
   CatRowParts::BuildSkillIcon(root, 6).SetActive(false);
   ScreenFrame::AddCloseButton(root, {440.0f, 530.0f});
@@ -131,7 +122,6 @@ void UI_UnitsEquip::Awake() {
         button->onClick.Add([this, at = &slot] { UIOn_EquipSlot(*at); });
     }
   }
-  rowData_.assign(rows->ChildCount(), -1);
   list->onInitItem = [this](Node& row, int wrapIndex, int dataIndex) {
     SetItemData(row, wrapIndex, dataIndex);
   };
@@ -162,17 +152,10 @@ engine::Routine UI_UnitsEquip::ShowUI(bool isContinue) {
 
 Node* UI_UnitsEquip::RowShowing(int dataIndex) const {
   const UIWrapContent* list = list_.Get();
-  if (!list) return nullptr;
-  for (std::size_t k = 0; k < rowData_.size() && k < list->RowCount(); ++k) {
-    Node* row = list->Row(k);
-    if (row && row->activeSelf() && rowData_[k] == dataIndex) return row;
-  }
-  return nullptr;
+  return list ? list->RowShowing(dataIndex) : nullptr;
 }
 
-void UI_UnitsEquip::SetItemData(Node& row, int wrapIndex, int dataIndex) {
-  if (wrapIndex >= 0 && static_cast<std::size_t>(wrapIndex) < rowData_.size())
-    rowData_[static_cast<std::size_t>(wrapIndex)] = dataIndex;
+void UI_UnitsEquip::SetItemData(Node& row, int /*wrapIndex*/, int dataIndex) {
   CatUnit* cat = CatRowParts::UnitAt(dataIndex);
   if (dataIndex < 0 || dataIndex >= maxCount_ || !cat || !cat->data ||
       row.ChildCount() < kRowChildCount) {

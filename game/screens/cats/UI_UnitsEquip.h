@@ -53,7 +53,6 @@ class UI_UnitsEquip : public UIWindow {
   engine::Routine ShowUI(bool isContinue);
 
   int maxCount_ = 0;
-  std::vector<int> rowData_;
   engine::Handle<engine::Node> skillIconTemplate_;
   engine::Handle<UIWrapContent> list_;
   CatRowParts::PortraitQueue portraits_;
