@@ -141,22 +141,14 @@ void HudRoomView::FocusOn(bool on, CatUnit* cat) {
   if (focusRoutine_) hud_.StopRoutine(focusRoutine_);
   focusRoutine_ = {};
   focusUnit_ = cat;
-  engine::Camera* camera = hud_.extraCamera();
   if (!on) {
     hud_.ExtraCamOff();
-    if (camera && cameraTaken_) camera->SetCullingMask(cameraMask_);
-    cameraTaken_ = false;
     if (engine::Node* room = roomRoot_.Get()) room->SetActive(false);
     return;
   }
-  hud_.ExtraCamOn(kCameraPosition, engine::QuatIdentity(), kCameraSize, kCameraOffsetY, kViewWidth,
-                  kViewHeight);
   // The room stands in the middle of the town: the camera sees only the room and the cat.
-  if (camera) {
-    if (!cameraTaken_) cameraMask_ = camera->cullingMask();
-    cameraTaken_ = true;
-    camera->SetCullingMask(Layers::Mask(Layers::kFocus) | Layers::Mask(Layers::kGui));
-  }
+  hud_.ExtraCamOn(kCameraPosition, engine::QuatIdentity(), kCameraSize, kCameraOffsetY, kViewWidth,
+                  kViewHeight, Layers::Mask(Layers::kFocus) | Layers::Mask(Layers::kGui));
   ShowRoomOn();
   focusRoutine_ = hud_.StartRoutine(FocusRoutine(cat));
 }

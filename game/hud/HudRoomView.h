@@ -111,8 +111,6 @@ class HudRoomView {
   std::shared_ptr<engine::Material> flashMaterial_;
   engine::ShaderKind flashShader_ = engine::ShaderKind::Lit;
   // What the extra camera drew before the room took it.
-  int cameraMask_ = 0;
-  bool cameraTaken_ = false;
 };
 
 }  // namespace game

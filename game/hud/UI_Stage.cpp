@@ -255,6 +255,7 @@ void UI_Stage::Build() {
   camera.SetClearFlags(engine::CameraClear::DepthOnly);
   cameraNode.SetActive(false);
   extraCamera_ = &camera;
+  extraCameraMask_ = camera.cullingMask();
 }
 
 void UI_Stage::BuildTopBar(engine::Node& hud) {
@@ -706,12 +707,14 @@ engine::Rect UI_Stage::ExtraCamViewport(float r, float screenHeight, int offsetY
 }
 
 void UI_Stage::ExtraCamOn(const engine::Vec3& position, const engine::Quat& rotation,
-                          float orthoSize, int offsetY, float width, float height) {
+                          float orthoSize, int offsetY, float width, float height,
+                          int cullingMask) {
   engine::Camera* camera = extraCamera_.Get();
   if (!camera) return;
   camera->transform().SetPosition(position);
   camera->transform().SetRotation(rotation);
   camera->SetOrthographicSize(orthoSize);
+  camera->SetCullingMask(cullingMask);
   const GameManager& shell = GameManager::Instance();
   camera->SetRect(ExtraCamViewport(shell.GetScreenRatioFactorReal(),
                                    static_cast<float>(shell.screenHeight()), offsetY, width,
@@ -720,7 +723,10 @@ void UI_Stage::ExtraCamOn(const engine::Vec3& position, const engine::Quat& rota
 }
 
 void UI_Stage::ExtraCamOff() {
-  if (engine::Camera* camera = extraCamera_.Get()) camera->node().SetActive(false);
+  engine::Camera* camera = extraCamera_.Get();
+  if (!camera) return;
+  camera->node().SetActive(false);
+  camera->SetCullingMask(extraCameraMask_);
 }
 
 void UI_Stage::CastingMagicEfOn(const engine::Vec3& at) {

@@ -87,8 +87,10 @@ class UI_Stage : public engine::Component, public NullStageHud {
   // ---- the main interface ----
   void MainUIOff(bool off, bool hideTopBar) override;
   bool IsMainUIOff() const { return mainUIOff_; }
+  // The camera draws only the layers of cullingMask (the scenes shown stand in the middle of the
+  // town) until ExtraCamOff, which gives it back the layers it was made with.
   void ExtraCamOn(const engine::Vec3& position, const engine::Quat& rotation, float orthoSize,
-                  int offsetY, float width, float height);
+                  int offsetY, float width, float height, int cullingMask);
   void ExtraCamOff();
   // The extra camera's viewport: width and height are fractions of a 9:16 screen, centred;
   // ratioFactor is 0.5625 over the screen's width/height, offsetY in HUD units.
@@ -266,6 +268,7 @@ class UI_Stage : public engine::Component, public NullStageHud {
   bool castingOn_ = false;
   bool offlineGoldShown_ = false;
   engine::RoutineHandle toastRoutine_;
+  int extraCameraMask_ = 0;  // the layers the extra camera was made with
   int txtParticleIndex_ = 3;
   BigNumber lastGold_;
 };

@@ -204,12 +204,7 @@ void UI_Crane::OnStartUI(engine::Transform& /*root*/) {
   if (hud) {
     hud->ShowFullMoneyUI(true);
     hud->ExtraCamOn({CraneMachine::kPlaceX, 0.0f, -10.0f}, engine::QuatIdentity(), 5.0f, 0, 0.66f,
-                    0.66f);
-    if (engine::Camera* camera = hud->extraCamera()) {
-      if (!cameraTaken_) cameraMask_ = camera->cullingMask();
-      cameraTaken_ = true;
-      camera->SetCullingMask(Layers::Mask(kMachineLayer));
-    }
+                    0.66f, Layers::Mask(kMachineLayer));
   }
   if (machine_ && machine_->root()) machine_->root()->SetActive(true);
   opened_ = true;
@@ -233,9 +228,6 @@ void UI_Crane::OnCloseUI() {
   if (UI_Stage* hud = UI_Stage::Instance()) {
     hud->ShowFullMoneyUI(false);
     hud->ExtraCamOff();
-    if (engine::Camera* camera = hud->extraCamera(); camera && cameraTaken_)
-      camera->SetCullingMask(cameraMask_);
-    cameraTaken_ = false;
   }
   if (refillRoutine_) StopRoutine(refillRoutine_);
   refillRoutine_ = {};

@@ -112,8 +112,6 @@ class UI_Crane : public UIWindow {
   // Laying the balls and a drop block the input each on its own; the input comes back when both
   // have let go.
   // What the extra camera drew before this window took it.
-  int cameraMask_ = ~0;
-  bool cameraTaken_ = false;
   InputHold layHold_;
   InputHold dropHold_;
 };

@@ -206,21 +206,13 @@ void UI_Fishing::OnStartUI(engine::Transform& /*root*/) {
   StartRoutine(Reload(true));
   if (UI_Stage* hud = UI_Stage::Instance()) {
     hud->ExtraCamOn({-6.0f, 4.8f, 6.0f}, engine::QuatFromEuler({30.0f, 135.0f, 0.0f}), 1.0f, 0,
-                    0.66f, 0.66f);
-    if (engine::Camera* camera = hud->extraCamera()) {
-      if (!cameraTaken_) cameraMask_ = camera->cullingMask();
-      cameraTaken_ = true;
-      camera->SetCullingMask(Layers::Mask(kPondLayer));
-    }
+                    0.66f, 0.66f, Layers::Mask(kPondLayer));
   }
 }
 
 void UI_Fishing::OnCloseUI() {
   if (UI_Stage* hud = UI_Stage::Instance()) {
     hud->ExtraCamOff();
-    if (engine::Camera* camera = hud->extraCamera(); camera && cameraTaken_)
-      camera->SetCullingMask(cameraMask_);
-    cameraTaken_ = false;
   }
   if (Node* pond = pond_.Get()) pond->SetActive(false);
   if (refillRoutine_) StopRoutine(refillRoutine_);

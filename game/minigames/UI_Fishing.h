@@ -137,8 +137,6 @@ class UI_Fishing : public UIWindow {
   engine::RoutineHandle refillRoutine_;
   engine::RoutineHandle castRoutine_;
   // What the extra camera drew before this window took it.
-  int cameraMask_ = ~0;
-  bool cameraTaken_ = false;
   InputHold hold_;
 };
 

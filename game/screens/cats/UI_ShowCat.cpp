@@ -271,14 +271,9 @@ void UI_ShowCat::OnStartUI(engine::Transform& /*root*/) {
   SetOn(Part(kRevealLabel), false);
   SetOn(Part(kSparkle), false);
   if (UI_Stage* hud = UI_Stage::Instance()) {
-    hud->ExtraCamOn({0.0f, 0.0f, -10.0f}, engine::QuatIdentity(), kCameraSize, 0, kViewWidth,
-                    kViewHeight);
     // The scene stands in the middle of the town: the camera sees only it and the cat.
-    if (engine::Camera* camera = hud->extraCamera()) {
-      if (!cameraTaken_) cameraMask_ = camera->cullingMask();
-      cameraTaken_ = true;
-      camera->SetCullingMask(Layers::Mask(Layers::kFocus) | Layers::Mask(Layers::kGui));
-    }
+    hud->ExtraCamOn({0.0f, 0.0f, -10.0f}, engine::QuatIdentity(), kCameraSize, 0, kViewWidth,
+                    kViewHeight, Layers::Mask(Layers::kFocus) | Layers::Mask(Layers::kGui));
   }
   if (Node* stage = stage_.Get()) stage->SetActive(true);
   if (Node* arrival = StagePart(kArrival)) arrival->SetActive(false);
@@ -289,11 +284,8 @@ void UI_ShowCat::OnCloseUI() {
   StopRoutines();
   if (UI_Stage* hud = UI_Stage::Instance()) {
     hud->ExtraCamOff();
-    if (engine::Camera* camera = hud->extraCamera(); camera && cameraTaken_)
-      camera->SetCullingMask(cameraMask_);
     hud->ShowMsgOff();
   }
-  cameraTaken_ = false;
   if (Node* stage = stage_.Get()) stage->SetActive(false);
   if (Node* overlay = Part(kOverlay)) overlay->SetActive(false);
 }

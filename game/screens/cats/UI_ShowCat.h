@@ -107,8 +107,6 @@ class UI_ShowCat : public UIWindow {
   std::vector<engine::Vec3> trail_;
   float t_ = 0.0f;
   float totalTime_ = 0.0f;
-  int cameraMask_ = 0;
-  bool cameraTaken_ = false;
 };
 
 }  // namespace game

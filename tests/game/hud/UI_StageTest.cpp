@@ -362,15 +362,21 @@ TEST(ExtraCamViewport, FractionsOfANineBySixteenScreenCentred) {
   }
 }
 
-TEST_F(UI_StageTest, ExtraCameraComesOnWithItsViewAndGoesOff) {
+TEST_F(UI_StageTest, ExtraCameraComesOnWithItsViewAndLayersAndGoesOffWithItsOwnLayers) {
+  engine::Camera& camera = Must(hud_->extraCamera());
+  const int made = camera.cullingMask();
   hud_->ExtraCamOn({0.0f, 5.0f, -5.0f}, engine::QuatFromEuler({30.0f, 0.0f, 0.0f}), 2.0f, 120,
-                   0.66f, 0.465f);
-  engine::Camera* camera = hud_->extraCamera();
-  ASSERT_TRUE(Must(camera).isActiveAndEnabled());
-  EXPECT_FLOAT_EQ(camera->orthographicSize(), 2.0f);
-  EXPECT_NEAR(camera->rect().y, 0.2675f + 120.0f / 1920.0f, 1e-5f);
+                   0.66f, 0.465f, Layers::Mask(Layers::kFocus));
+  ASSERT_TRUE(camera.isActiveAndEnabled());
+  EXPECT_FLOAT_EQ(camera.orthographicSize(), 2.0f);
+  EXPECT_NEAR(camera.rect().y, 0.2675f + 120.0f / 1920.0f, 1e-5f);
+  EXPECT_EQ(camera.cullingMask(), Layers::Mask(Layers::kFocus));
+  // A second screen taking it over before the first let go still leaves the camera's own layers.
+  hud_->ExtraCamOn({0.0f, 5.0f, -5.0f}, engine::QuatIdentity(), 2.0f, 0, 0.66f, 0.66f,
+                   Layers::Mask(Layers::kBall));
   hud_->ExtraCamOff();
-  EXPECT_FALSE(Must(camera).isActiveAndEnabled());
+  EXPECT_FALSE(camera.isActiveAndEnabled());
+  EXPECT_EQ(camera.cullingMask(), made);
 }
 
 TEST_F(UI_StageTest, GaugeShowsOnlyWhileArmedAndFilled) {
