@@ -115,8 +115,8 @@ void HudButtons::Build(StageHud& owner) {
                                &HudButtons::UIOn_Notice);
   catsButton_ =
       &RoundButton(root, "Cats", "cat_00", kLeftX, y -= kColumnStep, &HudButtons::UIOn_Cats);
-  unitEquipsButton_ = &RoundButton(root, "UnitEquips", "equip_slot_empty_0", kLeftX,
-                                   y -= kColumnStep, &HudButtons::UIOn_UnitEquips);
+  unitEquipsButton_ = &RoundButton(root, "UnitEquips", "icon_outfit", kLeftX, y -= kColumnStep,
+                                   &HudButtons::UIOn_UnitEquips);
 
   // The build row along the bottom; the build mode gives these their clicks.
   buildButton_ = &RoundButton(root, "Build", "icon_build", 0.0f, kBottomY, nullptr);

@@ -546,6 +546,19 @@ def icon_gift():
     return ic
 
 
+def icon_outfit():
+    """The cats' outfits: a wide-brimmed hat with its ribbon and a bow tie below."""
+    ic = Icon()
+    ic.path("M8,34 Q32,44 56,34 Q52,42 32,44 Q12,42 8,34 Z", P["purple"], sw=2.4)
+    ic.path("M18,34 Q18,14 32,14 Q46,14 46,34 Q32,38 18,34 Z", P["purple"], sw=2.4)
+    ic.path("M18,30 Q32,35 46,30 L46,34 Q32,38 18,34 Z", P["gold"], sw=2)
+    ic.shine(26, 20, 4, 2, 0.5)
+    ic.path("M20,50 L30,46 L30,56 Z", P["red"], sw=2.2)
+    ic.path("M44,50 L34,46 L34,56 Z", P["red"], sw=2.2)
+    ic.circle(32, 51, 3.2, P["red"], sw=2)
+    return ic
+
+
 def icon_calendar():
     ic = Icon()
     ic.rect(8, 12, 48, 44, 8, P["white"])
@@ -670,7 +683,7 @@ def ui_icons():
         "icon_settings": icon_settings(), "icon_build": icon_build(), "icon_close": icon_close(),
         "btn_round": btn_round(),
         "icon_back": icon_back(), "icon_plus": icon_plus(), "icon_minus": icon_minus(),
-        "icon_pencil": icon_pencil(),
+        "icon_pencil": icon_pencil(), "icon_outfit": icon_outfit(),
         "icon_check": icon_check(), "icon_lock": icon_lock(), "icon_star": icon_star(),
         "icon_heart": icon_heart(), "icon_clock": icon_clock(), "icon_arrow": icon_arrow(),
         "icon_arrow_up": icon_arrow_up(),
