@@ -60,6 +60,8 @@ uniform vec3 uAmbient;
 uniform vec3 uTint;
 uniform float uLevel;
 uniform float uAlphaCutoff;
+uniform vec4 uColorScale;
+uniform float uFlash;
 in vec3 vNormal;
 in vec2 vUv;
 in vec4 vColor;
@@ -74,6 +76,10 @@ void main() {
 #else
   vec4 color = uColor * vColor * texture(uMainTexture, vUv);
   if (color.a < uAlphaCutoff) discard;
+  color.rgb *= uColorScale.rgb;
+#ifndef LIT
+  color.rgb = mix(color.rgb, vec3(1.0), clamp(uFlash, 0.0, 1.0));
+#endif
 #ifdef LIT
   float normalLength = length(vNormal);
   // A mesh without normals is lit as if it faced the light.
@@ -273,6 +279,8 @@ GlProgram Locate(GLuint id) {
   p.lightColor = glGetUniformLocation(id, "uLightColor");
   p.ambient = glGetUniformLocation(id, "uAmbient");
   p.tint = glGetUniformLocation(id, "uTint");
+  p.colorScale = glGetUniformLocation(id, "uColorScale");
+  p.flash = glGetUniformLocation(id, "uFlash");
   p.width = glGetUniformLocation(id, "uWidth");
   p.level = glGetUniformLocation(id, "uLevel");
   p.alphaCutoff = glGetUniformLocation(id, "uAlphaCutoff");

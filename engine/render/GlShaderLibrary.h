@@ -39,6 +39,8 @@ struct GlProgram {
   int tint = -1;
   int width = -1;
   int level = -1;
+  int colorScale = -1;
+  int flash = -1;
   int alphaCutoff = -1;
   int bones = -1;
   int screenSize = -1;

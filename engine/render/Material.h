@@ -38,6 +38,12 @@ class Material {
   // Within opaque or transparent, lower queues draw first.
   int renderQueue = 0;
 
+  // Properties the engine's colour shaders read besides "width" (outline) and "level" (cut
+  // level): kColorScale multiplies the colour and may brighten past white; kFlash, from 0 to 1,
+  // turns an unlit surface white.
+  static constexpr const char* kColorScale = "colorScale";
+  static constexpr const char* kFlash = "flash";
+
   float GetFloat(const std::string& key, float fallback = 0.0f) const {
     const auto found = floats.find(key);
     return found == floats.end() ? fallback : found->second;

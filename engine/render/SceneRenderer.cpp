@@ -355,6 +355,11 @@ void SceneRenderer::DrawItems(const std::vector<Item*>& items, const Mat4& viewP
     }
     if (program.width >= 0) glUniform1f(program.width, material.GetFloat("width", 0.02f));
     if (program.level >= 0) glUniform1f(program.level, material.GetFloat("level", 1e30f));
+    if (program.colorScale >= 0) {
+      const Vec4 scale = material.GetVector(Material::kColorScale, Vec4(1.0f));
+      glUniform4fv(program.colorScale, 1, glm::value_ptr(scale));
+    }
+    if (program.flash >= 0) glUniform1f(program.flash, material.GetFloat(Material::kFlash, 0.0f));
     if (program.alphaCutoff >= 0) {
       // Opaque sprites keep a hard edge; transparent passes skip only what is fully clear.
       const float cutoff =

@@ -1,6 +1,7 @@
 #include "game/stage/AnimHash.h"
 
 #include "engine/anim/AnimatorController.h"
+#include "engine/render/Material.h"
 
 namespace game {
 
@@ -13,12 +14,14 @@ const AnimHash& AnimHash::Get() {
     t.PetPlay = engine::StringToHash("PetPlay");
     t.MoveMode = engine::StringToHash("MoveMode");
     t.Stand = engine::StringToHash("Stand");
-    // "width" and "level" are what the outline and cut-level shaders read.
-    t.BodyColor = "bodyColor";
+    // The names the engine's shaders read: the body's colour scale, the outline's width, the
+    // cut level and the swap shader's flash. No pass reads the outline colour of the body's own
+    // material; the outline pass keeps its colour.
+    t.BodyColor = engine::Material::kColorScale;
     t.OutlineColor = "outlineColor";
     t.OutlineWidth = "width";
     t.CutLevel = "level";
-    t.Flash = "flash";
+    t.Flash = engine::Material::kFlash;
     t.Fat = "fat";
     return t;
   }();

@@ -141,6 +141,27 @@ TEST_F(SceneRendererTest, AMaterialDrawsThePartOfItsTextureItsOffsetAndScaleSay)
   EXPECT_TRUE(Near(At(Frame(), 0, 0), Color(255, 0, 0))) << "the bottom left quarter";
 }
 
+TEST_F(SceneRendererTest, AColourScaleBrightensPastWhiteAndAFlashWhitensOnlyUnlitSurfaces) {
+  MakeCamera();
+  FlatLight();
+  auto unlit = MakeMaterial(ShaderKind::Unlit, Color(100, 50, 20));
+  engine::Node& box = Place(Box({1, 1, 0.1f}), unlit, {0, 0, 0}).node();
+  EXPECT_TRUE(Near(At(Frame(), 0, 0), Color(100, 50, 20))) << "no properties: as it is";
+  unlit->SetVector(engine::Material::kColorScale, engine::Vec4(2.0f));
+  EXPECT_TRUE(Near(At(Frame(), 0, 0), Color(200, 100, 40)));
+  unlit->SetVector(engine::Material::kColorScale, engine::Vec4(1.0f));
+  unlit->SetFloat(engine::Material::kFlash, 0.5f);
+  EXPECT_TRUE(Near(At(Frame(), 0, 0), Color(178, 153, 138))) << "half way to white";
+  unlit->SetFloat(engine::Material::kFlash, 1.25f);
+  EXPECT_TRUE(Near(At(Frame(), 0, 0), Color(255, 255, 255))) << "past 1 stays white";
+  box.SetActive(false);
+  // A lit surface keeps its colour whatever flash its material carries.
+  auto lit = MakeMaterial(ShaderKind::Lit, Color(100, 50, 20));
+  lit->SetFloat(engine::Material::kFlash, 1.0f);
+  Place(Box({1, 1, 0.1f}), lit, {0, 0, 0});
+  EXPECT_TRUE(Near(At(Frame(), 0, 0), Color(100, 50, 20)));
+}
+
 // A skinned box whose every vertex follows bone 0.
 class Posed : public engine::MeshRenderer {
  public:

@@ -132,6 +132,19 @@ TEST_F(CatRoomPictureTest, TheEditorsCellsSitInItsPanelBelowTheRoomAndAPickedPie
   EXPECT_GT(Count(picked, Box(editor_->Part("Tools/Flip")), Colourful), 500);
 }
 
+TEST_F(CatRoomPictureTest, TheColourFlashWhitensTheSampleCatThenItWearsItsCoatAgain) {
+  const auto white = [](engine::Color c) { return c.r >= 250 && c.g >= 250 && c.b >= 250; };
+  // Where the room view shows the cat, pixels with y up.
+  const engine::Rect screen{200.0f, 400.0f, 140.0f, 260.0f};
+  const int before = Count(Draw("room_before_flash"), screen, white);
+  room().ChangeSampleBodyColor(*cat_);
+  Step(60);  // a second in: the swap shader is at its whitest
+  const int flashed = Count(Draw("room_flash"), screen, white);
+  EXPECT_GT(flashed, before + 400) << "the cat turns white";
+  Step(3 * 60);
+  EXPECT_LT(Count(Draw("room_after_flash"), screen, white), before + 200) << "and back";
+}
+
 TEST_F(CatRoomPictureTest, TheSkillPopupShowsItsMedalBadgeAndText) {
   cat_->data->skills = {{2, services::MaskedInt(3)}};
   room().FocusOn(false, cat_);
