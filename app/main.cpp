@@ -60,6 +60,7 @@ void AttachRenderer(engine::World& world, engine::Renderer& renderer) {
     renderer.RenderWorld();
     engine::UiSystem::BuildDrawList(interface);
     renderer.Draw2D(interface);
+    renderer.RenderOverInterface();
     renderer.EndFrame();
   });
 }

@@ -66,6 +66,10 @@ class Camera : public Component {
   void SetEventMask(int mask) { eventMask_ = mask; }
   Color backgroundColor() const { return backgroundColor_; }
   void SetBackgroundColor(Color color) { backgroundColor_ = color; }
+  // Drawn after the interface (Renderer::RenderOverInterface) rather than with the world: for
+  // models that stand on the windows.
+  bool drawnOverInterface() const { return overInterface_; }
+  void SetDrawnOverInterface(bool over) { overInterface_ = over; }
   CameraClear clearFlags() const { return clearFlags_; }
   void SetClearFlags(CameraClear flags) { clearFlags_ = flags; }
   // Draws into this picture instead of the screen; its rect is then a part of the picture.
@@ -100,6 +104,7 @@ class Camera : public Component {
   Vec2 HalfExtentAt(float distance) const;
 
   bool orthographic_ = false;
+  bool overInterface_ = false;
   float orthographicSize_ = 5.0f;
   float fieldOfView_ = 60.0f;
   float near_ = 0.3f;

@@ -164,6 +164,13 @@ void GlRenderer::RenderWorld() {
   glViewport(0, 0, size_.width, size_.height);
 }
 
+void GlRenderer::RenderOverInterface() {
+  if (!inFrame_) return;
+  scene_->Render(true);
+  glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
+  glViewport(0, 0, size_.width, size_.height);
+}
+
 bool GlRenderer::RenderCamera(Camera& camera) {
   if (!context_->MakeCurrent()) return false;
   if (!inFrame_) state_.Forget();

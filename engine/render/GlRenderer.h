@@ -52,6 +52,7 @@ class GlRenderer : public Renderer {
   void DrawLine(const Vec2& from, const Vec2& to, Color color) override;
   void Draw2D(const DrawList2D& list) override;
   void RenderWorld() override;
+  void RenderOverInterface() override;
   PixelSize OutputSize() const override;
 
   bool offscreen() const;

@@ -29,6 +29,8 @@ class Renderer {
   // Every enabled camera draws the renderables it sees (engine::Camera, engine::Renderable), in
   // order of depth, over what the frame holds so far. Renderers that draw nothing ignore it.
   virtual void RenderWorld() {}
+  // The cameras drawn over the interface, after Draw2D of the frame's interface.
+  virtual void RenderOverInterface() {}
 
   // Size of what a frame covers, in pixels.
   virtual PixelSize OutputSize() const = 0;

@@ -91,7 +91,7 @@ SceneRenderer::SceneRenderer(GlRenderer& renderer) : renderer_(renderer) {}
 
 SceneRenderer::~SceneRenderer() = default;
 
-void SceneRenderer::Render() {
+void SceneRenderer::Render(bool overInterface) {
   const Clock::time_point start = Clock::now();
   UpdateBatches();
   renderer_.mutableStats().prepareMilliseconds += MillisecondsSince(start);
@@ -100,7 +100,9 @@ void SceneRenderer::Render() {
   std::stable_sort(cameras.begin(), cameras.end(),
                    [](const Camera* a, const Camera* b) { return a->depth() < b->depth(); });
   for (Camera* camera : cameras) {
-    if (camera->isActiveAndEnabled() && !camera->IsDestroying()) RenderCamera(*camera);
+    if (camera->isActiveAndEnabled() && !camera->IsDestroying() &&
+        camera->drawnOverInterface() == overInterface)
+      RenderCamera(*camera);
   }
 }
 

@@ -32,7 +32,8 @@ class SceneRenderer {
   SceneRenderer(const SceneRenderer&) = delete;
   SceneRenderer& operator=(const SceneRenderer&) = delete;
 
-  void Render();
+  // The cameras of the world, or those drawn over the interface.
+  void Render(bool overInterface = false);
   // Only this camera, whether or not it is enabled.
   void RenderOne(Camera& camera);
 

@@ -38,6 +38,7 @@
 #include "game/online/OnlineSetup.h"
 #include "game/shell/GameLoader.h"
 #include "game/shell/GameManager.h"
+#include "game/shell/Layers.h"
 #include "game/shell/ScreenParts.h"
 #include "game/shell/SoundManager.h"
 #include "game/shell/UIId.h"
@@ -63,6 +64,7 @@ constexpr float kIconSize = 56.0f;
 constexpr float kCoinLabelX = 130.0f;
 constexpr float kCatBoxX = -430.0f;
 constexpr engine::Vec3 kSampleCatAway{0.0f, 10000.0f, 0.0f};
+constexpr float kWindowModelDistance = 1000.0f;
 constexpr float kEnergyPickupSeconds = 5.0f;
 constexpr float kEnergyLabelSeconds = 1.0f;
 
@@ -256,6 +258,19 @@ void UI_Stage::Build() {
   cameraNode.SetActive(false);
   extraCamera_ = &camera;
   extraCameraMask_ = camera.cullingMask();
+
+  // The showcase cat standing on a window's tab or beside Bolu's button: drawn over the
+  // interface, in its units (a canvas unit a world unit, the canvas's middle at the origin).
+  engine::Node& modelNode = engine::Node::Create("WindowModelCamera");
+  modelNode.transform().SetPosition({0.0f, 0.0f, -kWindowModelDistance});
+  engine::Camera& models = modelNode.AddComponent<engine::Camera>();
+  models.SetOrthographic(true);
+  models.SetOrthographicSize(engine::UiRoot::kHeight * 0.5f);
+  models.SetNearClipPlane(1.0f);
+  models.SetFarClipPlane(2.0f * kWindowModelDistance);
+  models.SetCullingMask(Layers::Mask(Layers::kWindowModel));
+  models.SetClearFlags(engine::CameraClear::DepthOnly);
+  models.SetDrawnOverInterface(true);
 }
 
 void UI_Stage::BuildTopBar(engine::Node& hud) {

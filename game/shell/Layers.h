@@ -8,9 +8,10 @@ struct Layers {
   static constexpr int kFocus = 8;  // pickable furniture of the cat room
   static constexpr int kUnit = 9;   // cats
   static constexpr int kGround = 10;
-  static constexpr int kObject = 11;  // tappable stage objects
-  static constexpr int kBall = 12;    // the claw machine's balls
-  static constexpr int kFlag = 13;    // what the flag camera draws the level flags from
+  static constexpr int kObject = 11;       // tappable stage objects
+  static constexpr int kBall = 12;         // the claw machine's balls
+  static constexpr int kFlag = 13;         // what the flag camera draws the level flags from
+  static constexpr int kWindowModel = 14;  // models standing on the windows (the showcase cat)
 
   static constexpr int Mask(int layer) { return 1 << layer; }
 };

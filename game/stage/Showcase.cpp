@@ -137,6 +137,7 @@ bool Showcase::BuildStand() {
   }
   stand_ = booth->FindInTree(kStandName);
   holder_ = stand_ ? stand_->FindInTree(kHolderName) : nullptr;
+  if (engine::Node* stand = stand_.Get()) worldScale_ = stand->transform().localScale();
   engine::Node* cameraNode = booth->FindInTree(kPortraitCameraName);
   camera_ = cameraNode ? cameraNode->GetComponent<engine::Camera>() : nullptr;
   if (!holder_) {
@@ -189,7 +190,7 @@ void Showcase::CreateShowcaseCat() {
   body_.toolBone = CatAppearance::GetToolBone(root);
   body_.itemBone = CatAppearance::GetItemBone(root);
   body_.eyeTextures = {};
-  SetLayerInTree(root, Layers::kGui);
+  SetLayerInTree(root, layer_);
 
   auto& motion = root.AddComponent<SampleMotion>();
   body_.motion = &motion;
@@ -237,7 +238,7 @@ void Showcase::DressAs(const CatUnit& cat) {
   PutOnAccessory(cat);
 
   if (engine::Animator* animator = body_.animator.Get()) animator->Play(hash.Idle);
-  SetLayerInTree(*root, Layers::kGui);
+  SetLayerInTree(*root, layer_);
   if (SampleMotion* motion = body_.motion.Get()) {
     motion->UseBody(body_);
     // The new cat's eyes at once, not from its next blink.
@@ -326,11 +327,19 @@ engine::Node* Showcase::SetSampleBodyTransform(const engine::Vec3& position,
   if (!root || !stand || !holder) return nullptr;
   if (world) {
     stand->transform().SetPosition(position);
+    stand->transform().SetLocalScale(worldScale_);
     root->transform().SetLocalScale(
         engine::Vec3(kWindowScale * GameManager::Instance().GetScreenRatioFactor()));
   } else {
+    // On a window the cat stands in interface units, a canvas unit a world unit.
     stand->transform().SetLocalPosition(position);
+    stand->transform().SetLocalScale(engine::Vec3(1.0f));
     root->transform().SetLocalScale(engine::Vec3(kWindowScale));
+  }
+  // Only the camera of the windows' models draws it there; in the world, the extra camera.
+  if (const int layer = world ? Layers::kGui : Layers::kWindowModel; layer != layer_) {
+    layer_ = layer;
+    SetLayerInTree(*root, layer);
   }
   stand->transform().SetLocalEulerAngles(euler);
   auto* animation = holder->GetComponent<engine::Animation>();
@@ -446,6 +455,10 @@ std::shared_ptr<engine::Texture> Showcase::Render(const CatUnit& cat) {
   body_.hatItem.Reset();
   body_.accessoryItem.Reset();
 
+  // The booth stands in the world, whatever window the cat stands on now.
+  engine::Node* stand = stand_.Get();
+  const engine::Vec3 standScale = stand ? stand->transform().localScale() : worldScale_;
+  if (stand) stand->transform().SetLocalScale(worldScale_);
   holder->transform().SetLocalScale(engine::Vec3(1.0f));
   holder->transform().SetPosition(kBoothPosition);
   holder->transform().SetEulerAngles(kBoothEuler);
@@ -470,6 +483,7 @@ std::shared_ptr<engine::Texture> Showcase::Render(const CatUnit& cat) {
   }
   body_.hatItem = saved.hat;
   body_.accessoryItem = saved.accessory;
+  if (stand) stand->transform().SetLocalScale(standScale);
   if (engine::Node* hat = saved.hat.Get()) hat->SetActive(saved.hatShown);
   if (engine::Node* accessory = saved.accessory.Get()) accessory->SetActive(saved.accessoryShown);
   if (body_.bodyMaterial) *body_.bodyMaterial = saved.body;

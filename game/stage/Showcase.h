@@ -10,6 +10,7 @@
 
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
+#include "game/shell/Layers.h"
 #include "game/stage/CatBody.h"
 
 namespace engine {
@@ -86,6 +87,8 @@ class Showcase {
   const CatUnitList& units_;
   CatBody body_;
   engine::Handle<engine::Node> stand_;
+  engine::Vec3 worldScale_{1.0f};  // the stand's scale in the world (the room, the reveal)
+  int layer_ = Layers::kGui;       // the cat's, as it stands now
   engine::Handle<engine::Node> holder_;
   engine::Handle<engine::Camera> camera_;
   std::map<const UnitData*, Cached> portraits_;

@@ -123,31 +123,7 @@ class MiniGamesFlowTest : public WholeGameTest {
     Play(1);
   }
 
-  // With CATTOWN_PICTURES set: the next frame as the desktop window shows it, to look at.
-  void Picture(const std::string& name) {
-    const char* folder = std::getenv("CATTOWN_PICTURES");
-    if (!folder) return;
-    if (!renderer_) {
-      std::string error;
-      renderer_ = engine::RendererFactory::CreateOffscreen(1080, 1920, error);
-      if (!renderer_) return;
-    }
-    auto* gl = dynamic_cast<engine::GlRenderer*>(renderer_.get());
-    world().SetRenderCallback([gl] {
-      engine::DrawList2D list;
-      gl->BeginFrame(engine::Color(90, 160, 200, 255));
-      gl->RenderWorld();
-      engine::UiSystem::BuildDrawList(list);
-      gl->Draw2D(list);
-      gl->EndFrame();
-    });
-    Play(1);
-    world().SetRenderCallback({});
-    engine::Png::Write(std::string(folder) + "/" + name + ".png", gl->ReadFrame());
-  }
-
   engine::InputInjector inject_{engine::Input::Instance()};
-  std::unique_ptr<engine::Renderer> renderer_;
 };
 
 TEST_F(MiniGamesFlowTest, AFishIsCaughtAtTheBiteAndSoldFromTheInventory) {

@@ -1,13 +1,20 @@
 #pragma once
 // The whole game started as the program starts it, on the shell tests' fresh data folder, settable
 // clock, scripted draws and recording platform services; each frame moves the clock by the step.
+#include <cstdlib>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "engine/app/Screen.h"
 #include "engine/render/Camera.h"
+#include "engine/render/DrawList2D.h"
+#include "engine/render/GlRenderer.h"
+#include "engine/render/Png.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Panel.h"
+#include "engine/ui/UiSystem.h"
 #include "engine/ui/Widget.h"
 
 #include "app/GameSetup.h"
@@ -207,7 +214,39 @@ class WholeGameTest : public game::testing::ShellTest {
     hud->tutorial().NewbieGuideOff();
   }
 
+  // The next frame as the desktop window shows it (the world, the interface, the models standing
+  // on the windows); empty where no off-screen drawing can be had.
+  engine::Image DrawFrame() {
+    if (!renderer_) {
+      std::string error;
+      renderer_ = engine::GlRenderer::OpenOffscreen(engine::Screen::Width(),
+                                                    engine::Screen::Height(), error);
+      if (!renderer_) return {};
+    }
+    engine::GlRenderer* gl = renderer_.get();
+    world().SetRenderCallback([gl] {
+      engine::DrawList2D list;
+      gl->BeginFrame(engine::Color(250, 240, 222, 255));
+      gl->RenderWorld();
+      engine::UiSystem::BuildDrawList(list);
+      gl->Draw2D(list);
+      gl->RenderOverInterface();
+      gl->EndFrame();
+    });
+    Play(1);
+    world().SetRenderCallback({});
+    return gl->ReadFrame();
+  }
+  // With CATTOWN_PICTURES set: the next frame written to name.png, to look at.
+  void Picture(const std::string& name) {
+    const char* folder = std::getenv("CATTOWN_PICTURES");
+    if (!folder) return;
+    const engine::Image frame = DrawFrame();
+    if (frame.width > 0) engine::Png::Write(std::string(folder) + "/" + name + ".png", frame);
+  }
+
   bool loadFailed_ = false;
+  std::unique_ptr<engine::GlRenderer> renderer_;
   ScriptedPlayer player_{[this] { Play(1); }};
 };
 

@@ -99,6 +99,27 @@ TEST_F(SceneRendererTest, CamerasDrawTheirLayersIntoTheirRectanglesInOrderOfDept
   EXPECT_TRUE(Near(At(without, 0.5f, 0), Color(128, 128, 128))) << "the frame's own clear";
 }
 
+TEST_F(SceneRendererTest, ACameraDrawnOverTheInterfaceWaitsForItAndDrawsOverIt) {
+  engine::Camera& town = MakeCamera(Color(0, 0, 255), "town");
+  town.SetCullingMask(1 << 1);
+  engine::Camera& models = MakeCamera(Color(0, 0, 0), "models");
+  models.SetCullingMask(1 << 2);
+  models.SetClearFlags(CameraClear::DepthOnly);
+  models.SetDrawnOverInterface(true);
+  Place(Box({0.2f, 0.2f, 0.2f}), MakeMaterial(ShaderKind::Unlit, Color(255, 0, 0)), {0, 0, 0}, 2);
+
+  renderer->BeginFrame(Color(128, 128, 128));
+  renderer->RenderWorld();
+  const engine::Image worldOnly = renderer->ReadFrame();
+  renderer->FillRect({0, 0, 64, 64}, Color(0, 255, 0));  // the interface, over the whole frame
+  renderer->RenderOverInterface();
+  renderer->EndFrame();
+  const engine::Image image = renderer->ReadFrame();
+  EXPECT_TRUE(Near(At(worldOnly, 0, 0), Color(0, 0, 255))) << "not with the world";
+  EXPECT_TRUE(Near(At(image, 0, 0), Color(255, 0, 0))) << "over the interface";
+  EXPECT_TRUE(Near(At(image, 0.8f, 0.8f), Color(0, 255, 0))) << "keeping the interface around it";
+}
+
 TEST_F(SceneRendererTest, RenderTextureIsReadBackAndShownByAMaterial) {
   auto picture = std::make_shared<engine::RenderTexture>(32, 16, "picture");
   engine::Camera& offscreen = MakeCamera(Color(0, 0, 255), "into the picture");

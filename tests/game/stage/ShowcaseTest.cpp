@@ -99,7 +99,9 @@ TEST_F(ShowcaseTest, TheShowcaseIsBuiltParkedOnTheInterfaceWithMaterialsOfItsOwn
   const CatBody& body = showcase_->Body();
   EXPECT_GT(Root().transform().position().y, 9000.0f) << "parked";
   ExpectNear(Root().transform().localScale(), Vec3(Showcase::kWindowScale));
-  Root().ForEachInTree([](Node& node) { EXPECT_EQ(node.layer(), Layers::kGui) << node.Name(); });
+  // Parked as on a window: on the layer only the windows' model camera draws.
+  Root().ForEachInTree(
+      [](Node& node) { EXPECT_EQ(node.layer(), Layers::kWindowModel) << node.Name(); });
   EXPECT_EQ(Root().GetComponent<engine::NavMeshAgent>(), nullptr);
   auto& animator = Must(body.animator);
   EXPECT_TRUE(animator.controller());
@@ -138,6 +140,15 @@ TEST_F(ShowcaseTest, TheShowcaseIsBuiltParkedOnTheInterfaceWithMaterialsOfItsOwn
   showcase_->SetSampleBodyTransform(Vec3(0.5f, 0.5f, 0.0f), Vec3(0.0f), false, 0, true);
   ExpectNear(Must(showcase_->Stand()).transform().position(), Vec3(0.5f, 0.5f, 0.0f));
   ExpectNear(Root().transform().localScale(), Vec3(Showcase::kWindowScale * ratio), 1e-2f);
+  // In the world (the room, the reveal) the extra camera draws it, at the world's scale.
+  Root().ForEachInTree([](Node& node) { EXPECT_EQ(node.layer(), Layers::kGui) << node.Name(); });
+  const float worldScale = Must(showcase_->Stand()).transform().localScale().x;
+  EXPECT_LT(worldScale, 0.01f);
+  showcase_->SetSampleBodyTransform(Vec3(0.0f, 556.0f, 100.0f), Vec3(0.0f), false, 0, false);
+  EXPECT_FLOAT_EQ(Must(showcase_->Stand()).transform().localScale().x, 1.0f)
+      << "on a window, in the interface's units";
+  Root().ForEachInTree(
+      [](Node& node) { EXPECT_EQ(node.layer(), Layers::kWindowModel) << node.Name(); });
 }
 
 TEST_F(ShowcaseTest, TheShowcaseWearsWhatTheCatWearsWhereItsAttachCodeSays) {
@@ -164,7 +175,8 @@ TEST_F(ShowcaseTest, TheShowcaseWearsWhatTheCatWearsWhereItsAttachCodeSays) {
     showcase_->RefreshSampleCat(cat);
     Node& copy = Must(showcase_->Body().accessoryItem);
     EXPECT_NE(&copy, cat.accessoryItem.Get());
-    EXPECT_EQ(copy.layer(), Layers::kGui);
+    // A worn piece stands where the cat does; a pet or a ride beside it keeps to the world.
+    EXPECT_EQ(copy.layer(), copy.parent() ? Root().layer() : Layers::kGui);
     if (c.item == kPetBird) {
       const Pet& pet = Must(copy.GetComponent<Pet>());
       EXPECT_TRUE(pet.showcase());
@@ -189,7 +201,7 @@ TEST_F(ShowcaseTest, TheShowcaseWearsWhatTheCatWearsWhereItsAttachCodeSays) {
   showcase_->RefreshSampleCat(cat);
   Node& hat = Must(showcase_->Body().hatItem);
   EXPECT_EQ(hat.parent(), &Head());
-  EXPECT_EQ(hat.layer(), Layers::kGui);
+  EXPECT_EQ(hat.layer(), Root().layer());
   EXPECT_FALSE(Must(showcase_->Body().accessoryItem).activeSelf());
   ExpectNear(Must(showcase_->Body().earLeft).transform().localScale(), Vec3(0.0f));
   ExpectNear(Must(showcase_->Body().earRight).transform().localScale(), Vec3(0.0f));
