@@ -333,7 +333,7 @@ engine::Node* Showcase::SetSampleBodyTransform(const engine::Vec3& position,
   } else {
     // On a window the cat stands in interface units, a canvas unit a world unit.
     stand->transform().SetLocalPosition(position);
-    stand->transform().SetLocalScale(engine::Vec3(1.0f));
+    stand->transform().SetLocalScale(engine::Vec3(kOnWindowScale));
     root->transform().SetLocalScale(engine::Vec3(kWindowScale));
   }
   // Only the camera of the windows' models draws it there; in the world, the extra camera.

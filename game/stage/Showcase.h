@@ -39,6 +39,8 @@ class Showcase {
   static constexpr float kParkedY = 10000.0f;
   // The root's size in a window, in the stand's units.
   static constexpr float kWindowScale = 400.0f;
+  // The stand's scale on a window: the cat about 140 canvas units tall, clear of the titles.
+  static constexpr float kOnWindowScale = 0.7f;
 
   explicit Showcase(const CatUnitList& units);
   ~Showcase();

@@ -145,7 +145,7 @@ TEST_F(ShowcaseTest, TheShowcaseIsBuiltParkedOnTheInterfaceWithMaterialsOfItsOwn
   const float worldScale = Must(showcase_->Stand()).transform().localScale().x;
   EXPECT_LT(worldScale, 0.01f);
   showcase_->SetSampleBodyTransform(Vec3(0.0f, 556.0f, 100.0f), Vec3(0.0f), false, 0, false);
-  EXPECT_FLOAT_EQ(Must(showcase_->Stand()).transform().localScale().x, 1.0f)
+  EXPECT_FLOAT_EQ(Must(showcase_->Stand()).transform().localScale().x, Showcase::kOnWindowScale)
       << "on a window, in the interface's units";
   Root().ForEachInTree(
       [](Node& node) { EXPECT_EQ(node.layer(), Layers::kWindowModel) << node.Name(); });
