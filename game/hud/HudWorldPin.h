@@ -16,6 +16,9 @@ class HudWorldPin : public engine::Component {
   const std::optional<engine::Vec3>& target() const { return target_; }
   // Added to the placed point, in HUD units (a bubble floats above what it speaks of).
   engine::Vec3 offset{0.0f};
+  // Above 0: the pinned widget's half width, kept inside the screen's sides (a bubble over a
+  // workplace near the edge is read whole).
+  float keepInsideHalfWidth = 0.0f;
 
   // Moves the node now; also every frame while it is live.
   void Follow();

@@ -329,7 +329,9 @@ void UI_Stage::BuildMessages(engine::Node& root) {
   toast_ = &toast.node();
 
   engine::Node& bubble = Group("Bubble", root, 0.0f, 0.0f);
-  bubble.AddComponent<HudWorldPin>().offset = {0.0f, 150.0f, 0.0f};
+  auto& pin = bubble.AddComponent<HudWorldPin>();
+  pin.offset = {0.0f, 150.0f, 0.0f};
+  pin.keepInsideHalfWidth = 230.0f;  // the speech panel's
   engine::UiSprite& speech =
       ScreenParts::Frame(bubble, "panel_cream", 0.0f, 0.0f, 460.0f, 110.0f, 30);
   Text(speech.node(), "Text", 0.0f, 0.0f, 420.0f, 80.0f, 36, 31);

@@ -2,6 +2,7 @@
 // bubble that collects once, the toast and title, hiding the HUD, the extra camera's viewport.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 #include <optional>
 #include <string>
@@ -140,6 +141,19 @@ TEST_F(UI_StageTest, ACatsWordsLeaveWhenAWindowOpens) {
   hud_->MainUIOff(false, false);
   Frames(2);
   EXPECT_FALSE(bubble.activeSelf());
+}
+
+TEST_F(UI_StageTest, ACatsWordsOverTheTownStayWholeOnTheScreen) {
+  const engine::Transform& eye = Must(engine::Camera::main()).transform();
+  const float half = static_cast<float>(GameManager::Instance().screenWidth()) * 0.5f;
+  for (float side : {1.0f, -1.0f}) {
+    // A workplace far past the screen's side still has its words on the screen.
+    const engine::Vec3 far = eye.position() + eye.rotation() * engine::Vec3(side * 50.0f, 0, 20);
+    hud_->ShowMsgHud("Hello", far);
+    const float x = Must(hud_->hudBubble()).transform().localPosition().x;
+    EXPECT_LE(std::abs(x) + 230.0f, half) << side;
+    EXPECT_GT(std::abs(x), half - 300.0f) << "as near its workplace as the screen allows";
+  }
 }
 
 class EnergyBubbleTest : public UI_StageTest {
