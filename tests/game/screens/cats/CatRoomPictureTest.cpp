@@ -62,17 +62,7 @@ class CatRoomPictureTest : public RoomEditTest {
       engine::Png::Write(std::string(folder) + "/" + name + ".png", image);
     return image;
   }
-  static engine::Rect Box(const Node* node) {
-    auto* widget = node ? node->GetComponent<engine::Widget>() : nullptr;
-    if (!widget) return {};
-    engine::Vec2 c[4];
-    widget->PixelCorners(c);
-    const float left = std::min({c[0].x, c[1].x, c[2].x, c[3].x});
-    const float right = std::max({c[0].x, c[1].x, c[2].x, c[3].x});
-    const float bottom = std::min({c[0].y, c[1].y, c[2].y, c[3].y});
-    const float top = std::max({c[0].y, c[1].y, c[2].y, c[3].y});
-    return {left, bottom, right - left, top - bottom};
-  }
+  static engine::Rect Box(const Node* node) { return WidgetBox(node); }
   static bool Inside(const engine::Rect& inner, const engine::Rect& outer) {
     return BoxInside(inner, outer);
   }
